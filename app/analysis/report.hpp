@@ -1,0 +1,73 @@
+#pragma once
+// The report types: the immutable, display-ready result of an analysis, and
+// the error that carries a user-facing message. Every number in a report is
+// already formatted text; consumers show or write the elements in order and
+// never compute anything again.
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyrise {
+
+// Weight of a finding, in display order.
+enum class Severity { high, medium, low, info };
+// Judgement attached to a headline metric.
+enum class Tone { neutral, good, warn, bad };
+
+inline constexpr Severity kAllSeverities[] = {Severity::high, Severity::medium, Severity::low,
+                                              Severity::info};
+
+// Lower-case name text: "high", "medium", "low", "info".
+std::string_view severityName(Severity severity);
+// Lower-case name text: "neutral", "good", "warn", "bad".
+std::string_view toneName(Tone tone);
+
+struct MetricCard {
+    std::string label;  // source language, translated when shown
+    std::string value;  // formatted, never translated
+    Tone tone = Tone::neutral;
+
+    bool operator==(const MetricCard&) const = default;
+};
+
+struct Finding {
+    Severity severity = Severity::info;
+    std::string title;   // source language
+    std::string detail;  // source language
+    std::optional<std::string> amount;
+
+    bool operator==(const Finding&) const = default;
+};
+
+struct ResultTable {
+    std::string title;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;  // each row has columns.size() cells
+
+    bool operator==(const ResultTable&) const = default;
+};
+
+struct AnalysisReport {
+    std::vector<MetricCard> cards;
+    std::string note;
+    std::vector<Finding> findings;
+    std::vector<ResultTable> tables;
+
+    bool operator==(const AnalysisReport&) const = default;
+};
+
+using AnalysisReportPtr = std::shared_ptr<const AnalysisReport>;
+
+// The failure of an analysis the user can act on; what() is the complete
+// message in the source language.
+class AnalysisError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    std::string message() const { return what(); }
+};
+
+}  // namespace tallyrise

@@ -1,0 +1,77 @@
+#include "frame/tool_definition.hpp"
+
+#include "analysis/mrr_engine.hpp"
+
+namespace tallyrise {
+namespace {
+
+// Sixteen payments over six months: monthly and yearly plans, an upgrade, a
+// downgrade, two customers who stop paying and one who joins in the last month.
+constexpr const char* kSamplePayments =
+    "customer,date,amount,interval\n"
+    "acme,2026-01-05,100,month\n"
+    "bolt,2026-01-12,1200,year\n"
+    "acme,2026-02-05,100,month\n"
+    "cora,2026-02-14,50,month\n"
+    "acme,2026-03-05,150,month\n"
+    "cora,2026-03-14,50,month\n"
+    "dune,2026-03-20,300,month\n"
+    "acme,2026-04-05,150,month\n"
+    "dune,2026-04-20,300,month\n"
+    "echo,2026-04-22,80,month\n"
+    "acme,2026-05-05,150,month\n"
+    "dune,2026-05-20,250,month\n"
+    "echo,2026-05-22,80,month\n"
+    "acme,2026-06-05,150,month\n"
+    "echo,2026-06-22,80,month\n"
+    "fern,2026-06-25,500,month";
+
+ToolOption columnOption(std::string id, std::string label, std::string help,
+                        std::vector<std::string> aliases, bool optional) {
+    return ToolOption{std::move(id), std::move(label), std::move(help), "",    "pay",
+                      OptionKind::column, std::move(aliases), {}, optional};
+}
+
+ToolDefinition makeTool() {
+    ToolDefinition tool;
+    tool.slug = "tallyrise";
+    tool.title = "Tallyrise";
+    tool.tagline = "MRR, churn and cohorts from your payments export";
+    tool.intro =
+        "Load a payments export from Stripe, Paddle, PayPal or your billing system. MRR and ARR, "
+        "new, expansion, contraction and churned revenue, ARPA and cohort retention are "
+        "calculated without connecting any account.";
+    tool.runLabel = "Calculate metrics";
+    tool.resultsTitle = "Metrics";
+    tool.icon = "trending_up";
+    tool.slots = {FileSlot{"pay", "Payments export",
+                           "CSV or XLSX: customer, date, amount (optional: billing interval)",
+                           kSamplePayments}};
+    tool.options = {
+        columnOption("customer", "Customer", "", {"customer", "customer id", "email", "account"},
+                     false),
+        columnOption("date", "Payment date", "", {"date", "created", "paid at", "payment date"},
+                     false),
+        columnOption("amount", "Amount", "", {"amount", "net", "total", "paid"}, false),
+        columnOption("interval", "Billing interval",
+                     "Rows containing \"year\" or \"annual\" are spread over 12 months",
+                     {"interval", "plan interval", "billing period", "period"}, true),
+    };
+    tool.analyze = analyzePayments;
+    return tool;
+}
+
+}  // namespace
+
+const ToolOption* ToolDefinition::option(std::string_view id) const {
+    for (const auto& candidate : options)
+        if (candidate.id == id) return &candidate;
+    return nullptr;
+}
+
+const ToolDefinition& tallyriseTool() {
+    static const ToolDefinition tool = makeTool();
+    return tool;
+}
+
+}  // namespace tallyrise

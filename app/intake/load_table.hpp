@@ -1,0 +1,30 @@
+#pragma once
+// Loading a file's bytes into a LoadedTable: format dispatch and table building.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "intake/loaded_table.hpp"
+
+namespace tallyrise {
+
+inline constexpr std::size_t kDefaultMaxFileBytes = 15'728'640;  // 15 MiB
+inline constexpr std::size_t kUserFileMaxBytes = 20'971'520;     // 20 MiB
+
+// Rows of cell texts, header row first, as the readers deliver them.
+using RawRows = std::vector<std::vector<std::string>>;
+
+// Reads a CSV/TSV/TXT or XLSX file's bytes into a table. Pure function of its
+// arguments; throws FileReadError (the only error it lets escape).
+LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName,
+                          std::size_t maxBytes = kDefaultMaxFileBytes);
+
+// The shared last step of both formats: trims cells, forms column keys,
+// leaves out blank rows. Throws FileReadError with fewer than two rows.
+LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,
+                             std::optional<std::string> sheetName);
+
+}  // namespace tallyrise

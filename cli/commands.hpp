@@ -1,0 +1,24 @@
+#pragma once
+// The commands of the tallyrise tool. Each takes the arguments after its
+// name and returns the exit code: 0 done, 1 a file or analysis error (its
+// message is the last line on standard error), 2 a usage error.
+
+#include <string>
+#include <vector>
+
+namespace tallyrise::cli {
+
+using Arguments = std::vector<std::string>;
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+int runLoadCommand(const Arguments& arguments);
+int runReportCommand(const Arguments& arguments);
+
+// Prints "tallyrise: " + message and a pointer to --help on standard error;
+// returns kExitUsage.
+int usageError(const std::string& message);
+
+}  // namespace tallyrise::cli

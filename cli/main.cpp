@@ -1,0 +1,55 @@
+// tallyrise: everything the app computes, without a screen.
+#include <iostream>
+#include <string>
+
+#include "commands.hpp"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage:\n"
+    "  tallyrise load FILE [--json]\n"
+    "  tallyrise report (FILE | --sample) [--customer KEY] [--date KEY] [--amount KEY]\n"
+    "                   [--interval KEY] [--format text|json|csv|html] [--table N] [-o PATH]\n"
+    "  tallyrise --version | --help\n"
+    "\n"
+    "load     reads FILE (CSV, TSV, TXT or XLSX, at most 20 MB) as the app does and prints\n"
+    "         the table and the guessed column mapping; --json prints one JSON object.\n"
+    "report   loads FILE or the built-in sample, maps the columns (the flags override the\n"
+    "         guesses), runs the analysis and writes the report: text (default), json,\n"
+    "         csv (table N, default 0) or html (the printable report); -o writes to PATH.\n"
+    "\n"
+    "Exit codes: 0 done, 1 the file or the analysis failed (the message is the last line on\n"
+    "standard error), 2 usage error.\n";
+
+}  // namespace
+
+namespace tallyrise::cli {
+
+int usageError(const std::string& message) {
+    std::cerr << "tallyrise: " << message << "\nTry 'tallyrise --help'.\n";
+    return kExitUsage;
+}
+
+}  // namespace tallyrise::cli
+
+int main(int argc, char** argv) {
+    using namespace tallyrise::cli;
+    if (argc < 2) {
+        std::cerr << kUsage;
+        return kExitUsage;
+    }
+    const std::string command = argv[1];
+    const Arguments rest(argv + 2, argv + argc);
+    if (command == "--help" || command == "-h") {
+        std::cout << kUsage;
+        return kExitOk;
+    }
+    if (command == "--version") {
+        std::cout << "tallyrise " << TALLYRISE_VERSION << "\n";
+        return kExitOk;
+    }
+    if (command == "load") return runLoadCommand(rest);
+    if (command == "report") return runReportCommand(rest);
+    return usageError("unknown command '" + command + "'");
+}

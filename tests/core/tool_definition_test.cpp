@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "frame/tool_definition.hpp"
+
+namespace tallyrise {
+namespace {
+
+TEST(ToolDefinition, SampleIsSeventeenLinesOf440CharactersWithoutFinalLineFeed) {
+    const std::string& sample = tallyriseTool().slots.at(0).sampleCsv;
+    EXPECT_EQ(sample.size(), 440u);
+    EXPECT_EQ(std::count(sample.begin(), sample.end(), '\n'), 16);
+    EXPECT_NE(sample.back(), '\n');
+    EXPECT_EQ(sample.substr(0, sample.find('\n')), "customer,date,amount,interval");
+    EXPECT_NE(sample.find("\nacme,2026-01-05,100,month\n"), std::string::npos);
+    EXPECT_EQ(sample.substr(sample.rfind('\n') + 1), "fern,2026-06-25,500,month");
+}
+
+TEST(ToolDefinition, OneSlotAndFourColumnOptionsInOrder) {
+    const ToolDefinition& tool = tallyriseTool();
+    EXPECT_EQ(tool.slug, "tallyrise");
+    EXPECT_EQ(tool.title, "Tallyrise");
+    EXPECT_EQ(tool.resultsTitle, "Metrics");
+    EXPECT_EQ(tool.runLabel, "Calculate metrics");
+    ASSERT_EQ(tool.slots.size(), 1u);
+    EXPECT_EQ(tool.slots[0].id, "pay");
+    EXPECT_EQ(tool.slots[0].label, "Payments export");
+
+    struct Expected {
+        const char* id;
+        const char* label;
+        std::vector<std::string> aliases;
+        bool optional;
+    };
+    const Expected expected[] = {
+        {"customer", "Customer", {"customer", "customer id", "email", "account"}, false},
+        {"date", "Payment date", {"date", "created", "paid at", "payment date"}, false},
+        {"amount", "Amount", {"amount", "net", "total", "paid"}, false},
+        {"interval", "Billing interval", {"interval", "plan interval", "billing period", "period"}, true},
+    };
+    ASSERT_EQ(tool.options.size(), std::size(expected));
+    for (std::size_t i = 0; i < tool.options.size(); ++i) {
+        const ToolOption& option = tool.options[i];
+        SCOPED_TRACE(option.id);
+        EXPECT_EQ(option.id, expected[i].id);
+        EXPECT_EQ(option.label, expected[i].label);
+        EXPECT_EQ(option.aliases, expected[i].aliases);
+        EXPECT_EQ(option.optional, expected[i].optional);
+        EXPECT_EQ(option.kind, OptionKind::column);
+        EXPECT_EQ(option.slot, "pay");
+        EXPECT_EQ(option.defaultValue, "");
+        EXPECT_TRUE(option.choices.empty());
+    }
+    EXPECT_EQ(tool.options[3].help, "Rows containing \"year\" or \"annual\" are spread over 12 months");
+    EXPECT_TRUE(static_cast<bool>(tool.analyze));
+}
+
+}  // namespace
+}  // namespace tallyrise
