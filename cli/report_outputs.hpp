@@ -1,0 +1,19 @@
+#pragma once
+// The report command's file formats that the app also saves: byte-identical
+// to the app's CSV export and printable report.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "analysis/report.hpp"
+
+namespace tallyrise::cli {
+
+// Table `tableIndex` of the report as CSV; nothing when there is no such table.
+std::optional<std::string> reportAsCsv(const AnalysisReport& report, std::size_t tableIndex);
+
+// The whole report as the printable HTML document, dated today (local time).
+std::string reportAsHtml(const AnalysisReport& report);
+
+}  // namespace tallyrise::cli
