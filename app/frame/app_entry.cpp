@@ -2,9 +2,12 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
 #include <QQuickWindow>
 
 #include "frame/app_controller.hpp"
+#include "frame/app_fonts.hpp"
+#include "frame/launch_options.hpp"
 
 namespace tallyrise {
 namespace {
@@ -26,11 +29,16 @@ void revealAfterFirstFrame(QQuickWindow* window) {
 
 int tallyriseAppMain(int argc, char** argv) {
     using namespace tallyrise;
+    markProcessStart();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Tallyrise");
     QGuiApplication::setOrganizationName("Korvanta");
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallyrise \u2013 Korvanta"));
     QGuiApplication::setApplicationVersion(TALLYRISE_VERSION);
+
+    installApplicationFont();
+    // The Material style, mapped onto the brand scheme by the root window.
+    QQuickStyle::setStyle(QStringLiteral("Material"));
 
     AppController controller(tallyriseTool());
 
@@ -41,6 +49,7 @@ int tallyriseAppMain(int argc, char** argv) {
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window) return 1;
+    startResponsivenessProbe(window);
     revealAfterFirstFrame(window);
     return QGuiApplication::exec();
 }
