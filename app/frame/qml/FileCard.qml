@@ -33,6 +33,7 @@ AppCard {
                 Accessible.role: Accessible.Graphic
                 Accessible.name: card.loaded ? I18n.tr("File loaded") : I18n.tr("Step {n}", {n: card.number})
                 Label {
+                    objectName: "badgeNumber"
                     anchors.centerIn: parent
                     visible: !card.loaded
                     text: card.number
@@ -41,6 +42,7 @@ AppCard {
                     color: Theme.textOnPrimaryContainer
                 }
                 AppIcon {
+                    objectName: "badgeCheck"
                     anchors.centerIn: parent
                     visible: card.loaded
                     glyph: "check"

@@ -16,7 +16,7 @@ Rectangle {
     }
 
     objectName: "notice"
-    visible: opacity > 0
+    visible: shown
     opacity: shown ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 150 } }
     anchors.horizontalCenter: parent.horizontalCenter

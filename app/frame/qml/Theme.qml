@@ -9,7 +9,8 @@ Item {
     id: theme
 
     readonly property bool dark: SystemTheme.dark
-    readonly property QtObject scheme: dark ? SchemeColors.dark : SchemeColors.light
+    readonly property SchemeColors schemes: SchemeColors {}
+    readonly property QtObject scheme: dark ? schemes.dark : schemes.light
 
     // --- Colour roles -----------------------------------------------------
     property color primary: scheme.primary
