@@ -78,6 +78,8 @@ void NativeSaveDialog::askForPath(QWindow* parent, const QString& suggestedName,
         done(std::nullopt);
         return;
     }
+    // Owned by the engine, so a dialog still open when the application quits goes with it.
+    dialog->setParent(&engine_);
     auto* reply = new SaveDialogReply(dialog, std::move(done));
     QObject::connect(dialog, SIGNAL(accepted()), reply, SLOT(accept()));
     QObject::connect(dialog, SIGNAL(rejected()), reply, SLOT(reject()));
