@@ -58,7 +58,8 @@ private:
 QObject* createSaveFileDialog(QQmlEngine& engine, QWindow* parent, const QString& suggestedName) {
     QQmlComponent component(&engine);
     component.setData(kDialogQml, QUrl(QStringLiteral("qrc:/tallyrise/SaveFileDialog.qml")));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists()) folder = QDir::homePath();
     QObject* dialog = component.createWithInitialProperties({
         {QStringLiteral("defaultSuffix"), QFileInfo(suggestedName).suffix()},
         {QStringLiteral("currentFolder"), QUrl::fromLocalFile(folder)},

@@ -3,6 +3,7 @@
 // cancelled or orphaned save leaves behind. Also the native dialog's set-up
 // and the QML singleton the screens call.
 #include <QDir>
+#include <QPointer>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -238,6 +239,32 @@ private Q_SLOTS:
         constexpr int dontConfirmOverwrite = 0x4;
         QCOMPARE(dialog->property("options").toInt() & dontConfirmOverwrite, 0);
         QCOMPARE(dialog->property("parentWindow").value<QWindow*>(), window_.get());
+    }
+
+    void nativeDialogAnswersOnceWithThePathOrNothing_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("pathExpected");
+        QTest::newRow("save") << "accept" << true;
+        QTest::newRow("cancel") << "reject" << false;
+    }
+
+    void nativeDialogAnswersOnceWithThePathOrNothing() {
+        QFETCH(QString, button);
+        QFETCH(bool, pathExpected);
+        QQmlEngine engine;
+        NativeSaveDialog dialog(engine);
+        QList<std::optional<QString>> answers;
+        dialog.askForPath(window_.get(), "tallyrise-mrr-by-month.csv",
+                          [&](std::optional<QString> path) { answers << path; });
+        QPointer<QObject> shown;
+        for (QObject* child : engine.children())
+            if (child->property("fileMode").isValid()) shown = child;
+        QVERIFY(shown);
+        QVERIFY(QMetaObject::invokeMethod(shown, button.toLatin1().constData()));
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers[0].has_value(), pathExpected);
+        if (pathExpected) QVERIFY(answers[0]->endsWith("/tallyrise-mrr-by-month.csv"));
+        QTRY_VERIFY(!shown);  // the finished dialog is removed
     }
 
     void screensReachTheSingleton() {
