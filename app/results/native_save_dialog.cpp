@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QStandardPaths>

@@ -42,7 +42,7 @@ void Outputs::printReport(AppController* controller, QQuickItem* view) {
     if (!controller) return;
     const AnalysisReportPtr report = controller->report();
     if (!report) return;
-    saveOutputFile(view, toQ(std::string(kReportFileName)),
+    saveOutputFile(view, QString::fromUtf8(kReportFileName.data(), qsizetype(kReportFileName.size())),
                    buildReportHtml(*report, controller->tool().title, localDateToday()),
                    QStringLiteral("Report saved. Open it and print or save as PDF."));
 }
