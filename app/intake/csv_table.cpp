@@ -41,7 +41,10 @@ public:
             headers_.clear();
             return;
         }
-        builder_.emplace(headers_, textSize_, lineCount_);
+        // Cells that hold text take at least a byte and a delimiter each; more
+        // is only padding of short rows, which may grow the buffer later.
+        const std::size_t cellEstimate = std::min(lineCount_ * headers_.size(), textSize_ / 2 + lineCount_);
+        builder_.emplace(headers_, textSize_, cellEstimate);
         headers_.clear();
     }
 

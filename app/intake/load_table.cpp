@@ -50,7 +50,7 @@ LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,
     std::size_t textSize = 0;
     for (std::size_t r = 1; r < rows.size(); ++r)
         for (const auto& cell : rows[r]) textSize += cell.size();
-    TableBuilder builder(rows.front(), textSize, rows.size() - 1);
+    TableBuilder builder(rows.front(), textSize, (rows.size() - 1) * rows.front().size());
     for (std::size_t r = 1; r < rows.size(); ++r) {
         for (const auto& cell : rows[r]) builder.addCell(cell);
         builder.endRow();

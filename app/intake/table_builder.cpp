@@ -1,5 +1,6 @@
 #include "intake/table_builder.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
@@ -29,11 +30,11 @@ std::vector<std::string> makeColumnKeys(const std::vector<std::string>& headers)
 }
 
 TableBuilder::TableBuilder(const std::vector<std::string>& headers, std::size_t textCapacity,
-                           std::size_t rowCapacity) {
+                           std::size_t cellCapacity) {
     headers_.reserve(headers.size());
     for (const auto& header : headers) headers_.emplace_back(trimText(header));
     cellText_.reserve(textCapacity);
-    cellEnds_.reserve(rowCapacity * headers_.size());
+    cellEnds_.reserve(std::min(cellCapacity, kMaxTableCells));
 }
 
 void TableBuilder::addCell(std::string_view cell) {
@@ -53,6 +54,8 @@ bool TableBuilder::endRow() {
         return false;
     }
     rowBlank_ = true;
+    if (cellEnds_.size() + headers_.size() - filled > kMaxTableCells)
+        throw FileReadError("The file has more than 30000000 cells.");
     // Offsets are 32-bit; only a workbook with huge repeated cells gets here.
     if (cellText_.size() > std::numeric_limits<std::uint32_t>::max())
         throw FileReadError("The file is too large to read.");

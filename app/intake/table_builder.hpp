@@ -21,6 +21,11 @@ namespace tallyrise {
 // are always unique.
 std::vector<std::string> makeColumnKeys(const std::vector<std::string>& headers);
 
+// At most this many cells (rows times columns) in a table. Short rows under
+// a wide header are padded, so a small file could otherwise ask for
+// gigabytes: 1,000 header cells over 200,000 one-cell rows.
+inline constexpr std::size_t kMaxTableCells = 30'000'000;
+
 // Accumulates data rows into one text buffer with end offsets. Cells are
 // trimmed as they arrive, cells past the header width dropped, short rows
 // padded with "", and a row whose cells are all blank left out.
@@ -29,15 +34,17 @@ public:
     // `headers` are the header cells as read; they are trimmed here. The
     // capacities are hints that avoid regrowing the buffers.
     explicit TableBuilder(const std::vector<std::string>& headers, std::size_t textCapacity = 0,
-                          std::size_t rowCapacity = 0);
+                          std::size_t cellCapacity = 0);
 
     void addCell(std::string_view cell);
     // Ends the row; returns whether it was kept (false when it was blank).
+    // Throws FileReadError "The file has more than 30000000 cells." past
+    // kMaxTableCells, or when the text outgrows the 32-bit offsets.
     bool endRow();
 
     std::size_t rowCount() const { return rowCount_; }
+    std::size_t columnCount() const { return headers_.size(); }
 
-    // Throws FileReadError when the cells hold more text than the offsets address.
     LoadedTable finish(const std::string& fileName, std::optional<std::string> sheetName);
 
 private:

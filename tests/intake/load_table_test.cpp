@@ -156,6 +156,15 @@ TEST(LoadTableFile, AcceptsTwoHundredThousandDataRowsAndNoMore) {
               "The file has more than 200000 rows.");
 }
 
+TEST(LoadTableFile, RefusesTablesThatPaddingWouldBlowUp) {
+    // 1,000 columns over 30,000 one-cell rows: 60 kB of text, 30 million cells.
+    const std::string header = std::string(999, ',') + "last\n";
+    std::string rows;
+    for (int i = 0; i < 30'000; ++i) rows += "x\n";
+    EXPECT_EQ(loadTableFile(header + rows, "wide.csv").rowCount(), 30'000u);
+    EXPECT_EQ(loadError(header + rows + "x\n", "wide.csv"), "The file has more than 30000000 cells.");
+}
+
 // The fused reader must give what the two documented steps give.
 TEST(LoadTableFile, MatchesBuildingFromParsedRecords) {
     const std::string inputs[] = {
