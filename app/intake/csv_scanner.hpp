@@ -9,23 +9,44 @@
 // ends the record whatever the state. One carriage return at the end of a
 // record's last field is removed.
 
-#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 namespace tallyrise::csv {
 
+// Finds the first byte in [p, end) that is the delimiter, a double quote or
+// a line feed; end when there is none. Eight bytes at a time: a byte of the
+// word equals c where (word ^ c*0x01..01) has a zero byte, and the lowest
+// flagged byte of the zero-byte test is exact (false flags only appear above
+// a true zero).
+inline const char* findStop(const char* p, const char* const end, char delimiter) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    const auto zeroBytes = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    if constexpr (std::endian::native == std::endian::little) {
+        const std::uint64_t quotes = kOnes * '"';
+        const std::uint64_t lineFeeds = kOnes * '\n';
+        const std::uint64_t delimiters = kOnes * static_cast<unsigned char>(delimiter);
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            const std::uint64_t hits =
+                zeroBytes(word ^ quotes) | zeroBytes(word ^ lineFeeds) | zeroBytes(word ^ delimiters);
+            if (hits != 0) return p + (std::countr_zero(hits) >> 3);
+            p += 8;
+        }
+    }
+    while (p < end && *p != delimiter && *p != '"' && *p != '\n') ++p;
+    return p;
+}
+
 // Sink: field(std::string_view) for every field of a record, then endRecord().
 // The view is valid only during the call.
 template <class Sink>
 void scanRecords(std::string_view text, char delimiter, Sink& sink) {
-    // Bytes that stop the run of ordinary field bytes outside quotes.
-    std::array<bool, 256> stops{};
-    stops[static_cast<unsigned char>(delimiter)] = true;
-    stops['"'] = true;
-    stops['\n'] = true;
-
     const char* p = text.data();
     const char* const end = p + text.size();
     // A field without quotes is a slice of the text; one with quotes is
@@ -34,33 +55,9 @@ void scanRecords(std::string_view text, char delimiter, Sink& sink) {
     bool assembling = false;
     const char* fieldStart = p;
 
-    const auto endField = [&](const char* stop, bool lastOfRecord) {
-        std::string_view field(fieldStart, static_cast<std::size_t>(stop - fieldStart));
-        if (assembling) {
-            assembled.append(field);
-            field = assembled;
-        }
-        if (lastOfRecord && !field.empty() && field.back() == '\r') field.remove_suffix(1);
-        sink.field(field);
-        assembled.clear();
-        assembling = false;
-    };
-
     for (;;) {
-        while (p < end && !stops[static_cast<unsigned char>(*p)]) ++p;
-        if (p == end) {
-            endField(end, true);
-            sink.endRecord();
-            return;
-        }
-        if (*p == '\n') {
-            endField(p, true);
-            sink.endRecord();
-            fieldStart = ++p;
-        } else if (*p != '"') {
-            endField(p, false);
-            fieldStart = ++p;
-        } else {
+        p = findStop(p, end, delimiter);
+        if (p != end && *p == '"') {
             assembled.append(fieldStart, p);
             assembling = true;
             ++p;
@@ -83,7 +80,22 @@ void scanRecords(std::string_view text, char delimiter, Sink& sink) {
                 break;
             }
             fieldStart = p;
+            continue;
         }
+        // The delimiter, a line feed or the end of the text ends the field.
+        const bool recordEnds = p == end || *p == '\n';
+        std::string_view field(fieldStart, static_cast<std::size_t>(p - fieldStart));
+        if (assembling) {
+            assembled.append(field);
+            field = assembled;
+        }
+        if (recordEnds && !field.empty() && field.back() == '\r') field.remove_suffix(1);
+        sink.field(field);
+        assembled.clear();
+        assembling = false;
+        if (recordEnds) sink.endRecord();
+        if (p == end) return;
+        fieldStart = ++p;
     }
 }
 

@@ -96,10 +96,7 @@ bool isTrimmedCodePoint(char32_t c) {
     }
 }
 
-std::string_view trimText(std::string_view text) {
-    // Most cells start and end with a printable ASCII character.
-    const auto printable = [](char c) { return c > 0x20 && c < 0x7F; };
-    if (!text.empty() && printable(text.front()) && printable(text.back())) return text;
+std::string_view detail::trimEnds(std::string_view text) {
     while (!text.empty()) {
         const std::size_t length = trimmedPrefix(text);
         if (length == 0) break;

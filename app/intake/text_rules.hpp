@@ -12,8 +12,17 @@ namespace tallyrise {
 // U+2029, U+202F, U+205F, U+3000 and U+FEFF.
 bool isTrimmedCodePoint(char32_t c);
 
+namespace detail {
+std::string_view trimEnds(std::string_view text);
+}
+
 // The text without the trimmed code points at both ends; a view into `text`.
-std::string_view trimText(std::string_view text);
+// Inline for the common cell that starts and ends with printable ASCII.
+inline std::string_view trimText(std::string_view text) {
+    const auto printable = [](char c) { return c > 0x20 && c < 0x7F; };
+    if (!text.empty() && printable(text.front()) && printable(text.back())) return text;
+    return detail::trimEnds(text);
+}
 
 // True when nothing is left after trimming.
 bool isBlankText(std::string_view text);
