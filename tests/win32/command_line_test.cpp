@@ -54,6 +54,6 @@ int main() {
                         describe(testCase.expected).c_str());
         }
     }
-    std::printf("command line: %d passed, %d failed\n", static_cast<int>(cases.size()) - failed, failed);
+    std::printf("command line: %d cases, %d failing\n", static_cast<int>(cases.size()), failed);
     return failed ? 1 : 0;
 }
