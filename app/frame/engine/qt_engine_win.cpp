@@ -150,6 +150,9 @@ void buildInterface(TallyriseViewController& controller) {
 
 }  // namespace
 
+// Of the project only the arguments are used: this engine is the application
+// library itself, linked by the program, and carries its QML, catalogs and
+// fonts as compiled-in resources; Qt finds ICU on its own.
 TallyriseEngineRef tallyriseEngineCreate(const TallyriseEngineProject* project) {
     if (!project || QCoreApplication::instance()) return nullptr;  // one engine per process
     auto engine = std::make_unique<TallyriseEngine>();
