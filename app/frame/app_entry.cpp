@@ -1,10 +1,9 @@
 #include "frame/app_entry.hpp"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
-#include "frame/app_controller.hpp"
+#include "frame/interface_start.hpp"
 
 namespace tallyrise {
 namespace {
@@ -27,20 +26,8 @@ void revealAfterFirstFrame(QQuickWindow* window) {
 int tallyriseAppMain(int argc, char** argv) {
     using namespace tallyrise;
     QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName("Tallyrise");
-    QGuiApplication::setOrganizationName("Korvanta");
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallyrise \u2013 Korvanta"));
-    QGuiApplication::setApplicationVersion(TALLYRISE_VERSION);
-
-    AppController controller(tallyriseTool());
-
-    QQmlApplicationEngine engine;
-    engine.setInitialProperties({{"controller", QVariant::fromValue(&controller)}});
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tallyrise/App/frame/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty()) return 1;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    if (!window) return 1;
-    revealAfterFirstFrame(window);
+    auto running = startInterface();
+    if (!running) return 1;
+    revealAfterFirstFrame(running->window);
     return QGuiApplication::exec();
 }
