@@ -29,9 +29,7 @@ QString newerVersionIn(QNetworkReply& reply) {
 
 void fetchLatestVersion(QNetworkAccessManager& network, const QUrl& versionFile, QObject* receiver,
                         std::function<void(const QString& newerVersion)> done) {
-    QNetworkRequest request(versionFile);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    QNetworkReply* reply = network.get(request);
+    QNetworkReply* reply = network.get(QNetworkRequest(versionFile));
 
     // Qt's transfer timeout only measures silence between packets, so a
     // server that trickles would outlast it; one timer bounds the whole

@@ -103,43 +103,49 @@ private Q_SLOTS:
             UpdateChecker* checker;
             QString slug;
             QString newerVersion;
+            bool endsAtDeadline;
         };
         const Expectation expectations[] = {
-            {&checker, "newer", "1.0.4"},     {&checker, "same", ""},
-            {&checker, "build", ""},          {&checker, "missing", ""},
-            {&checker, "silent", ""},         {&checker, "trickle", ""},
-            {&checker, "oversized", ""},      {&checker, "notText", ""},
-            {&unreachable, "tallyrise", ""},
+            {&checker, "newer", "1.0.4", false},
+            {&checker, "same", "", false},
+            {&checker, "build", "", false},
+            {&checker, "missing", "", false},
+            {&checker, "silent", "", true},
+            {&checker, "trickle", "", true},  // would outlast a timeout that only measures silence
+            {&checker, "oversized", "", false},
+            {&checker, "notText", "", false},
+            {&unreachable, "tallyrise", "", false},
         };
 
         QElapsedTimer clock;
         clock.start();
-        std::vector<std::pair<UpdateCheckResult*, qint64>> results;
-        results.reserve(std::size(expectations));  // the connections below hold references into it
+        struct Started {
+            UpdateCheckResult* result;
+            qint64 finishedAt = -1;
+        };
+        std::vector<Started> started;
+        started.reserve(std::size(expectations));  // the connections below hold references into it
         for (const Expectation& expected : expectations) {
             UpdateCheckResult* result = expected.checker->checkForUpdate(expected.slug);
             QVERIFY(!result->finished());
-            results.emplace_back(result, -1);
+            Started& entry = started.emplace_back(Started{result});
             connect(result, &UpdateCheckResult::finishedChanged, result,
-                    [&clock, &finishedAt = results.back().second] { finishedAt = clock.elapsed(); });
+                    [&clock, &entry] { entry.finishedAt = clock.elapsed(); });
         }
         // Later asks get the same check and send nothing.
-        QCOMPARE(checker.checkForUpdate("newer"), results.front().first);
+        QCOMPARE(checker.checkForUpdate("newer"), started.front().result);
 
-        QTRY_VERIFY_WITH_TIMEOUT(
-            std::all_of(results.begin(), results.end(), [](const auto& r) { return r.first->finished(); }),
-            10000);
-        for (std::size_t i = 0; i < results.size(); ++i) {
+        for (std::size_t i = 0; i < started.size(); ++i) {
             const Expectation& expected = expectations[i];
-            QVERIFY2(results[i].first->newerVersion() == expected.newerVersion,
-                     qPrintable(expected.slug + ": " + results[i].first->newerVersion()));
+            QTRY_VERIFY2_WITH_TIMEOUT(started[i].result->finished(), qPrintable(expected.slug + " still pending"),
+                                      10000);
+            const QString& found = started[i].result->newerVersion();
+            QVERIFY2(found == expected.newerVersion, qPrintable(expected.slug + ": offered \"" + found + '"'));
             if (expected.checker == &checker) QCOMPARE(server.requestsFor(expected.slug), 1);
-        }
-        // The deadline covers the whole exchange: the server that trickles is
-        // cut off with the silent one, and neither before the six seconds.
-        for (std::size_t i : {4u, 5u}) {
-            QVERIFY2(results[i].second >= kUpdateRequestDeadline.count() - 50,
-                     qPrintable(expectations[i].slug + QStringLiteral(" ended after %1 ms").arg(results[i].second)));
+            // The deadline is the whole six seconds, never less.
+            if (expected.endsAtDeadline)
+                QVERIFY2(started[i].finishedAt >= kUpdateRequestDeadline.count(),
+                         qPrintable(expected.slug + QStringLiteral(" ended after %1 ms").arg(started[i].finishedAt)));
         }
         QVERIFY(launcher.opened.isEmpty());
     }
