@@ -69,6 +69,16 @@ void rebuildBar(QObject* root) {
     root->setProperty("barBuilt", true);
 }
 
+// The scene in a fresh engine, as a start or a reload of the interface makes it.
+std::unique_ptr<QObject> loadScene(QQmlEngine& engine) {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(kScene, QUrl(QStringLiteral("qrc:/update_check_test/Scene.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    if (!root) qWarning() << component.errorString();
+    return root;
+}
+
 void click(QQuickWindow* window, QQuickItem* item) {
     QVERIFY(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -157,12 +167,9 @@ private Q_SLOTS:
         UpdateChecker checker(server.address(), launcher);
         Installed installed(checker);
 
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData(kScene, QUrl(QStringLiteral("qrc:/update_check_test/Scene.qml")));
-        std::unique_ptr<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
+        auto engine = std::make_unique<QQmlEngine>();
+        std::unique_ptr<QObject> root = loadScene(*engine);
+        QVERIFY(root);
         auto* window = qobject_cast<QQuickWindow*>(root.get());
 
         // Pending (no event has been handled yet, so no answer can have
@@ -208,9 +215,18 @@ private Q_SLOTS:
         const QUrl installer(server.address().toString() + QStringLiteral("/downloads/newer-setup.exe"));
         QCOMPARE(launcher.opened, QList<QUrl>{installer});
 
-        // A rebuilt bar shows the known answer at once and asks nobody.
+        // A rebuilt bar shows the known answer at once and asks nobody; so
+        // does a new engine, which must leave the checker alive on its way out.
         rebuildBar(root.get());
         QVERIFY(window->findChild<QQuickItem*>("newer")->isVisible());
+        root.reset();
+        engine = std::make_unique<QQmlEngine>();
+        root = loadScene(*engine);
+        QVERIFY(root);
+        QVERIFY(root->findChild<QQuickItem*>("newer")->isVisible());
+        root.reset();
+        engine.reset();
+        QCOMPARE(checker.checkForUpdate("newer")->newerVersion(), QStringLiteral("1.0.4"));
         QCOMPARE(server.requestsFor("newer"), 1);
         QCOMPARE(server.requestsFor("missing"), 1);
     }
