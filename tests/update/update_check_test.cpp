@@ -8,7 +8,9 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "frame/update_check.hpp"
 #include "frame/update_fetch.hpp"
