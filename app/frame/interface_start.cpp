@@ -13,10 +13,14 @@ std::unique_ptr<RunningInterface> startInterface() {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallyrise \u2013 Korvanta"));
     QGuiApplication::setApplicationVersion(TALLYRISE_VERSION);
 
-    installApplicationFont();
-    // The Material style, mapped onto the brand scheme by the root window;
-    // it must be chosen before the first engine exists.
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // The font and the Material style (mapped onto the brand scheme by the
+    // root window) are chosen once, before the first engine exists.
+    static const bool styled = [] {
+        installApplicationFont();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        return true;
+    }();
+    Q_UNUSED(styled);
 
     auto running = std::make_unique<RunningInterface>();
     running->controller = std::make_unique<AppController>(tallyriseTool());

@@ -12,7 +12,8 @@ ApplicationWindow {
     // Any object with open(), accepted() and selectedFile; tests put a fake here.
     property QtObject fileDialog: NativeFileDialog {}
 
-    title: "Tallyrise \u2013 Korvanta"
+    // The application title "Tallyrise \u2013 Korvanta" is the display name set at start.
+    title: "Tallyrise"
     x: 10
     y: 10
     width: 1280
