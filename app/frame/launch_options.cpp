@@ -48,7 +48,10 @@ void startResponsivenessProbe(QQuickWindow* window) {
     if (!state.enabled) return;
     auto first = std::make_shared<QMetaObject::Connection>();
     *first = QObject::connect(window, &QQuickWindow::frameSwapped, window, [first] {
+        // Frames can be queued before the disconnection takes effect.
+        if (!*first) return;
         QObject::disconnect(*first);
+        *first = {};
         std::printf("probe: first frame after %lld ms\n", static_cast<long long>(probe().sinceStart.elapsed()));
         std::fflush(stdout);
         // Stalls count from the first frame on; start-up itself is measured above.
