@@ -91,13 +91,13 @@ private Q_SLOTS:
         QVERIFY(!ui.find("chip-medium"));
         ui.click(ui.find("chip-high"));
         QCOMPARE(ui.controller().severityFilterName(), QString("high"));
-        QCOMPARE(ui.findAll("findingCard").size(), 2);
+        QTRY_COMPARE(ui.findAll("findingCard").size(), 2);
         QVERIFY(ui.find("chip-high")->property("selected").toBool());
         // The chips count the whole report, not the filtered list.
         QCOMPARE(text(ui.find("chip-low")), QString("Low 1"));
         ui.click(ui.find("chip-high"));
         QCOMPARE(ui.controller().severityFilterName(), QString());
-        QCOMPARE(ui.findAll("findingCard").size(), 3);
+        QTRY_COMPARE(ui.findAll("findingCard").size(), 3);
     }
 
     void choosingATableClearsTheSearch() {
@@ -109,7 +109,7 @@ private Q_SLOTS:
         for (char letter : std::string("  ACME ")) QTest::keyClick(ui.window(), letter);
         ui.settle();
         QCOMPARE(ui.controller().rowSearch(), std::string("  ACME "));
-        QCOMPARE(ui.findAll("tableRow").size(), 3);
+        QTRY_COMPARE(ui.findAll("tableRow").size(), 3);
         QQuickItem* choice = ui.find("tableChoice");
         QCOMPARE(choice->property("displayText").toString(), QString("MRR by month (6)"));
         choice->forceActiveFocus();
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(ui.controller().rowSearch(), std::string());
         QVERIFY(!ui.find("search-0"));
         QCOMPARE(text(ui.find("search-1")), QString());
-        QCOMPARE(ui.findAll("tableRow").size(), 2);
+        QTRY_COMPARE(ui.findAll("tableRow").size(), 2);
     }
 
     void aSearchMatchingNothingKeepsTheHeader() {
@@ -127,7 +127,7 @@ private Q_SLOTS:
         fixture.ui.controller().setRowSearch("zzz");
         fixture.ui.settle();
         QVERIFY(fixture.ui.find("tableHeader"));
-        QCOMPARE(fixture.ui.findAll("tableRow").size(), 0);
+        QTRY_COMPARE(fixture.ui.findAll("tableRow").size(), 0);
     }
 
     void findingsAreCappedAt300_data() {
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QFETCH(int, cards);
         QFETCH(QString, notice);
         ReportedHarness fixture(reportWith(findings, 1));
-        QCOMPARE(fixture.ui.findAll("findingCard").size(), cards);
+        QTRY_COMPARE(fixture.ui.findAll("findingCard").size(), cards);
         QQuickItem* shown = fixture.ui.find("findingsNotice");
         QCOMPARE(shown ? text(shown) : QString(), notice);
     }
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QFETCH(int, shown);
         QFETCH(QString, notice);
         ReportedHarness fixture(reportWith(0, rows));
-        QCOMPARE(fixture.ui.findAll("tableRow").size(), shown);
+        QTRY_COMPARE(fixture.ui.findAll("tableRow").size(), shown);
         QQuickItem* label = fixture.ui.find("rowsNotice");
         QCOMPARE(label ? text(label) : QString(), notice);
     }

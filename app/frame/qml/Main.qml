@@ -66,8 +66,7 @@ ApplicationWindow {
 
     // Confirmations of the output actions (saved files).
     Connections {
-        target: typeof Outputs === "undefined" ? null : Outputs
-        ignoreUnknownSignals: true
+        target: Outputs
         function onNotice(text) { notice.show(text) }
     }
 

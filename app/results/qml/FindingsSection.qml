@@ -46,13 +46,15 @@ ColumnLayout {
         }
     }
 
-    Repeater {
-        model: section.findings
+    ChunkedColumn {
+        Layout.fillWidth: true
+        spacing: 8
+        items: section.findings
         delegate: FindingCard {
-            required property var modelData
+            required property int slot
             Layout.fillWidth: true
-            finding: modelData
-            severityLabel: section.capitalised(modelData.severity)
+            finding: section.findings[slot]
+            severityLabel: section.capitalised(finding.severity)
         }
     }
 

@@ -86,16 +86,17 @@ Flickable {
             height: 1
             color: Theme.outlineVariant
         }
-        Repeater {
-            model: grid.rows
+        ChunkedColumn {
+            width: grid.tableWidth
+            items: grid.rows
             delegate: Rectangle {
                 id: rowItem
-                required property var modelData
-                required property int index
+                required property int slot
+                readonly property var modelData: grid.rows[slot]
                 objectName: "tableRow"
                 width: grid.tableWidth
                 height: cells.implicitHeight
-                color: index % 2 === 1 ? Theme.withAlpha(Theme.textOnSurface, 0.03) : "transparent"
+                color: slot % 2 === 1 ? Theme.withAlpha(Theme.textOnSurface, 0.03) : "transparent"
                 Accessible.role: Accessible.Row
                 Row {
                     id: cells
