@@ -30,25 +30,32 @@ public:
         if (!isBlankText(text)) headerBlank_ = false;
     }
 
-    void endRecord() {
+    // Stops at a non-blank record past the limit or a row the table refuses.
+    bool endRecord() {
         if (builder_) {
+            outcome_ = builder_->endRow();
             // The header record counts towards the limit too.
-            if (builder_->endRow() && builder_->rowCount() + 1 > kMaxCsvRecords)
-                throw FileReadError("The file has more than 200000 rows.");
-            return;
+            if (outcome_ == TableBuilder::RowOutcome::kept) return builder_->rowCount() + 1 <= kMaxCsvRecords;
+            return outcome_ == TableBuilder::RowOutcome::blank;
         }
         if (headerBlank_) {
             headers_.clear();
-            return;
+            return true;
         }
         // Cells that hold text take at least a byte and a delimiter each; more
         // is only padding of short rows, which may grow the buffer later.
         const std::size_t cellEstimate = std::min(lineCount_ * headers_.size(), textSize_ / 2 + lineCount_);
         builder_.emplace(headers_, textSize_, cellEstimate);
         headers_.clear();
+        return true;
     }
 
-    LoadedTable finish(const std::string& fileName) {
+    // The table, or the FileReadError of the scan's end.
+    LoadedTable finish(csv::ScanStatus status, const std::string& fileName) {
+        if (status == csv::ScanStatus::stopped) {
+            TableBuilder::raiseFailure(outcome_);
+            throw FileReadError(kTooManyRecords);
+        }
         if (!builder_ || builder_->rowCount() == 0) throw FileReadError(kNoDataRows);
         return builder_->finish(fileName, std::nullopt);
     }
@@ -59,14 +66,15 @@ private:
     std::vector<std::string> headers_;  // fields of the header record while it is read
     bool headerBlank_ = true;
     std::optional<TableBuilder> builder_;
+    TableBuilder::RowOutcome outcome_ = TableBuilder::RowOutcome::kept;  // of the last row
 };
 
 }  // namespace
 
 LoadedTable readCsvTable(std::string_view text, const std::string& fileName) {
     TableSink sink(text);
-    csv::scanRecords(text, detectDelimiter(text), sink);
-    return sink.finish(fileName);
+    const csv::ScanStatus status = csv::scanRecords(text, detectDelimiter(text), sink);
+    return sink.finish(status, fileName);
 }
 
 }  // namespace tallyrise

@@ -53,7 +53,7 @@ LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,
     TableBuilder builder(rows.front(), textSize, (rows.size() - 1) * rows.front().size());
     for (std::size_t r = 1; r < rows.size(); ++r) {
         for (const auto& cell : rows[r]) builder.addCell(cell);
-        builder.endRow();
+        TableBuilder::raiseFailure(builder.endRow());
     }
     return builder.finish(fileName, std::move(sheetName));
 }

@@ -36,16 +36,24 @@ public:
     explicit TableBuilder(const std::vector<std::string>& headers, std::size_t textCapacity = 0,
                           std::size_t cellCapacity = 0);
 
+    enum class RowOutcome {
+        kept,
+        blank,         // left out
+        tooManyCells,  // the table would pass kMaxTableCells
+        tooMuchText,   // the text would outgrow the 32-bit offsets
+    };
+
     void addCell(std::string_view cell);
-    // Ends the row; returns whether it was kept (false when it was blank).
-    // Throws FileReadError "The file has more than 30000000 cells." past
-    // kMaxTableCells, or when the text outgrows the 32-bit offsets.
-    bool endRow();
+    // Ends the row. After a failure outcome the builder must not be used.
+    RowOutcome endRow();
 
     std::size_t rowCount() const { return rowCount_; }
     std::size_t columnCount() const { return headers_.size(); }
 
     LoadedTable finish(const std::string& fileName, std::optional<std::string> sheetName);
+
+    // Throws the FileReadError of a failure outcome; does nothing otherwise.
+    static void raiseFailure(RowOutcome outcome);
 
 private:
     std::vector<std::string> headers_;
