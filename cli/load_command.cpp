@@ -68,7 +68,7 @@ private:
     std::string chunk_;
 };
 
-// The object of design.md's contract, written row by row so that a large
+// The object the tool promises its users, written row by row so that a large
 // table never exists a second time as a JSON tree.
 void writeJson(const LoadedTable& table, const OptionValues& mapping, const ToolDefinition& tool,
                std::ostream& out) {

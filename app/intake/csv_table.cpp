@@ -11,8 +11,6 @@
 namespace tallyrise {
 namespace {
 
-const char* const kNoDataRows = "The file needs a header row and at least one data row.";
-
 // The first non-blank record becomes the header; later ones go to the builder.
 class TableSink {
 public:
@@ -56,7 +54,7 @@ public:
             TableBuilder::raiseFailure(outcome_);
             throw FileReadError(kTooManyRecords);
         }
-        if (!builder_ || builder_->rowCount() == 0) throw FileReadError(kNoDataRows);
+        if (!builder_ || builder_->rowCount() == 0) throw FileReadError(kNeedsDataRows);
         return builder_->finish(fileName, std::nullopt);
     }
 

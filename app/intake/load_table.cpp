@@ -46,7 +46,7 @@ LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,
                              std::optional<std::string> sheetName) {
     // A header row without a single cell is no header row.
     if (rows.size() < 2 || rows.front().empty())
-        throw FileReadError("The file needs a header row and at least one data row.");
+        throw FileReadError(kNeedsDataRows);
     std::size_t textSize = 0;
     for (std::size_t r = 1; r < rows.size(); ++r)
         for (const auto& cell : rows[r]) textSize += cell.size();

@@ -9,6 +9,8 @@
 
 namespace tallyrise {
 
+const char* const kNeedsDataRows = "The file needs a header row and at least one data row.";
+
 std::vector<std::string> makeColumnKeys(const std::vector<std::string>& headers) {
     std::vector<std::string> keys;
     keys.reserve(headers.size());

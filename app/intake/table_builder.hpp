@@ -26,6 +26,9 @@ std::vector<std::string> makeColumnKeys(const std::vector<std::string>& headers)
 // gigabytes: 1,000 header cells over 200,000 one-cell rows.
 inline constexpr std::size_t kMaxTableCells = 30'000'000;
 
+// The error of a file without a single data row.
+extern const char* const kNeedsDataRows;  // "The file needs a header row and at least one data row."
+
 // Accumulates data rows into one text buffer with end offsets. Cells are
 // trimmed as they arrive, cells past the header width dropped, short rows
 // padded with "", and a row whose cells are all blank left out.
