@@ -24,21 +24,32 @@ public:
             builder_->addCell(text);
             return;
         }
-        headers_.emplace_back(text);
         if (!isBlankText(text)) headerBlank_ = false;
+        if (headers_.size() < kMaxTableColumns)
+            headers_.emplace_back(text);
+        else
+            headerTooWide_ = true;
     }
 
-    // Stops at a non-blank record past the limit or a row the table refuses.
+    // Stops at a non-blank record past the limit, a header past the column
+    // limit, or a row the table refuses.
     bool endRecord() {
         if (builder_) {
-            outcome_ = builder_->endRow();
+            const TableBuilder::RowOutcome outcome = builder_->endRow();
+            failure_ = TableBuilder::failureMessage(outcome);
             // The header record counts towards the limit too.
-            if (outcome_ == TableBuilder::RowOutcome::kept) return builder_->rowCount() + 1 <= kMaxCsvRecords;
-            return outcome_ == TableBuilder::RowOutcome::blank;
+            if (outcome == TableBuilder::RowOutcome::kept && builder_->rowCount() + 1 > kMaxCsvRecords)
+                failure_ = kTooManyRecords;
+            return failure_ == nullptr;
         }
         if (headerBlank_) {
             headers_.clear();
+            headerTooWide_ = false;
             return true;
+        }
+        if (headerTooWide_) {
+            failure_ = kTooManyColumns;
+            return false;
         }
         // Cells that hold text take at least a byte and a delimiter each; more
         // is only padding of short rows, which may grow the buffer later.
@@ -50,10 +61,7 @@ public:
 
     // The table, or the FileReadError of the scan's end.
     LoadedTable finish(csv::ScanStatus status, const std::string& fileName) {
-        if (status == csv::ScanStatus::stopped) {
-            TableBuilder::raiseFailure(outcome_);
-            throw FileReadError(kTooManyRecords);
-        }
+        if (status == csv::ScanStatus::stopped) throw FileReadError(failure_);
         if (!builder_ || builder_->rowCount() == 0) throw FileReadError(kNeedsDataRows);
         return builder_->finish(fileName, std::nullopt);
     }
@@ -63,8 +71,9 @@ private:
     std::size_t lineCount_;
     std::vector<std::string> headers_;  // fields of the header record while it is read
     bool headerBlank_ = true;
+    bool headerTooWide_ = false;        // the header record has more fields than kept
     std::optional<TableBuilder> builder_;
-    TableBuilder::RowOutcome outcome_ = TableBuilder::RowOutcome::kept;  // of the last row
+    const char* failure_ = nullptr;     // why the scan stopped
 };
 
 }  // namespace

@@ -50,10 +50,11 @@ LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,
     std::size_t textSize = 0;
     for (std::size_t r = 1; r < rows.size(); ++r)
         for (const auto& cell : rows[r]) textSize += cell.size();
+    if (rows.front().size() > kMaxTableColumns) throw FileReadError(kTooManyColumns);
     TableBuilder builder(rows.front(), textSize, (rows.size() - 1) * rows.front().size());
     for (std::size_t r = 1; r < rows.size(); ++r) {
         for (const auto& cell : rows[r]) builder.addCell(cell);
-        TableBuilder::raiseFailure(builder.endRow());
+        if (const char* failure = TableBuilder::failureMessage(builder.endRow())) throw FileReadError(failure);
     }
     return builder.finish(fileName, std::move(sheetName));
 }

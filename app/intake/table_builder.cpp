@@ -9,6 +9,7 @@
 
 namespace tallyrise {
 
+const char* const kTooManyColumns = "The file has more than 16384 columns.";
 const char* const kNeedsDataRows = "The file needs a header row and at least one data row.";
 
 std::vector<std::string> makeColumnKeys(const std::vector<std::string>& headers) {
@@ -66,16 +67,17 @@ TableBuilder::RowOutcome TableBuilder::endRow() {
     return RowOutcome::kept;
 }
 
-void TableBuilder::raiseFailure(RowOutcome outcome) {
+const char* TableBuilder::failureMessage(RowOutcome outcome) {
     switch (outcome) {
     case RowOutcome::kept:
     case RowOutcome::blank:
-        return;
+        break;
     case RowOutcome::tooManyCells:
-        throw FileReadError("The file has more than 30000000 cells.");
+        return "The file has more than 30000000 cells.";
     case RowOutcome::tooMuchText:
-        throw FileReadError("The file is too large to read.");
+        return "The file is too large to read.";
     }
+    return nullptr;
 }
 
 LoadedTable TableBuilder::finish(const std::string& fileName, std::optional<std::string> sheetName) {

@@ -26,6 +26,12 @@ std::vector<std::string> makeColumnKeys(const std::vector<std::string>& headers)
 // gigabytes: 1,000 header cells over 200,000 one-cell rows.
 inline constexpr std::size_t kMaxTableCells = 30'000'000;
 
+// At most this many columns, as in spreadsheet programs. Every column costs
+// a header, a key and a cell per row, so a header line of millions of
+// delimiters must not get that far.
+inline constexpr std::size_t kMaxTableColumns = 16'384;
+extern const char* const kTooManyColumns;  // "The file has more than 16384 columns."
+
 // The error of a file without a single data row.
 extern const char* const kNeedsDataRows;  // "The file needs a header row and at least one data row."
 
@@ -34,8 +40,9 @@ extern const char* const kNeedsDataRows;  // "The file needs a header row and at
 // padded with "", and a row whose cells are all blank left out.
 class TableBuilder {
 public:
-    // `headers` are the header cells as read; they are trimmed here. The
-    // capacities are hints that avoid regrowing the buffers.
+    // `headers` are the header cells as read (at most kMaxTableColumns); they
+    // are trimmed here. The capacities are hints that avoid regrowing the
+    // buffers.
     explicit TableBuilder(const std::vector<std::string>& headers, std::size_t textCapacity = 0,
                           std::size_t cellCapacity = 0);
 
@@ -55,8 +62,8 @@ public:
 
     LoadedTable finish(const std::string& fileName, std::optional<std::string> sheetName);
 
-    // Throws the FileReadError of a failure outcome; does nothing otherwise.
-    static void raiseFailure(RowOutcome outcome);
+    // The message of a failure outcome; nullptr for kept and blank.
+    static const char* failureMessage(RowOutcome outcome);
 
 private:
     std::vector<std::string> headers_;
