@@ -1,0 +1,48 @@
+#pragma once
+// Parsing the XML parts of a workbook, and the lookups the reader makes in
+// them. Elements are matched by local name, so "x:row" is a row whatever its
+// prefix; attributes by their exact qualified name.
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+namespace tallyrise {
+
+// Parses a part in place into `document`: repairs malformed UTF-8, refuses
+// any document type or entity declaration before the parser sees it, skips a
+// byte-order mark. `text` is modified and must outlive `document`. Throws
+// FileReadError naming `label` when the part is not well-formed XML.
+void parseXmlPart(std::string& text, pugi::xml_document& document, std::string_view label);
+
+// Whether `name` (a qualified name) has the local name `local`.
+inline bool hasLocalName(const char* name, std::string_view local) {
+    const std::size_t length = std::strlen(name);
+    if (length < local.size()) return false;
+    const std::size_t prefix = length - local.size();
+    return std::memcmp(name + prefix, local.data(), local.size()) == 0 && (prefix == 0 || name[prefix - 1] == ':');
+}
+
+// The node after `node` in document order within `root`'s subtree, or null.
+inline pugi::xml_node nextInDocument(pugi::xml_node node, pugi::xml_node root) {
+    if (pugi::xml_node child = node.first_child()) return child;
+    while (node != root && !node.next_sibling()) node = node.parent();
+    return node == root ? pugi::xml_node() : node.next_sibling();
+}
+
+// Calls visit(element) for every element below `root`, in document order.
+template <class Visit>
+void forEachElement(pugi::xml_node root, Visit&& visit) {
+    for (pugi::xml_node node = root.first_child(); node; node = nextInDocument(node, root))
+        if (node.type() == pugi::node_element) visit(node);
+}
+
+// The first element below `root` with the local name, in document order.
+pugi::xml_node firstElement(pugi::xml_node root, std::string_view local);
+
+// Appends the text and CDATA content below `element`, in document order.
+void appendText(pugi::xml_node element, std::string& out);
+
+}  // namespace tallyrise
