@@ -488,9 +488,12 @@ InflateResult inflateRaw(std::string_view compressed, std::size_t maxOutput) {
     s->in = reinterpret_cast<const std::uint8_t*>(compressed.data());
     s->inEnd = s->in + compressed.size();
     s->maxOutput = maxOutput;
-    // Start near the size that text usually compresses from, doubling later.
+    // Start at the size XML usually compresses from (8 to 15 times), so a
+    // worksheet seldom needs the copy that doubling makes.
     constexpr std::size_t kFirstBuffer = 32'768;
-    const std::size_t guess = compressed.size() <= maxOutput / 8 ? compressed.size() * 8 : maxOutput;
+    constexpr std::size_t kExpectedRatio = 16;
+    const std::size_t guess =
+        compressed.size() <= maxOutput / kExpectedRatio ? compressed.size() * kExpectedRatio : maxOutput;
     s->out.resize(std::min(std::max(kFirstBuffer, guess), maxOutput));
 
     const InflateStatus status = decodeBlocks(*s);

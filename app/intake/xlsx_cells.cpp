@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace tallyrise {
 namespace {
@@ -171,9 +170,11 @@ std::optional<std::string> serialToIsoDate(std::string_view text, bool uses1904)
     unsigned month = 0;
     unsigned day = 0;
     civilFromDays(days + (uses1904 ? k1904_01_01 : k1899_12_30), year, month, day);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%lld-%02u-%02u", static_cast<long long>(year), month, day);
-    return std::string(buffer);
+    std::string date = std::to_string(year);
+    const char tail[] = {'-', static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10),
+                         '-', static_cast<char>('0' + day / 10),   static_cast<char>('0' + day % 10)};
+    date.append(tail, sizeof tail);
+    return date;
 }
 
 }  // namespace tallyrise

@@ -36,12 +36,6 @@ struct SheetChoice {
     bool uses1904 = false;
 };
 
-std::string textOf(pugi::xml_node element) {
-    std::string text;
-    appendText(element, text);
-    return text;
-}
-
 // The texts of all elements with the local name below `root`, joined.
 std::string joinedTexts(pugi::xml_node root, std::string_view local) {
     std::string text;
@@ -144,40 +138,70 @@ std::vector<bool> readDateStyles(ZipContainer& zip) {
     return dateStyles;
 }
 
-std::string cellText(pugi::xml_node cell, const CellContext& context) {
-    const std::string_view type = cell.attribute("t").value();
+// The attributes a cell is read by, found in one pass.
+struct CellAttributes {
+    std::string_view reference;  // "r"
+    std::string_view type;       // "t"
+    std::string_view style;      // "s"
+};
+
+CellAttributes cellAttributes(pugi::xml_node cell) {
+    CellAttributes found;
+    for (pugi::xml_attribute attribute = cell.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const char* name = attribute.name();
+        if (name[0] == '\0' || name[1] != '\0') continue;
+        std::string_view* slot = name[0] == 'r' ? &found.reference
+                                 : name[0] == 't' ? &found.type
+                                 : name[0] == 's' ? &found.style
+                                                  : nullptr;
+        // The first of duplicate attributes counts, as a lookup by name finds it.
+        if (slot != nullptr && slot->data() == nullptr) *slot = attribute.value();
+    }
+    return found;
+}
+
+std::string cellText(pugi::xml_node cell, const CellAttributes& attributes, const CellContext& context) {
+    const std::string_view type = attributes.type;
     if (type == "inlineStr") return joinedTexts(cell, "t");
     if (type == "e") return {};
     const pugi::xml_node value = firstElement(cell, "v");
-    if (type == "b") return value && textOf(value) == "1" ? "TRUE" : "FALSE";
+    std::string scratch;
+    const std::string_view text = value ? textOf(value, scratch) : std::string_view();
+    if (type == "b") return value && text == "1" ? "TRUE" : "FALSE";
     if (type == "s") {
         if (!value) return {};
-        const std::optional<std::int64_t> index = parseInteger(trimCellText(textOf(value)));
+        const std::optional<std::int64_t> index = parseInteger(trimCellText(text));
         if (!index || *index < 0 || static_cast<std::uint64_t>(*index) >= context.sharedStrings.size()) return {};
         return context.sharedStrings[static_cast<std::size_t>(*index)];
     }
     // Numbers keep the text stored in the file; only date formats change it.
-    std::string text = value ? textOf(value) : std::string();
-    if (text.empty()) return text;
-    const std::optional<std::int64_t> style = parseInteger(cell.attribute("s").value());
+    if (text.empty()) return {};
+    const std::optional<std::int64_t> style = parseInteger(attributes.style);
     if (style && context.isDateStyle(*style)) {
         if (std::optional<std::string> date = serialToIsoDate(text, context.uses1904)) return std::move(*date);
     }
-    return text;
+    return std::string(text);
 }
 
 // One row's cells by column, positions without a cell left "". The running
-// position follows cells without a reference.
-std::vector<std::string> readRow(pugi::xml_node row, const CellContext& context) {
+// position follows cells without a reference. `hasNestedRow` tells whether a
+// row element lies inside this one (it is then a row of its own as well).
+std::vector<std::string> readRow(pugi::xml_node row, const CellContext& context, std::size_t expectedWidth,
+                                 bool& hasNestedRow) {
     std::vector<std::string> cells;
+    cells.reserve(expectedWidth);
     std::size_t position = 0;
-    forEachElement(row, [&](pugi::xml_node cell) {
-        if (!hasLocalName(cell.name(), "c")) return;
-        if (std::optional<std::size_t> column = columnIndexFromReference(cell.attribute("r").value()))
-            position = *column;
+    forEachElement(row, [&](pugi::xml_node element) {
+        const char* name = element.name();
+        if (!hasLocalName(name, "c")) {
+            hasNestedRow = hasNestedRow || hasLocalName(name, "row");
+            return;
+        }
+        const CellAttributes attributes = cellAttributes(element);
+        if (std::optional<std::size_t> column = columnIndexFromReference(attributes.reference)) position = *column;
         if (position < kMaxColumns) {
             if (position >= cells.size()) cells.resize(position + 1);
-            cells[position] = cellText(cell, context);
+            cells[position] = cellText(element, attributes, context);
         }
         ++position;
     });
@@ -190,16 +214,24 @@ RawRows readSheetRows(ZipContainer& zip, const std::string& partName, const Cell
     parseXmlPart(text, sheet, "first worksheet");
     // Row numbers are not used: rows follow one another, blank ones left out.
     RawRows rows;
-    forEachElement(sheet, [&](pugi::xml_node row) {
-        if (!hasLocalName(row.name(), "row")) return;
-        std::vector<std::string> cells = readRow(row, context);
+    std::size_t width = 0;
+    for (pugi::xml_node node = sheet.first_child(); node;) {
+        if (node.type() != pugi::node_element || !hasLocalName(node.name(), "row")) {
+            node = nextInDocument(node, sheet);
+            continue;
+        }
+        bool hasNestedRow = false;
+        std::vector<std::string> cells = readRow(node, context, width, hasNestedRow);
+        width = cells.size();
         for (const std::string& cell : cells) {
             if (!isBlankCellText(cell)) {
                 rows.push_back(std::move(cells));
                 break;
             }
         }
-    });
+        // readRow has seen the whole row: look inside it again only for rows.
+        node = hasNestedRow ? nextInDocument(node, sheet) : nextAfterSubtree(node, sheet);
+    }
     return rows;
 }
 

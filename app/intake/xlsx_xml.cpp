@@ -59,4 +59,11 @@ void appendText(pugi::xml_node element, std::string& out) {
     }
 }
 
+std::string_view textOf(pugi::xml_node element, std::string& scratch) {
+    if (!element.first_child()) return element.value();
+    scratch.clear();
+    appendText(element, scratch);
+    return scratch;
+}
+
 }  // namespace tallyrise

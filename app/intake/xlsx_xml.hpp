@@ -17,19 +17,26 @@ namespace tallyrise {
 // FileReadError naming `label` when the part is not well-formed XML.
 void parseXmlPart(std::string& text, pugi::xml_document& document, std::string_view label);
 
-// Whether `name` (a qualified name) has the local name `local`.
+// Whether `name` (a qualified name) has the local name `local`: the part
+// after its last colon, or all of it.
 inline bool hasLocalName(const char* name, std::string_view local) {
-    const std::size_t length = std::strlen(name);
-    if (length < local.size()) return false;
-    const std::size_t prefix = length - local.size();
-    return std::memcmp(name + prefix, local.data(), local.size()) == 0 && (prefix == 0 || name[prefix - 1] == ':');
+    // Most names are unprefixed and differ in their first letter.
+    if (std::strncmp(name, local.data(), local.size()) == 0 && name[local.size()] == '\0') return true;
+    const char* colon = std::strrchr(name, ':');
+    return colon != nullptr && std::strncmp(colon + 1, local.data(), local.size()) == 0 &&
+           colon[1 + local.size()] == '\0';
+}
+
+// The node after `node` and everything below it, within `root`, or null.
+inline pugi::xml_node nextAfterSubtree(pugi::xml_node node, pugi::xml_node root) {
+    while (node != root && !node.next_sibling()) node = node.parent();
+    return node == root ? pugi::xml_node() : node.next_sibling();
 }
 
 // The node after `node` in document order within `root`'s subtree, or null.
 inline pugi::xml_node nextInDocument(pugi::xml_node node, pugi::xml_node root) {
     if (pugi::xml_node child = node.first_child()) return child;
-    while (node != root && !node.next_sibling()) node = node.parent();
-    return node == root ? pugi::xml_node() : node.next_sibling();
+    return nextAfterSubtree(node, root);
 }
 
 // Calls visit(element) for every element below `root`, in document order.
@@ -44,5 +51,9 @@ pugi::xml_node firstElement(pugi::xml_node root, std::string_view local);
 
 // Appends the text and CDATA content below `element`, in document order.
 void appendText(pugi::xml_node element, std::string& out);
+
+// The text of `element` (as appendText gives it) without copying when the
+// element holds nothing but its own text; otherwise `scratch` holds it.
+std::string_view textOf(pugi::xml_node element, std::string& scratch);
 
 }  // namespace tallyrise
