@@ -3,35 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "intake/text_rules.hpp"
+
 namespace tallyrise {
 namespace {
-
-// Byte length of a trimmable character starting at text[0], or 0.
-std::size_t spaceAtFront(std::string_view text) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    if (text.empty()) return 0;
-    if ((b(0) >= 0x09 && b(0) <= 0x0D) || b(0) == 0x20) return 1;
-    if (text.size() >= 2 && b(0) == 0xC2 && (b(1) == 0x85 || b(1) == 0xA0)) return 2;
-    if (text.size() < 3) return 0;
-    const unsigned c = (b(0) << 16) | (b(1) << 8) | b(2);
-    const bool space = c == 0xE19A80                        // U+1680
-                       || (c >= 0xE28080 && c <= 0xE2808A)  // U+2000-U+200A
-                       || c == 0xE280A8 || c == 0xE280A9    // U+2028, U+2029
-                       || c == 0xE280AF || c == 0xE2819F    // U+202F, U+205F
-                       || c == 0xE38080 || c == 0xEFBBBF;   // U+3000, U+FEFF
-    return space ? 3 : 0;
-}
-
-// Byte length of a trimmable character ending at the end of text, or 0.
-std::size_t spaceAtBack(std::string_view text) {
-    for (std::size_t n = 1; n <= 3 && n <= text.size(); ++n) {
-        const std::string_view tail = text.substr(text.size() - n);
-        // Only a whole character counts: a lead byte must start the tail.
-        if (n > 1 && (static_cast<unsigned char>(tail[0]) & 0xC0) == 0x80) continue;
-        if (spaceAtFront(tail) == n) return n;
-    }
-    return 0;
-}
 
 constexpr std::int64_t kMillisPerDay = 86'400'000;
 
@@ -101,12 +76,6 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
     return value;
 }
 
-std::string_view trimCellText(std::string_view text) {
-    while (const std::size_t n = spaceAtFront(text)) text.remove_prefix(n);
-    while (const std::size_t n = spaceAtBack(text)) text.remove_suffix(n);
-    return text;
-}
-
 bool isBuiltinDateFormat(std::int64_t id) {
     return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
 }
@@ -151,7 +120,7 @@ bool isDateFormatCode(std::string_view code) {
 }
 
 std::optional<std::string> serialToIsoDate(std::string_view text, bool uses1904) {
-    std::string_view number = trimCellText(text);
+    std::string_view number = trimText(text);
     if (!isDecimalNumber(number)) return std::nullopt;
     if (number[0] == '+') number.remove_prefix(1);
     double serial = 0;

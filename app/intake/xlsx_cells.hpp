@@ -23,12 +23,6 @@ std::optional<std::size_t> columnIndexFromReference(std::string_view reference);
 // not such an integer or does not fit 64 bits.
 std::optional<std::int64_t> parseInteger(std::string_view text);
 
-// `text` without the whitespace a cell's ends may carry: U+0009-U+000D, space,
-// U+0085, U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F, U+205F,
-// U+3000 and U+FEFF.
-std::string_view trimCellText(std::string_view text);
-inline bool isBlankCellText(std::string_view text) { return trimCellText(text).empty(); }
-
 // Whether a number format id is one of the built-in date and time formats.
 bool isBuiltinDateFormat(std::int64_t id);
 

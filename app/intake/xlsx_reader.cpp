@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "intake/text_rules.hpp"
 #include "intake/xlsx_cells.hpp"
 #include "intake/xlsx_xml.hpp"
 #include "intake/zip_container.hpp"
@@ -170,7 +171,7 @@ std::string cellText(pugi::xml_node cell, const CellAttributes& attributes, cons
     if (type == "b") return value && text == "1" ? "TRUE" : "FALSE";
     if (type == "s") {
         if (!value) return {};
-        const std::optional<std::int64_t> index = parseInteger(trimCellText(text));
+        const std::optional<std::int64_t> index = parseInteger(trimText(text));
         if (!index || *index < 0 || static_cast<std::uint64_t>(*index) >= context.sharedStrings.size()) return {};
         return context.sharedStrings[static_cast<std::size_t>(*index)];
     }
@@ -224,7 +225,7 @@ RawRows readSheetRows(ZipContainer& zip, const std::string& partName, const Cell
         std::vector<std::string> cells = readRow(node, context, width, hasNestedRow);
         width = cells.size();
         for (const std::string& cell : cells) {
-            if (!isBlankCellText(cell)) {
+            if (!isBlankText(cell)) {
                 rows.push_back(std::move(cells));
                 break;
             }

@@ -27,18 +27,6 @@ TEST(XlsxCells, ParseInteger) {
     for (const auto& [text, value] : cases) EXPECT_EQ(parseInteger(text), value) << text;
 }
 
-TEST(XlsxCells, TrimRemovesUnicodeSpaceAtBothEnds) {
-    const std::pair<const char*, const char*> cases[] = {
-        {" \t42\r\n", "42"},
-        {"\xC2\xA0" "a b" "\xE3\x80\x80", "a b"},
-        {"\xEF\xBB\xBF" "x" "\xE2\x80\x8A" "\xE2\x80\xAF", "x"},
-        {"\xC2\x85\xE1\x9A\x80\xE2\x80\xA8\xE2\x80\xA9\xE2\x81\x9F", ""},
-        {"\xE2\x80\x8B" "zero width stays" "\xE2\x80\x8B", "\xE2\x80\x8B" "zero width stays" "\xE2\x80\x8B"},
-        {"caf\xC3\xA9", "caf\xC3\xA9"},
-    };
-    for (const auto& [text, trimmed] : cases) EXPECT_EQ(trimCellText(text), trimmed) << text;
-}
-
 TEST(XlsxCells, DateFormats) {
     for (const std::int64_t id : {14, 22, 27, 36, 45, 47, 50, 58}) EXPECT_TRUE(isBuiltinDateFormat(id)) << id;
     for (const std::int64_t id : {0, 1, 13, 23, 26, 37, 44, 48, 49, 59, 164}) EXPECT_FALSE(isBuiltinDateFormat(id)) << id;
