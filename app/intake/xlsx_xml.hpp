@@ -18,13 +18,15 @@ namespace tallyrise {
 void parseXmlPart(std::string& text, pugi::xml_document& document, std::string_view label);
 
 // Whether `name` (a qualified name) has the local name `local`: the part
-// after its last colon, or all of it.
+// after its last colon, or all of it. Names are short; one pass finds both
+// the end and the colon.
 inline bool hasLocalName(const char* name, std::string_view local) {
-    // Most names are unprefixed and differ in their first letter.
-    if (std::strncmp(name, local.data(), local.size()) == 0 && name[local.size()] == '\0') return true;
-    const char* colon = std::strrchr(name, ':');
-    return colon != nullptr && std::strncmp(colon + 1, local.data(), local.size()) == 0 &&
-           colon[1 + local.size()] == '\0';
+    const char* localStart = name;
+    const char* end = name;
+    for (; *end != '\0'; ++end)
+        if (*end == ':') localStart = end + 1;
+    return static_cast<std::size_t>(end - localStart) == local.size() &&
+           std::memcmp(localStart, local.data(), local.size()) == 0;
 }
 
 // The node after `node` and everything below it, within `root`, or null.
