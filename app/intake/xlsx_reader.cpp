@@ -192,20 +192,28 @@ std::vector<std::string> readRow(pugi::xml_node row, const CellContext& context,
     std::vector<std::string> cells;
     cells.reserve(expectedWidth);
     std::size_t position = 0;
-    forEachElement(row, [&](pugi::xml_node element) {
-        const char* name = element.name();
-        if (!hasLocalName(name, "c")) {
-            hasNestedRow = hasNestedRow || hasLocalName(name, "row");
-            return;
+    for (pugi::xml_node node = row.first_child(); node;) {
+        const char* name = node.type() == pugi::node_element ? node.name() : nullptr;
+        if (name == nullptr || !hasLocalName(name, "c")) {
+            hasNestedRow = hasNestedRow || (name != nullptr && hasLocalName(name, "row"));
+            node = nextInDocument(node, row);
+            continue;
         }
-        const CellAttributes attributes = cellAttributes(element);
+        const CellAttributes attributes = cellAttributes(node);
         if (std::optional<std::size_t> column = columnIndexFromReference(attributes.reference)) position = *column;
         if (position < kMaxColumns) {
             if (position >= cells.size()) cells.resize(position + 1);
-            cells[position] = cellText(element, attributes, context);
+            cells[position] = cellText(node, attributes, context);
         }
         ++position;
-    });
+        // A cell holding one childless element (its value, usually) has no
+        // cell or row inside: step over it rather than through it.
+        const pugi::xml_node only = node.first_child();
+        const bool simple = !only || (!only.next_sibling() && !only.first_child() &&
+                                      !(only.type() == pugi::node_element &&
+                                        (hasLocalName(only.name(), "c") || hasLocalName(only.name(), "row"))));
+        node = simple ? nextAfterSubtree(node, row) : nextInDocument(node, row);
+    }
     return cells;
 }
 

@@ -210,6 +210,8 @@ TEST(XlsxRows, PositionsFollowReferencesAndTheRunningColumn) {
          "<row r=\"2\"><c><v>b</v></c></row>",
          {{"a"}, {"b"}}},
         {"prefixed", "<x:row xmlns:x=\"m\"><x:c r=\"B1\"><x:v>7</x:v></x:c></x:row>", {{"", "7"}}},
+        {"cell inside a cell", "<row><c><v>a</v><c><v>b</v></c></c><c><c r=\"D1\"/></c><c><v>e</v></c></row>",
+         {{"a", "b", "", "", "e"}}},
         {"row inside a row counts twice", "<row><c><v>a</v></c><x><row><c><v>b</v></c></row></x></row><row><c><v>c</v></c></row>",
          {{"a", "b"}, {"b"}, {"c"}}},
     };
