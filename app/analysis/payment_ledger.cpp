@@ -1,7 +1,8 @@
 #include "analysis/payment_ledger.hpp"
 
 #include <algorithm>
-#include <unordered_map>
+#include <functional>
+#include <utility>
 
 #include "analysis/amount_parsing.hpp"
 #include "analysis/date_parsing.hpp"
@@ -31,6 +32,78 @@ bool isYearly(std::string_view text) {
     return false;
 }
 
+// Customer numbers by key, the lookup of every counted row: open addressing
+// over a power-of-two table of slots holding a hash and a number. The keys
+// are copied back to back into one text in customer order, so comparing a
+// key reads nearby memory rather than a random place in the table.
+class CustomerNumbers {
+public:
+    // The customer's number, and whether it is new (it then gets the next number).
+    std::pair<std::uint32_t, bool> findOrAdd(std::string_view key) {
+        if ((count() + 1) * 2 > slots_.size()) grow();
+        const std::size_t hash = std::hash<std::string_view>()(key);
+        for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+            Slot& slot = slots_[at];
+            if (slot.numberPlusOne == 0) {
+                slot = {std::uint32_t(hash), std::uint32_t(count() + 1)};
+                text_.append(key);
+                ends_.push_back(text_.size());
+                return {slot.numberPlusOne - 1, true};
+            }
+            if (slot.hash == std::uint32_t(hash) && keyOf(slot.numberPlusOne - 1) == key)
+                return {slot.numberPlusOne - 1, false};
+        }
+    }
+
+    std::size_t count() const { return ends_.size() - 1; }
+    std::string_view keyOf(std::size_t number) const {
+        return std::string_view(text_).substr(ends_[number], ends_[number + 1] - ends_[number]);
+    }
+    // The keys' text, customer after customer, and where each key ends.
+    std::string takeText() { return std::move(text_); }
+    std::vector<std::size_t> takeEnds() { return std::move(ends_); }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;           // low bits of the key's hash
+        std::uint32_t numberPlusOne = 0;  // 0: empty
+    };
+
+    void grow() {
+        const std::vector<Slot> old =
+            std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(64, slots_.size() * 2)));
+        mask_ = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.numberPlusOne == 0) continue;
+            std::size_t at = std::hash<std::string_view>()(keyOf(slot.numberPlusOne - 1)) & mask_;
+            while (slots_[at].numberPlusOne != 0) at = (at + 1) & mask_;
+            slots_[at] = slot;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::string text_;
+    std::vector<std::size_t> ends_{0};  // key n is text_[ends_[n], ends_[n + 1])
+};
+
+// Sorts one customer's months, keeping the payments of a month in file
+// order. Most customers have a few dozen entries, often already in order.
+void sortByMonth(std::vector<MonthRevenue>::iterator first, std::vector<MonthRevenue>::iterator last) {
+    const auto byMonth = [](const MonthRevenue& a, const MonthRevenue& b) { return a.month < b.month; };
+    if (std::is_sorted(first, last, byMonth)) return;
+    if (last - first > 64) {
+        std::stable_sort(first, last, byMonth);
+        return;
+    }
+    for (auto it = first + 1; it != last; ++it) {
+        const MonthRevenue moving = *it;
+        auto hole = it;
+        for (; hole != first && moving.month < (hole - 1)->month; --hole) *hole = *(hole - 1);
+        *hole = moving;
+    }
+}
+
 std::string_view cellOf(const LoadedTable& table, std::size_t row,
                         const std::optional<std::size_t>& column) {
     return column ? table.cell(row, *column) : std::string_view();
@@ -46,6 +119,11 @@ std::string monthKey(MonthIndex month) {
     key.push_back(char('0' + number / 10));
     key.push_back(char('0' + number % 10));
     return key;
+}
+
+std::string_view PaymentLedger::customerKey(std::size_t customer) const {
+    const std::size_t from = customerKeyEnds_[customer];
+    return std::string_view(customerText_).substr(from, customerKeyEnds_[customer + 1] - from);
 }
 
 std::span<const MonthRevenue> PaymentLedger::revenue(std::size_t customer) const {
@@ -67,7 +145,7 @@ PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& colum
     const DateOrder order = detectDateOrder(dateCells);
 
     PaymentLedger ledger;
-    std::unordered_map<std::string_view, std::uint32_t> customerNumbers;
+    CustomerNumbers customerNumbers;
     std::vector<Contribution> contributions;
     contributions.reserve(rows);
     std::optional<MonthIndex> endMonth;
@@ -83,11 +161,8 @@ PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& colum
         if (!amount || !(*amount > 0)) continue;
 
         const std::string_view key = cellOf(table, r, columns.customer);
-        const auto [entry, isNew] =
-            customerNumbers.try_emplace(key, std::uint32_t(ledger.customerKeys_.size()));
-        const std::uint32_t customer = entry->second;
+        const auto [customer, isNew] = customerNumbers.findOrAdd(key);
         if (isNew) {
-            ledger.customerKeys_.push_back(key);
             ledger.firstMonths_.push_back(month);
         } else {
             ledger.firstMonths_[customer] = std::min(ledger.firstMonths_[customer], month);
@@ -97,11 +172,12 @@ PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& colum
         const double perMonth = *amount / spread;
         for (int l = 0; l < spread; ++l) contributions.push_back({customer, month + l, perMonth});
     }
-    if (ledger.customerKeys_.empty())
-        throw AnalysisError("No payments with a valid date and amount were found.");
+    const std::size_t customers = customerNumbers.count();
+    if (customers == 0) throw AnalysisError("No payments with a valid date and amount were found.");
+    ledger.customerText_ = customerNumbers.takeText();
+    ledger.customerKeyEnds_ = customerNumbers.takeEnds();
 
     // Group the contributions by customer, keeping file order (a counting sort).
-    const std::size_t customers = ledger.customerKeys_.size();
     std::vector<std::size_t> begin(customers + 1, 0);
     for (const Contribution& c : contributions) ++begin[c.customer + 1];
     for (std::size_t c = 0; c < customers; ++c) begin[c + 1] += begin[c];
@@ -120,8 +196,7 @@ PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& colum
     for (std::size_t c = 0; c < customers; ++c) {
         const auto first = grouped.begin() + std::ptrdiff_t(begin[c]);
         const auto last = grouped.begin() + std::ptrdiff_t(begin[c + 1]);
-        const auto byMonth = [](const MonthRevenue& a, const MonthRevenue& b) { return a.month < b.month; };
-        if (!std::is_sorted(first, last, byMonth)) std::stable_sort(first, last, byMonth);
+        sortByMonth(first, last);
         for (auto it = first; it != last; ++it) {
             if (ledger.revenue_.size() > ledger.revenueBegin_.back() &&
                 ledger.revenue_.back().month == it->month)

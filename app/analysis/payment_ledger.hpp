@@ -39,11 +39,11 @@ struct PaymentColumns {
 
 // MRR per customer and month. Customers are numbered in the order of their
 // first counted payment in the file; sums over customers are taken in that
-// order everywhere. The cells the customer keys view belong to the table.
+// order everywhere.
 class PaymentLedger {
 public:
-    std::size_t customerCount() const { return customerKeys_.size(); }
-    std::string_view customerKey(std::size_t customer) const { return customerKeys_[customer]; }
+    std::size_t customerCount() const { return firstMonths_.size(); }
+    std::string_view customerKey(std::size_t customer) const;
     // The month of the customer's earliest counted payment.
     MonthIndex firstMonth(std::size_t customer) const { return firstMonths_[customer]; }
     // The customer's months with revenue, ascending, one entry per month.
@@ -59,7 +59,8 @@ public:
 private:
     friend PaymentLedger readPayments(const LoadedTable&, const PaymentColumns&);
 
-    std::vector<std::string_view> customerKeys_;
+    std::string customerText_;                 // every customer key, back to back
+    std::vector<std::size_t> customerKeyEnds_;  // key c is customerText_[ends[c], ends[c + 1])
     std::vector<MonthIndex> firstMonths_;
     std::vector<MonthRevenue> revenue_;       // every customer's months, customer after customer
     std::vector<std::size_t> revenueBegin_;  // customer c's months start at revenueBegin_[c]; one extra end entry
