@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -108,6 +109,9 @@ ReportRequest parseArguments(const Arguments& arguments) {
 // Reads at most `limit` + 1 bytes: enough for the loader to refuse a file
 // that is too large without holding all of it in memory.
 std::string readFileHead(const std::string& path, std::size_t limit) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        throw FileReadError("Could not read " + path + ": it is a folder.");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FileReadError("Could not open " + path + ": " + std::strerror(errno));
     std::string bytes(limit + 1, '\0');
