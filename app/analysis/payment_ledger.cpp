@@ -12,6 +12,15 @@
 namespace tallyrise {
 namespace {
 
+// A row that counts: a readable date and an amount above 0.
+struct CountedPayment {
+    std::string_view key;  // the customer cell
+    std::size_t keyHash;
+    MonthIndex month;
+    double amount;
+    bool yearly;
+};
+
 // One spread month of one counted payment, in file order.
 struct Contribution {
     std::uint32_t customer;
@@ -39,9 +48,9 @@ bool isYearly(std::string_view text) {
 class CustomerNumbers {
 public:
     // The customer's number, and whether it is new (it then gets the next number).
-    std::pair<std::uint32_t, bool> findOrAdd(std::string_view key) {
+    // `hash` is std::hash of the key.
+    std::pair<std::uint32_t, bool> findOrAdd(std::string_view key, std::size_t hash) {
         if ((count() + 1) * 2 > slots_.size()) grow();
-        const std::size_t hash = std::hash<std::string_view>()(key);
         for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
             Slot& slot = slots_[at];
             if (slot.numberPlusOne == 0) {
@@ -53,6 +62,11 @@ public:
             if (slot.hash == std::uint32_t(hash) && keyOf(slot.numberPlusOne - 1) == key)
                 return {slot.numberPlusOne - 1, false};
         }
+    }
+
+    // Starts loading the slot where the lookup of a key of this hash begins.
+    void prefetch(std::size_t hash) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[hash & mask_]);
     }
 
     std::size_t count() const { return ends_.size() - 1; }
@@ -144,12 +158,11 @@ PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& colum
     for (std::size_t r = 0; r < rows; ++r) dateCells[r] = cellOf(table, r, columns.date);
     const DateOrder order = detectDateOrder(dateCells);
 
-    PaymentLedger ledger;
-    CustomerNumbers customerNumbers;
-    std::vector<Contribution> contributions;
-    contributions.reserve(rows);
+    // First the cells of every row, in file order: the counted payments and
+    // the latest readable date.
+    std::vector<CountedPayment> payments;
+    payments.reserve(rows);
     std::optional<MonthIndex> endMonth;
-
     for (std::size_t r = 0; r < rows; ++r) {
         const auto date = parseDate(dateCells[r], order);
         if (!date) continue;
@@ -159,19 +172,34 @@ PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& colum
 
         const auto amount = parseAmount(cellOf(table, r, columns.amount));
         if (!amount || !(*amount > 0)) continue;
-
         const std::string_view key = cellOf(table, r, columns.customer);
-        const auto [customer, isNew] = customerNumbers.findOrAdd(key);
-        if (isNew) {
-            ledger.firstMonths_.push_back(month);
-        } else {
-            ledger.firstMonths_[customer] = std::min(ledger.firstMonths_[customer], month);
-        }
-
-        const int spread = columns.interval && isYearly(table.cell(r, *columns.interval)) ? 12 : 1;
-        const double perMonth = *amount / spread;
-        for (int l = 0; l < spread; ++l) contributions.push_back({customer, month + l, perMonth});
+        const bool yearly = columns.interval && isYearly(table.cell(r, *columns.interval));
+        payments.push_back({key, std::hash<std::string_view>()(key), month, *amount, yearly});
     }
+    dateCells = {};
+
+    // Then the customers, numbered in the order of their first counted
+    // payment. The slot of a payment a few rows ahead is fetched early, as
+    // the lookups land at random places in the table.
+    PaymentLedger ledger;
+    CustomerNumbers customerNumbers;
+    std::vector<Contribution> contributions;
+    contributions.reserve(payments.size() + payments.size() / 4);
+    constexpr std::size_t kLookAhead = 8;
+    for (std::size_t i = 0; i < payments.size(); ++i) {
+        if (i + kLookAhead < payments.size()) customerNumbers.prefetch(payments[i + kLookAhead].keyHash);
+        const CountedPayment& payment = payments[i];
+        const auto [customer, isNew] = customerNumbers.findOrAdd(payment.key, payment.keyHash);
+        if (isNew)
+            ledger.firstMonths_.push_back(payment.month);
+        else
+            ledger.firstMonths_[customer] = std::min(ledger.firstMonths_[customer], payment.month);
+
+        const int spread = payment.yearly ? 12 : 1;
+        const double perMonth = payment.amount / spread;
+        for (int l = 0; l < spread; ++l) contributions.push_back({customer, payment.month + l, perMonth});
+    }
+    payments = {};
     const std::size_t customers = customerNumbers.count();
     if (customers == 0) throw AnalysisError("No payments with a valid date and amount were found.");
     ledger.customerText_ = customerNumbers.takeText();
