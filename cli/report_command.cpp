@@ -2,6 +2,7 @@
 // columns as the app does, let the flags override them, run the analysis
 // and write the report in one of four formats.
 #include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -114,7 +115,9 @@ std::string readFileHead(const std::string& path, std::size_t limit) {
         throw FileReadError("Could not read " + path + ": it is a folder.");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FileReadError("Could not open " + path + ": " + std::strerror(errno));
-    std::string bytes(limit + 1, '\0');
+    const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+    const bool sizeKnown = size != std::uintmax_t(-1);
+    std::string bytes(sizeKnown ? std::size_t(std::min<std::uintmax_t>(size, limit + 1)) : limit + 1, '\0');
     in.read(bytes.data(), std::streamsize(bytes.size()));
     if (in.bad()) throw FileReadError("Could not read " + path + ".");
     bytes.resize(std::size_t(in.gcount()));
@@ -131,42 +134,13 @@ LoadedTablePtr loadRequestedTable(const ReportRequest& request) {
         loadTableFile(bytes, baseName(*request.file), kUserFileMaxBytes));
 }
 
-// The app's rule for filling the column options from the column keys.
-void mapColumnsLikeTheApp(const TableMap& tables, OptionValues& values) {
-    for (const ToolOption& option : tallyriseTool().options) {
-        if (option.kind != OptionKind::column) continue;
-        const auto found = tables.find(option.slot);
-        if (found == tables.end() || !found->second) continue;
-        const LoadedTable& table = *found->second;
-        const auto isKey = [&](const std::string& text) {
-            return table.columnIndex(text).has_value();
-        };
-        std::string& value = values[option.id];
-        if (isKey(value)) continue;
-        if (option.aliases.empty()) {
-            value.clear();
-            continue;
-        }
-        const std::string guess = guessColumn(table, option.aliases.front(), option.aliases);
-        const std::string simpleGuess = simplifyText(guess);
-        bool accepted = false;
-        for (const std::string& alias : option.aliases) {
-            const std::string simpleAlias = simplifyText(alias);
-            accepted = accepted || simpleGuess.find(simpleAlias) != std::string::npos ||
-                       simpleAlias.find(simpleGuess) != std::string::npos;
-        }
-        accepted = accepted && isKey(guess);
-        value = accepted || !option.optional ? guess : std::string();
-    }
-}
-
 // The app's mapping from the column keys, then the flags on top. A flag may
 // name no column (""), but a key the table lacks is a mistake worth a message.
 OptionValues chooseColumns(const TableMap& tables, const LoadedTable& table,
                            const OptionValues& overrides) {
     OptionValues values;
     for (const char* id : kColumnOptions) values[id] = "";
-    mapColumnsLikeTheApp(tables, values);
+    autoMapOptionValues(tallyriseTool(), tables, values);
     for (const auto& [id, key] : overrides) {
         if (!key.empty() && !table.columnIndex(key)) {
             std::string known;

@@ -57,7 +57,7 @@ endif()
 # The text format: cards, findings and both tables.
 check_run("sample text" 0 --sample)
 foreach(part "MRR (2026-06)" "9,960.00" "[medium] dune stopped paying" "Cohort retention"
-             "2026-01   200.00")
+             "2026-01  200.00")
   string(FIND "${last_out}" "${part}" found)
   if(found EQUAL -1)
     message(SEND_ERROR "sample text: '${part}' missing from:\n${last_out}")
@@ -65,12 +65,12 @@ foreach(part "MRR (2026-06)" "9,960.00" "[medium] dune stopped paying" "Cohort r
 endforeach()
 
 # Flags override the mapped columns; an empty key chooses no column.
-check_run("no interval" 0 --sample --interval "" --format json)
+check_run("no interval" 0 --sample --interval= --format json)
 string(FIND "${last_out}" "\"MRR (2026-06)\"" found)
 if(found EQUAL -1)
   message(SEND_ERROR "no interval: no report")
 endif()
-check_run("no customer" 1 --sample --customer "")
+check_run("no customer" 1 --sample --customer=)
 expect_equal("no customer" "${last_err}" "Choose the customer column.")
 
 # File errors: the loader's message is the last line on standard error.
