@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "analysis/text_scan.hpp"
+#include "intake/text_rules.hpp"
 
 namespace tallyrise {
 namespace {
@@ -57,7 +58,7 @@ double decimalValue(std::string_view number) {
 
 std::optional<double> parseAmount(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    text = scan::trimmed(text);
+    text = trimText(text);
     const bool parenthesized = isParenthesized(text);
 
     std::string cleaned;

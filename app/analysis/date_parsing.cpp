@@ -1,6 +1,7 @@
 #include "analysis/date_parsing.hpp"
 
 #include "analysis/text_scan.hpp"
+#include "intake/text_rules.hpp"
 
 namespace tallyrise {
 namespace {
@@ -199,7 +200,7 @@ DateOrder detectDateOrder(std::span<const std::string_view> cells) {
     bool dayFirst = false, monthFirst = false;
     for (std::string_view cell : cells) {
         // ^(\d{1,2})[/.\-](\d{1,2})[/.\-](\d{2,4}), a prefix: a time may follow.
-        Matcher m(scan::trimmed(cell));
+        Matcher m(trimText(cell));
         const int a = m.number(1, 2);
         m.oneOf("/.-");
         const int b = m.number(1, 2);
@@ -219,7 +220,7 @@ DateOrder detectDateOrder(std::span<const std::string_view> cells) {
 }
 
 std::optional<CalendarDate> parseDate(std::string_view text, DateOrder order) {
-    text = scan::trimmed(text);
+    text = trimText(text);
     if (text.empty()) return std::nullopt;
 
     {  // ^(\d{4})[-/.](\d{1,2})[-/.](\d{1,2}), a prefix: a time and zone may follow.
@@ -258,7 +259,7 @@ std::optional<CalendarDate> parseDate(std::string_view text, DateOrder order) {
 }
 
 std::optional<CalendarDate> FreeFormDateReader::read(std::string_view text) const {
-    text = scan::trimmed(text);
+    text = trimText(text);
     if (text.empty()) return std::nullopt;
 
     {  // ^(\d{4})-(\d{1,2})-(\d{1,2})(?:[T\s].*)?$

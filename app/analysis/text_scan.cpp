@@ -40,15 +40,12 @@ Decoded decodeAt(std::string_view text, std::size_t at) {
 }
 
 // "\s" of regular expressions: ASCII spaces, line terminators, the Unicode
-// space separators and the byte-order mark. U+0085 is not among them.
+// space separators and the byte-order mark. Unlike trimming, not U+0085.
 bool isPatternSpace(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
            c == 0x205F || c == 0x3000 || c == 0xFEFF;
 }
-
-// The file reader's trimming set: the pattern spaces and U+0085.
-bool isTrimSpace(char32_t c) { return isPatternSpace(c) || c == 0x85; }
 
 }  // namespace
 
@@ -86,26 +83,6 @@ bool hasLineTerminator(std::string_view text) {
             return true;
     }
     return false;
-}
-
-std::string_view trimmed(std::string_view text) {
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        const Decoded d = decodeAt(text, begin);
-        if (!isTrimSpace(d.codePoint)) break;
-        begin += d.length;
-    }
-    std::size_t end = text.size();
-    while (end > begin) {
-        // Step back to the start of the last character (at most three continuation bytes).
-        std::size_t start = end - 1;
-        while (start > begin && end - start < 4 && (std::uint8_t(text[start]) & 0xC0) == 0x80)
-            --start;
-        const Decoded d = decodeAt(text, start);
-        if (start + d.length != end || !isTrimSpace(d.codePoint)) break;
-        end = start;
-    }
-    return text.substr(begin, end - begin);
 }
 
 }  // namespace tallyrise::scan

@@ -27,9 +27,4 @@ std::size_t whiteSpaceAt(std::string_view text, std::size_t at);
 // characters "." does not match.
 bool hasLineTerminator(std::string_view text);
 
-// The text without leading and trailing white space as the file reader trims
-// it: U+0009-U+000D, U+0020, U+0085, U+00A0, U+1680, U+2000-U+200A, U+2028,
-// U+2029, U+202F, U+205F, U+3000 and U+FEFF.
-std::string_view trimmed(std::string_view text);
-
 }  // namespace tallyrise::scan
