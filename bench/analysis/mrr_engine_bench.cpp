@@ -1,6 +1,7 @@
 // The MRR engine on the generated 200,000-row payments file, and on the same
 // file with two far-off dates (1000-01-15 and 9999-12-15) that stretch the
-// month list to 108,000 months.
+// month list to 108,000 months. The far-off rows take the place of the last
+// two generated rows, as a file may hold at most 200,000 data rows.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -57,7 +58,7 @@ const PaymentsRun& generatedRun() {
 
 const PaymentsRun& farOffRun() {
     static const PaymentsRun run = [] {
-        std::string csv = generatePaymentsCsv(kRows);
+        std::string csv = generatePaymentsCsv(kRows - 2);
         if (!csv.ends_with('\n')) csv += "\r\n";
         const PaymentsRun& plain = generatedRun();
         const LoadedTable& table = *plain.tables.at("pay");
