@@ -123,6 +123,46 @@ std::string_view cellOf(const LoadedTable& table, std::size_t row,
     return column ? table.cell(row, *column) : std::string_view();
 }
 
+// The rows that count, in file order, and the month of the latest readable
+// date of any row (nothing when no date is readable).
+std::vector<CountedPayment> readCountedPayments(const LoadedTable& table, const PaymentColumns& columns,
+                                                std::optional<MonthIndex>& endMonth) {
+    const std::size_t rows = table.rowCount();
+    std::vector<std::string_view> dateCells(rows);
+    for (std::size_t r = 0; r < rows; ++r) dateCells[r] = cellOf(table, r, columns.date);
+    const DateOrder order = detectDateOrder(dateCells);
+
+    std::vector<CountedPayment> payments;
+    payments.reserve(rows);
+    for (std::size_t r = 0; r < rows; ++r) {
+        const auto date = parseDate(dateCells[r], order);
+        if (!date) continue;
+        const MonthIndex month = monthIndex(date->year, date->month);
+        // A refund or zero row dated later still extends the months shown.
+        if (!endMonth || month > *endMonth) endMonth = month;
+
+        const auto amount = parseAmount(cellOf(table, r, columns.amount));
+        if (!amount || !(*amount > 0)) continue;
+        const std::string_view key = cellOf(table, r, columns.customer);
+        const bool yearly = columns.interval && isYearly(table.cell(r, *columns.interval));
+        payments.push_back({key, std::hash<std::string_view>()(key), month, *amount, yearly});
+    }
+    return payments;
+}
+
+// The contributions grouped by customer (a counting sort, so each customer's
+// stay in file order); customer c's are grouped[begin[c], begin[c + 1]).
+std::vector<MonthRevenue> groupByCustomer(const std::vector<Contribution>& contributions,
+                                          std::size_t customers, std::vector<std::size_t>& begin) {
+    begin.assign(customers + 1, 0);
+    for (const Contribution& c : contributions) ++begin[c.customer + 1];
+    for (std::size_t c = 0; c < customers; ++c) begin[c + 1] += begin[c];
+    std::vector<MonthRevenue> grouped(contributions.size());
+    std::vector<std::size_t> next(begin.begin(), begin.end() - 1);
+    for (const Contribution& c : contributions) grouped[next[c.customer]++] = {c.month, c.amount};
+    return grouped;
+}
+
 }  // namespace
 
 std::string monthKey(MonthIndex month) {
@@ -153,34 +193,12 @@ double PaymentLedger::mrrIn(std::size_t customer, MonthIndex month) const {
 }
 
 PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& columns) {
-    const std::size_t rows = table.rowCount();
-    std::vector<std::string_view> dateCells(rows);
-    for (std::size_t r = 0; r < rows; ++r) dateCells[r] = cellOf(table, r, columns.date);
-    const DateOrder order = detectDateOrder(dateCells);
-
-    // First the cells of every row, in file order: the counted payments and
-    // the latest readable date.
-    std::vector<CountedPayment> payments;
-    payments.reserve(rows);
     std::optional<MonthIndex> endMonth;
-    for (std::size_t r = 0; r < rows; ++r) {
-        const auto date = parseDate(dateCells[r], order);
-        if (!date) continue;
-        const MonthIndex month = monthIndex(date->year, date->month);
-        // A refund or zero row dated later still extends the months shown.
-        if (!endMonth || month > *endMonth) endMonth = month;
+    std::vector<CountedPayment> payments = readCountedPayments(table, columns, endMonth);
 
-        const auto amount = parseAmount(cellOf(table, r, columns.amount));
-        if (!amount || !(*amount > 0)) continue;
-        const std::string_view key = cellOf(table, r, columns.customer);
-        const bool yearly = columns.interval && isYearly(table.cell(r, *columns.interval));
-        payments.push_back({key, std::hash<std::string_view>()(key), month, *amount, yearly});
-    }
-    dateCells = {};
-
-    // Then the customers, numbered in the order of their first counted
-    // payment. The slot of a payment a few rows ahead is fetched early, as
-    // the lookups land at random places in the table.
+    // Number the customers in the order of their first counted payment and
+    // spread each payment over its months. The slot of a payment a few rows
+    // ahead is fetched early, as the lookups land at random places.
     PaymentLedger ledger;
     CustomerNumbers customerNumbers;
     std::vector<Contribution> contributions;
@@ -205,15 +223,8 @@ PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& colum
     ledger.customerText_ = customerNumbers.takeText();
     ledger.customerKeyEnds_ = customerNumbers.takeEnds();
 
-    // Group the contributions by customer, keeping file order (a counting sort).
-    std::vector<std::size_t> begin(customers + 1, 0);
-    for (const Contribution& c : contributions) ++begin[c.customer + 1];
-    for (std::size_t c = 0; c < customers; ++c) begin[c + 1] += begin[c];
-    std::vector<MonthRevenue> grouped(contributions.size());
-    {
-        std::vector<std::size_t> next(begin.begin(), begin.end() - 1);
-        for (const Contribution& c : contributions) grouped[next[c.customer]++] = {c.month, c.amount};
-    }
+    std::vector<std::size_t> begin;
+    std::vector<MonthRevenue> grouped = groupByCustomer(contributions, customers, begin);
     contributions = {};
 
     // Per customer: months ascending (stable, so the payments of one month
