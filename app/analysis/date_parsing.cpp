@@ -253,8 +253,8 @@ std::optional<CalendarDate> parseDate(std::string_view text, DateOrder order) {
         }
     }
     if (!hasThreeLetters(text)) return std::nullopt;
-    if (const auto named = matchDayMonthNameYear(text))
-        return named->month == 0 ? std::nullopt : makeDate(named->year, named->month, named->day);
+    // A matched shape decides, even with an unknown month name.
+    if (const auto named = matchDayMonthNameYear(text)) return makeDate(named->year, named->month, named->day);
     return FreeFormDateReader(DateOrder::automatic).read(text);
 }
 
