@@ -1,8 +1,9 @@
 #pragma once
 // Start-up switches for screenshots and measurements, read from the
 // environment once, as the QML singleton LaunchOptions:
-//   TALLYRISE_SCREENSHOT_STATE  sample | report | narrow-report: the window
-//                               drives itself to that state after start;
+//   TALLYRISE_SCREENSHOT_STATE  sample | report | narrow-report | tall-report:
+//                               the window drives itself to that state after
+//                               start (tall-report: 1380 high, the whole report);
 //   TALLYRISE_OPEN_FILE         a file to load as if picked, then run;
 //   TALLYRISE_QUIT_WHEN_DONE    quit once that state is reached;
 //   TALLYRISE_PROBE             print the time to the first frame and the

@@ -10,21 +10,24 @@ Item {
     property bool waitingForLoad: false
 
     signal readFileRequested(url url)
-    signal resizeRequested(int width)
+    signal resizeRequested(int width, int height)
 
     function start() {
         const state = LaunchOptions.screenshotState
         if (state === "narrow-report")
-            resizeRequested(760)
+            resizeRequested(760, 720)
+        else if (state === "tall-report")
+            resizeRequested(1280, 1380)
         if (LaunchOptions.openFile.toString() !== "") {
             waitingForLoad = true
             LaunchOptions.report("file pick")
             readFileRequested(LaunchOptions.openFile)
             return
         }
-        if (state === "sample" || state === "report" || state === "narrow-report")
+        const reporting = state === "report" || state === "narrow-report" || state === "tall-report"
+        if (state === "sample" || reporting)
             controller.loadSample()
-        if (state === "report" || state === "narrow-report")
+        if (reporting)
             shell.run()
         else
             finish()

@@ -120,7 +120,10 @@ ApplicationWindow {
             controller: window.controller
             shell: screens.item
             onReadFileRequested: (url) => picker.readFile(url)
-            onResizeRequested: (width) => window.width = width
+            onResizeRequested: (width, height) => {
+                window.width = width
+                window.height = height
+            }
         }
     }
 }
