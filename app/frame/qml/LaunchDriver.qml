@@ -63,6 +63,9 @@ Item {
     Timer {
         id: quitTimer
         interval: 2000
-        onTriggered: Qt.quit()
+        onTriggered: {
+            LaunchOptions.report("quit")
+            Qt.quit()
+        }
     }
 }

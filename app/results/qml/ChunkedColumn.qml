@@ -1,32 +1,34 @@
 import QtQuick
-import QtQuick.Layouts
 
-// A column of one delegate per element of `items`, made a chunk at a time
-// across frames, so that hundreds of entries never hold up the interface.
-// The delegate receives the element's position as `required property int
-// slot` and reads the element from `items`. New `items` start over.
-ColumnLayout {
+// A column of one delegate per element of `items`, made a few at a time
+// across frames (about 8 ms of work per frame), so that hundreds of entries
+// never hold up the interface. The delegate receives the element's position
+// as `required property int slot`, reads the element from `items` and sets
+// its own width (the column's). New `items` start over.
+Column {
     id: column
     property var items: []
     property Component delegate
-    property int chunk: 12
+    readonly property int budgetMs: 8
     readonly property bool complete: shown.count === items.length
 
     function fill() {
-        const end = Math.min(items.length, shown.count + chunk)
-        for (let i = shown.count; i < end; ++i)
-            shown.append({slot: i})
+        const started = Date.now()
+        do
+            shown.append({slot: shown.count})
+        while (shown.count < items.length && Date.now() - started < budgetMs)
         if (shown.count < items.length)
             timer.restart()
     }
 
-    onItemsChanged: {
+    function restart() {
         timer.stop()
         shown.clear()
-        fill()
+        if (items.length > 0)
+            fill()
     }
-    Component.onCompleted: if (shown.count === 0) fill()
-    spacing: 0
+
+    onItemsChanged: restart()
 
     ListModel { id: shown }
 
@@ -37,7 +39,7 @@ ColumnLayout {
 
     Timer {
         id: timer
-        interval: 16
+        interval: 1
         onTriggered: column.fill()
     }
 }

@@ -1,66 +1,76 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Tallyrise.App
 
 // One finding as a list entry: the severity's marker and name, the title,
-// the detail and, when there is one, the amount at the end.
-AppCard {
+// the detail and, when there is one, the amount at the end. Built from plain
+// items because a long report makes hundreds of them.
+Rectangle {
     id: card
     required property var finding
     required property string severityLabel
+    readonly property color markerColor: Theme.severityColor(finding.severity)
 
     objectName: "findingCard"
-    padding: 12
+    implicitHeight: texts.implicitHeight + 24
+    color: Theme.surface
+    radius: Theme.cardRadius
+    border.width: 1
+    border.color: Theme.withAlpha(Theme.outlineVariant, 0.6)
     Accessible.role: Accessible.ListItem
     Accessible.name: severityLabel + ": " + I18n.tr(finding.title) + ". " + I18n.tr(finding.detail)
                      + (finding.amount ? " " + finding.amount : "")
 
-    RowLayout {
-        width: parent.width
-        spacing: 12
+    Rectangle {
+        id: marker
+        x: LayoutMirroring.enabled ? card.width - 12 - width : 12
+        y: 16
+        width: 12
+        height: 12
+        radius: 6
+        color: card.markerColor
+    }
 
-        Rectangle {
-            Layout.alignment: Qt.AlignTop
-            Layout.topMargin: 4
-            implicitWidth: 12
-            implicitHeight: 12
-            radius: 6
-            color: Theme.severityColor(card.finding.severity)
-        }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 2
-            Label {
-                Layout.fillWidth: true
-                text: card.severityLabel
-                font.pixelSize: Theme.labelSmall
-                font.weight: 700
-                color: Theme.severityColor(card.finding.severity)
-            }
-            Label {
-                Layout.fillWidth: true
-                text: I18n.tr(card.finding.title)
-                wrapMode: Text.Wrap
-                font.pixelSize: Theme.bodyMedium
-                font.weight: 600
-                color: Theme.textOnSurface
-            }
-            Label {
-                Layout.fillWidth: true
-                text: I18n.tr(card.finding.detail)
-                wrapMode: Text.Wrap
-                font.pixelSize: Theme.bodySmall
-                color: Theme.textOnSurfaceVariant
-            }
-        }
-        Label {
-            visible: !!card.finding.amount
-            Layout.alignment: Qt.AlignVCenter
-            text: card.finding.amount ?? ""
-            font.pixelSize: Theme.bodyMedium
+    Column {
+        id: texts
+        x: LayoutMirroring.enabled ? card.width - 36 - width : 36
+        y: 12
+        width: card.width - 48 - (amount.visible ? amount.implicitWidth + 12 : 0)
+        spacing: 2
+        Text {
+            width: parent.width
+            text: card.severityLabel
+            font.pixelSize: Theme.labelSmall
             font.weight: 700
-            color: Theme.textOnSurface
+            color: card.markerColor
+            horizontalAlignment: Text.AlignLeft
         }
+        Text {
+            width: parent.width
+            text: I18n.tr(card.finding.title)
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.bodyMedium
+            font.weight: 600
+            color: Theme.textOnSurface
+            horizontalAlignment: Text.AlignLeft
+        }
+        Text {
+            width: parent.width
+            text: I18n.tr(card.finding.detail)
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.bodySmall
+            color: Theme.textOnSurfaceVariant
+            horizontalAlignment: Text.AlignLeft
+        }
+    }
+
+    Text {
+        id: amount
+        visible: !!card.finding.amount
+        x: LayoutMirroring.enabled ? 12 : card.width - 12 - width
+        anchors.verticalCenter: parent.verticalCenter
+        text: card.finding.amount ?? ""
+        font.pixelSize: Theme.bodyMedium
+        font.weight: 700
+        color: Theme.textOnSurface
     }
 }

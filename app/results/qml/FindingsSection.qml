@@ -52,7 +52,7 @@ ColumnLayout {
         items: section.findings
         delegate: FindingCard {
             required property int slot
-            Layout.fillWidth: true
+            width: parent ? parent.width : 0
             finding: section.findings[slot]
             severityLabel: section.capitalised(finding.severity)
         }
