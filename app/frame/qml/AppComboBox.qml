@@ -10,8 +10,9 @@ ComboBox {
     implicitHeight: Theme.minControlSize
     topInset: 0
     bottomInset: 0
-    leftPadding: 14
-    rightPadding: 8 + indicator.width
+    // Paddings are not mirrored by the controls themselves.
+    leftPadding: mirrored ? 8 + indicator.width : 14
+    rightPadding: mirrored ? 14 : 8 + indicator.width
     font.pixelSize: Theme.bodyMedium
 
     background: Rectangle {
@@ -25,6 +26,7 @@ ComboBox {
         font: control.font
         color: control.enabled ? Theme.textOnSurface : Theme.outline
         elide: Text.ElideRight
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
     }
     delegate: MenuItem {
@@ -37,6 +39,7 @@ ComboBox {
             text: modelData
             font: control.font
             elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             color: Theme.textOnSurface
         }

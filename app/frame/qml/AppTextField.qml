@@ -13,6 +13,7 @@ TextField {
     bottomPadding: 0
     leftPadding: 14
     rightPadding: 14
+    horizontalAlignment: TextInput.AlignLeft
     verticalAlignment: TextInput.AlignVCenter
     font.pixelSize: Theme.bodyMedium
     color: Theme.textOnSurface

@@ -29,6 +29,7 @@ Rectangle {
             color: Theme.statusPalette.bad
         }
         Label {
+            horizontalAlignment: Text.AlignLeft
             id: message
             objectName: "errorText"
             Layout.fillWidth: true

@@ -51,6 +51,7 @@ AppCard {
                 }
             }
             Label {
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 text: I18n.tr(card.slot.label)
                 font.pixelSize: Theme.titleSmall
@@ -62,6 +63,7 @@ AppCard {
         }
         Item { Layout.preferredHeight: 10 }
         Label {
+            horizontalAlignment: Text.AlignLeft
             objectName: "fileSummary"
             Layout.fillWidth: true
             // The summary line is data and stays untranslated.

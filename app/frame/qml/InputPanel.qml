@@ -50,6 +50,7 @@ Flickable {
         spacing: 0
 
         Label {
+            horizontalAlignment: Text.AlignLeft
             objectName: "heading"
             Layout.fillWidth: true
             text: I18n.tr(panel.tool.tagline)
@@ -61,6 +62,7 @@ Flickable {
         }
         Item { Layout.preferredHeight: 4 }
         Label {
+            horizontalAlignment: Text.AlignLeft
             objectName: "intro"
             Layout.fillWidth: true
             text: I18n.tr(panel.tool.intro)

@@ -32,6 +32,7 @@ Rectangle {
     Accessible.name: label.text
 
     Label {
+        horizontalAlignment: Text.AlignLeft
         id: label
         anchors.fill: parent
         anchors.margins: 14

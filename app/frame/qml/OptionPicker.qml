@@ -35,6 +35,7 @@ ColumnLayout {
     spacing: 4
 
     Label {
+        horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
         text: I18n.tr(picker.option.label)
         font.pixelSize: Theme.bodySmall
@@ -51,6 +52,7 @@ ColumnLayout {
     }
 
     Label {
+        horizontalAlignment: Text.AlignLeft
         visible: picker.option.help !== ""
         Layout.fillWidth: true
         text: picker.option.help !== "" ? I18n.tr(picker.option.help) : ""

@@ -28,6 +28,7 @@ Page {
                 onClicked: screen.backRequested()
             }
             Label {
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 text: screen.tool.resultsTitle
                 font.pixelSize: Theme.titleLarge

@@ -30,6 +30,7 @@ Rectangle {
             Layout.minimumWidth: 0
             spacing: 0
             Label {
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 text: bar.tool.title
                 font.pixelSize: 18
@@ -38,6 +39,7 @@ Rectangle {
                 color: Theme.textOnSurface
             }
             Label {
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 text: "by Korvanta"
                 font.pixelSize: Theme.labelSmall

@@ -22,6 +22,7 @@ ColumnLayout {
     spacing: 8
 
     Label {
+        horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
         text: I18n.tr("Findings")
         font.pixelSize: Theme.titleMedium
@@ -59,6 +60,7 @@ ColumnLayout {
     }
 
     Label {
+        horizontalAlignment: Text.AlignLeft
         objectName: "findingsNotice"
         visible: section.total > section.limit
         Layout.fillWidth: true

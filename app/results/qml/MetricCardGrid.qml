@@ -31,6 +31,7 @@ Flow {
                 width: parent.width
                 spacing: 6
                 Label {
+                    horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                     text: I18n.tr(card.modelData.label)
                     wrapMode: Text.Wrap
@@ -43,6 +44,7 @@ Flow {
                     Layout.fillWidth: true
                     spacing: 6
                     Label {
+                        horizontalAlignment: Text.AlignLeft
                         objectName: "metricValue"
                         Layout.fillWidth: true
                         Layout.preferredHeight: 30

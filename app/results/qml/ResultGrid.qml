@@ -46,8 +46,12 @@ Flickable {
         font.pixelSize: Theme.bodySmall
     }
 
+    // In a right-to-left layout the table starts at the right edge.
+    readonly property real tableX: LayoutMirroring.enabled ? contentWidth - tableWidth : 0
+
     Rectangle {
         id: frame
+        x: grid.tableX
         width: grid.tableWidth
         height: table.implicitHeight
         radius: 8
@@ -58,6 +62,7 @@ Flickable {
 
     Column {
         id: table
+        x: grid.tableX
         width: grid.tableWidth
         Accessible.role: Accessible.Table
 
@@ -76,6 +81,7 @@ Flickable {
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
                     color: Theme.textOnSurface
                     Accessible.role: Accessible.ColumnHeader
                 }
@@ -115,6 +121,7 @@ Flickable {
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignLeft
                             color: Theme.textOnSurface
                             Accessible.role: Accessible.Cell
                         }

@@ -83,6 +83,7 @@ Item {
             }
 
             Label {
+                horizontalAlignment: Text.AlignLeft
                 objectName: "reportNote"
                 visible: view.note !== ""
                 Layout.fillWidth: true

@@ -28,6 +28,7 @@ ColumnLayout {
     spacing: 8
 
     Label {
+        horizontalAlignment: Text.AlignLeft
         objectName: "tableTitle"
         visible: section.tables.length === 1
         Layout.fillWidth: true
@@ -59,7 +60,8 @@ ColumnLayout {
         Layout.maximumWidth: 420
         sourceComponent: AppTextField {
             objectName: section.searchKey
-            leftPadding: 42
+            leftPadding: mirrored ? 14 : 42
+            rightPadding: mirrored ? 42 : 14
             placeholderText: I18n.tr("Search rows")
             Accessible.name: I18n.tr("Search rows")
             Component.onCompleted: text = section.controller.rowSearch
@@ -82,6 +84,7 @@ ColumnLayout {
     }
 
     Label {
+        horizontalAlignment: Text.AlignLeft
         objectName: "rowsNotice"
         visible: section.total > section.limit
         Layout.fillWidth: true
