@@ -4,6 +4,7 @@
 //   TALLYRISE_SCREENSHOT_STATE  sample | report | narrow-report | tall-report:
 //                               the window drives itself to that state after
 //                               start (tall-report: 1380 high, the whole report);
+//                               any other value only starts (for timing);
 //   TALLYRISE_OPEN_FILE         a file to load as if picked, then run;
 //   TALLYRISE_QUIT_WHEN_DONE    quit once that state is reached;
 //   TALLYRISE_PROBE             print the time to the first frame and the
