@@ -78,8 +78,9 @@ void SystemTheme::watchPortal() {
 #ifdef Q_OS_LINUX
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    bus.connect(kPortalService, kPortalPath, kPortalInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));
+    if (!bus.connect(kPortalService, kPortalPath, kPortalInterface, QStringLiteral("SettingChanged"), this,
+                     SLOT(onPortalSettingChanged(QDBusMessage))))
+        qWarning("Could not watch the desktop portal's colour scheme");
     // Asked asynchronously so a slow or missing portal never delays the first frame.
     QDBusMessage read = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalInterface,
                                                        QStringLiteral("Read"));
@@ -93,9 +94,12 @@ void SystemTheme::watchPortal() {
 #endif
 }
 
-void SystemTheme::onPortalSettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
-    if (group == QLatin1String(kAppearance) && key == QLatin1String(kColorScheme))
-        applyPortalValue(value.variant());
+void SystemTheme::onPortalSettingChanged(const QDBusMessage& message) {
+    // SettingChanged(namespace, key, value)
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() == 3 && arguments[0].toString() == QLatin1String(kAppearance) &&
+        arguments[1].toString() == QLatin1String(kColorScheme))
+        applyPortalValue(arguments[2]);
 }
 
 void SystemTheme::applyPortalValue(const QVariant& value) {

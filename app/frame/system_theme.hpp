@@ -12,7 +12,7 @@
 
 #include <optional>
 
-#include <QDBusVariant>
+#include <QDBusMessage>
 
 namespace tallyrise {
 
@@ -35,7 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
-    void onPortalSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+    void onPortalSettingChanged(const QDBusMessage& message);
 
 private:
     void watchPortal();
