@@ -88,7 +88,7 @@ void addCustomer(int customer, Random& random, std::vector<Payment>& payments) {
         // Plans change now and then; most customers stop at some point.
         if (random.chance(20)) tier = std::min(tier + 1, 6);
         if (random.chance(10)) tier = std::max(tier - 1, 0);
-        if (random.chance(yearly ? 250 : 45)) break;
+        if (random.chance(yearly ? 250 : 52)) break;
     }
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "analysis/column_mapping.hpp"
 #include "cli_io.hpp"
@@ -25,17 +27,21 @@ constexpr std::size_t kChunkBytes = 1 << 16;
 
 // Reads at most maxBytes + 1 bytes: enough for loadTableFile to refuse a
 // larger file with its own message, without holding all of a huge file.
+// Works for pipes too, whose size is not known in advance.
 std::string readFileUpTo(const std::string& path, std::size_t maxBytes) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) throw FileReadError("Could not read " + path + ": it is a folder.");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FileReadError("Could not open " + path + ": " + std::strerror(errno));
     std::string bytes;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    bytes.resize(size > 0 ? std::min<std::size_t>(static_cast<std::size_t>(size), maxBytes + 1) : 0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad() || static_cast<std::size_t>(in.gcount()) != bytes.size())
-        throw FileReadError("Could not read " + path + ".");
+    const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+    if (!ignored) bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes + 1)));
+    std::vector<char> buffer(1 << 16);
+    while (bytes.size() <= maxBytes && in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(std::min(buffer.size(), maxBytes + 1 - bytes.size())));
+        bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) throw FileReadError("Could not read " + path + ".");
     return bytes;
 }
 
@@ -68,7 +74,7 @@ private:
     std::string chunk_;
 };
 
-// The object of design.md's contract, written row by row so that a large
+// The object the tool promises its users, written row by row so that a large
 // table never exists a second time as a JSON tree.
 void writeJson(const LoadedTable& table, const OptionValues& mapping, const ToolDefinition& tool,
                std::ostream& out) {

@@ -4,6 +4,9 @@
 #include "intake/text_rules.hpp"
 
 namespace tallyrise {
+
+const char* const kTooManyRecords = "The file has more than 200000 rows.";
+
 namespace {
 
 // Collects non-blank records as rows of field texts.
@@ -15,13 +18,15 @@ public:
         blankSoFar_ = false;
     }
 
-    void endRecord() {
+    // Stops at a non-blank record past the limit.
+    bool endRecord() {
         if (!blankSoFar_) {
-            if (rows_.size() >= kMaxCsvRecords) throw FileReadError("The file has more than 200000 rows.");
+            if (rows_.size() >= kMaxCsvRecords) return false;
             rows_.push_back(std::move(record_));
         }
         record_.clear();
         blankSoFar_ = true;
+        return true;
     }
 
     RawRows take() { return std::move(rows_); }
@@ -61,7 +66,8 @@ char detectDelimiter(std::string_view text) {
 
 RawRows parseCsv(std::string_view text) {
     RowsSink sink;
-    csv::scanRecords(text, detectDelimiter(text), sink);
+    if (csv::scanRecords(text, detectDelimiter(text), sink) == csv::ScanStatus::stopped)
+        throw FileReadError(kTooManyRecords);
     return sink.take();
 }
 

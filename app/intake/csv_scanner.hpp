@@ -43,10 +43,16 @@ inline const char* findStop(const char* p, const char* const end, char delimiter
     return p;
 }
 
-// Sink: field(std::string_view) for every field of a record, then endRecord().
-// The view is valid only during the call.
+enum class ScanStatus {
+    complete,  // every record of the text was handed to the sink
+    stopped,   // the sink asked to stop; it knows why
+};
+
+// Sink: field(std::string_view) for every field of a record, then
+// endRecord(), which returns false to stop the scan. The view is valid only
+// during the call.
 template <class Sink>
-void scanRecords(std::string_view text, char delimiter, Sink& sink) {
+ScanStatus scanRecords(std::string_view text, char delimiter, Sink& sink) {
     const char* p = text.data();
     const char* const end = p + text.size();
     // A field without quotes is a slice of the text; one with quotes is
@@ -93,8 +99,8 @@ void scanRecords(std::string_view text, char delimiter, Sink& sink) {
         sink.field(field);
         assembled.clear();
         assembling = false;
-        if (recordEnds) sink.endRecord();
-        if (p == end) return;
+        if (recordEnds && !sink.endRecord()) return ScanStatus::stopped;
+        if (p == end) return ScanStatus::complete;
         fieldStart = ++p;
     }
 }

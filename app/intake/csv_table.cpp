@@ -11,8 +11,6 @@
 namespace tallyrise {
 namespace {
 
-const char* const kNoDataRows = "The file needs a header row and at least one data row.";
-
 // The first non-blank record becomes the header; later ones go to the builder.
 class TableSink {
 public:
@@ -26,30 +24,45 @@ public:
             builder_->addCell(text);
             return;
         }
-        headers_.emplace_back(text);
         if (!isBlankText(text)) headerBlank_ = false;
+        if (headers_.size() < kMaxTableColumns)
+            headers_.emplace_back(text);
+        else
+            headerTooWide_ = true;
     }
 
-    void endRecord() {
+    // Stops at a non-blank record past the limit, a header past the column
+    // limit, or a row the table refuses.
+    bool endRecord() {
         if (builder_) {
+            const TableBuilder::RowOutcome outcome = builder_->endRow();
+            failure_ = TableBuilder::failureMessage(outcome);
             // The header record counts towards the limit too.
-            if (builder_->endRow() && builder_->rowCount() + 1 > kMaxCsvRecords)
-                throw FileReadError("The file has more than 200000 rows.");
-            return;
+            if (outcome == TableBuilder::RowOutcome::kept && builder_->rowCount() + 1 > kMaxCsvRecords)
+                failure_ = kTooManyRecords;
+            return failure_ == nullptr;
         }
         if (headerBlank_) {
             headers_.clear();
-            return;
+            headerTooWide_ = false;
+            return true;
+        }
+        if (headerTooWide_) {
+            failure_ = kTooManyColumns;
+            return false;
         }
         // Cells that hold text take at least a byte and a delimiter each; more
         // is only padding of short rows, which may grow the buffer later.
         const std::size_t cellEstimate = std::min(lineCount_ * headers_.size(), textSize_ / 2 + lineCount_);
         builder_.emplace(headers_, textSize_, cellEstimate);
         headers_.clear();
+        return true;
     }
 
-    LoadedTable finish(const std::string& fileName) {
-        if (!builder_ || builder_->rowCount() == 0) throw FileReadError(kNoDataRows);
+    // The table, or the FileReadError of the scan's end.
+    LoadedTable finish(csv::ScanStatus status, const std::string& fileName) {
+        if (status == csv::ScanStatus::stopped) throw FileReadError(failure_);
+        if (!builder_ || builder_->rowCount() == 0) throw FileReadError(kNeedsDataRows);
         return builder_->finish(fileName, std::nullopt);
     }
 
@@ -58,15 +71,17 @@ private:
     std::size_t lineCount_;
     std::vector<std::string> headers_;  // fields of the header record while it is read
     bool headerBlank_ = true;
+    bool headerTooWide_ = false;        // the header record has more fields than kept
     std::optional<TableBuilder> builder_;
+    const char* failure_ = nullptr;     // why the scan stopped
 };
 
 }  // namespace
 
 LoadedTable readCsvTable(std::string_view text, const std::string& fileName) {
     TableSink sink(text);
-    csv::scanRecords(text, detectDelimiter(text), sink);
-    return sink.finish(fileName);
+    const csv::ScanStatus status = csv::scanRecords(text, detectDelimiter(text), sink);
+    return sink.finish(status, fileName);
 }
 
 }  // namespace tallyrise

@@ -46,14 +46,15 @@ LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,
                              std::optional<std::string> sheetName) {
     // A header row without a single cell is no header row.
     if (rows.size() < 2 || rows.front().empty())
-        throw FileReadError("The file needs a header row and at least one data row.");
+        throw FileReadError(kNeedsDataRows);
     std::size_t textSize = 0;
     for (std::size_t r = 1; r < rows.size(); ++r)
         for (const auto& cell : rows[r]) textSize += cell.size();
+    if (rows.front().size() > kMaxTableColumns) throw FileReadError(kTooManyColumns);
     TableBuilder builder(rows.front(), textSize, (rows.size() - 1) * rows.front().size());
     for (std::size_t r = 1; r < rows.size(); ++r) {
         for (const auto& cell : rows[r]) builder.addCell(cell);
-        builder.endRow();
+        if (const char* failure = TableBuilder::failureMessage(builder.endRow())) throw FileReadError(failure);
     }
     return builder.finish(fileName, std::move(sheetName));
 }

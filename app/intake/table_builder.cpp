@@ -9,6 +9,9 @@
 
 namespace tallyrise {
 
+const char* const kTooManyColumns = "The file has more than 16384 columns.";
+const char* const kNeedsDataRows = "The file needs a header row and at least one data row.";
+
 std::vector<std::string> makeColumnKeys(const std::vector<std::string>& headers) {
     std::vector<std::string> keys;
     keys.reserve(headers.size());
@@ -45,25 +48,36 @@ void TableBuilder::addCell(std::string_view cell) {
     cellEnds_.push_back(static_cast<std::uint32_t>(cellText_.size()));
 }
 
-bool TableBuilder::endRow() {
+TableBuilder::RowOutcome TableBuilder::endRow() {
     const std::size_t filled = std::min(column_, headers_.size());
     column_ = 0;
     if (rowBlank_) {
         cellText_.resize(rowTextStart_);
         cellEnds_.resize(cellEnds_.size() - filled);
-        return false;
+        return RowOutcome::blank;
     }
     rowBlank_ = true;
-    if (cellEnds_.size() + headers_.size() - filled > kMaxTableCells)
-        throw FileReadError("The file has more than 30000000 cells.");
+    if (cellEnds_.size() + headers_.size() - filled > kMaxTableCells) return RowOutcome::tooManyCells;
     // Offsets are 32-bit; only a workbook with huge repeated cells gets here.
-    if (cellText_.size() > std::numeric_limits<std::uint32_t>::max())
-        throw FileReadError("The file is too large to read.");
+    if (cellText_.size() > std::numeric_limits<std::uint32_t>::max()) return RowOutcome::tooMuchText;
     cellEnds_.resize(cellEnds_.size() + headers_.size() - filled,
                      static_cast<std::uint32_t>(cellText_.size()));
     rowTextStart_ = cellText_.size();
     ++rowCount_;
-    return true;
+    return RowOutcome::kept;
+}
+
+const char* TableBuilder::failureMessage(RowOutcome outcome) {
+    switch (outcome) {
+    case RowOutcome::kept:
+    case RowOutcome::blank:
+        break;
+    case RowOutcome::tooManyCells:
+        return "The file has more than 30000000 cells.";
+    case RowOutcome::tooMuchText:
+        return "The file is too large to read.";
+    }
+    return nullptr;
 }
 
 LoadedTable TableBuilder::finish(const std::string& fileName, std::optional<std::string> sheetName) {

@@ -26,26 +26,44 @@ std::vector<std::string> makeColumnKeys(const std::vector<std::string>& headers)
 // gigabytes: 1,000 header cells over 200,000 one-cell rows.
 inline constexpr std::size_t kMaxTableCells = 30'000'000;
 
+// At most this many columns, as in spreadsheet programs. Every column costs
+// a header, a key and a cell per row, so a header line of millions of
+// delimiters must not get that far.
+inline constexpr std::size_t kMaxTableColumns = 16'384;
+extern const char* const kTooManyColumns;  // "The file has more than 16384 columns."
+
+// The error of a file without a single data row.
+extern const char* const kNeedsDataRows;  // "The file needs a header row and at least one data row."
+
 // Accumulates data rows into one text buffer with end offsets. Cells are
 // trimmed as they arrive, cells past the header width dropped, short rows
 // padded with "", and a row whose cells are all blank left out.
 class TableBuilder {
 public:
-    // `headers` are the header cells as read; they are trimmed here. The
-    // capacities are hints that avoid regrowing the buffers.
+    // `headers` are the header cells as read (at most kMaxTableColumns); they
+    // are trimmed here. The capacities are hints that avoid regrowing the
+    // buffers.
     explicit TableBuilder(const std::vector<std::string>& headers, std::size_t textCapacity = 0,
                           std::size_t cellCapacity = 0);
 
+    enum class RowOutcome {
+        kept,
+        blank,         // left out
+        tooManyCells,  // the table would pass kMaxTableCells
+        tooMuchText,   // the text would outgrow the 32-bit offsets
+    };
+
     void addCell(std::string_view cell);
-    // Ends the row; returns whether it was kept (false when it was blank).
-    // Throws FileReadError "The file has more than 30000000 cells." past
-    // kMaxTableCells, or when the text outgrows the 32-bit offsets.
-    bool endRow();
+    // Ends the row. After a failure outcome the builder must not be used.
+    RowOutcome endRow();
 
     std::size_t rowCount() const { return rowCount_; }
     std::size_t columnCount() const { return headers_.size(); }
 
     LoadedTable finish(const std::string& fileName, std::optional<std::string> sheetName);
+
+    // The message of a failure outcome; nullptr for kept and blank.
+    static const char* failureMessage(RowOutcome outcome);
 
 private:
     std::vector<std::string> headers_;

@@ -165,6 +165,16 @@ TEST(LoadTableFile, RefusesTablesThatPaddingWouldBlowUp) {
     EXPECT_EQ(loadError(header + rows + "x\n", "wide.csv"), "The file has more than 30000000 cells.");
 }
 
+TEST(LoadTableFile, RefusesMoreColumnsThanSpreadsheetsHave) {
+    const std::string widest = "a" + std::string(16'383, ',') + "\n1";
+    EXPECT_EQ(loadTableFile(widest, "wide.csv").columnCount(), 16'384u);
+    EXPECT_EQ(loadError("a," + widest, "wider.csv"), "The file has more than 16384 columns.");
+    // A blank line of delimiters is no header, however long.
+    EXPECT_EQ(loadTableFile(std::string(100'000, ';') + "\na;b\n1;2", "blank.csv").columnCount(), 2u);
+    EXPECT_EQ(errorOf([] { buildLoadedTable({Cells(16'385, "h"), {"1"}}, "w.xlsx", "Sheet1"); }),
+              "The file has more than 16384 columns.");
+}
+
 // The fused reader must give what the two documented steps give.
 TEST(LoadTableFile, MatchesBuildingFromParsedRecords) {
     const std::string inputs[] = {

@@ -1,0 +1,25 @@
+#include "frame/interface_start.hpp"
+
+#include <QGuiApplication>
+
+namespace tallyrise {
+
+std::unique_ptr<RunningInterface> startInterface() {
+    QGuiApplication::setApplicationName("Tallyrise");
+    QGuiApplication::setOrganizationName("Korvanta");
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallyrise \u2013 Korvanta"));
+    QGuiApplication::setApplicationVersion(TALLYRISE_VERSION);
+
+    auto running = std::make_unique<RunningInterface>();
+    running->controller = std::make_unique<AppController>(tallyriseTool());
+    running->qml = std::make_unique<QQmlApplicationEngine>();
+    running->qml->setInitialProperties({{"controller", QVariant::fromValue(running->controller.get())}});
+    running->qml->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    running->qml->load(QUrl(QStringLiteral("qrc:/qt/qml/Tallyrise/App/frame/qml/Main.qml")));
+    if (running->qml->rootObjects().isEmpty()) return nullptr;
+    running->window = qobject_cast<QQuickWindow*>(running->qml->rootObjects().constFirst());
+    if (!running->window) return nullptr;
+    return running;
+}
+
+}  // namespace tallyrise
