@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 
 #include "frame/app_controller.hpp"
+#include "frame/localization_startup.hpp"
 
 namespace tallyrise {
 namespace {
@@ -26,11 +27,16 @@ void revealAfterFirstFrame(QQuickWindow* window) {
 
 int tallyriseAppMain(int argc, char** argv) {
     using namespace tallyrise;
+    // Platform services come up one by one; a failure is logged and start-up goes on.
+    registerSecureStore();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Tallyrise");
     QGuiApplication::setOrganizationName("Korvanta");
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallyrise \u2013 Korvanta"));
     QGuiApplication::setApplicationVersion(TALLYRISE_VERSION);
+
+    // The first screen already shows the restored or system language.
+    startLocalization();
 
     AppController controller(tallyriseTool());
 
