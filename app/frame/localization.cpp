@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
 
@@ -103,6 +104,19 @@ Catalog Localization::loadCatalog(const QString& code) {
     return cached->has_value() ? parseCatalog(**cached) : Catalog{};
 }
 
+void Localization::loadToolkitTranslations(const QString& code) {
+    if (toolkitTranslations_) QCoreApplication::removeTranslator(toolkitTranslations_.get());
+    toolkitTranslations_.reset();
+    if (!QCoreApplication::instance() || code == QLatin1String(supportedLanguages.front().code)) return;
+    // Missing toolkit translations leave the standard controls in English.
+    auto translations = std::make_unique<QTranslator>();
+    if (translations->load(QLocale(code), QStringLiteral("qt"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translations.get());
+        toolkitTranslations_ = std::move(translations);
+    }
+}
+
 void Localization::applyLanguage(const QString& code, std::function<void()> done) {
     installCatalogTranslator();
     QTimer::singleShot(0, this, [this, code, done = std::move(done)] {
@@ -114,6 +128,7 @@ void Localization::applyLanguage(const QString& code, std::function<void()> done
         activeCatalog_ = std::move(catalog);
         currentLanguage_ = resolved;
         QLocale::setDefault(QLocale(resolved));
+        loadToolkitTranslations(resolved);
         if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             application->setLayoutDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         if (changed) Q_EMIT languageChanged();

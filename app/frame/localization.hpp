@@ -11,9 +11,11 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QTranslator>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -97,6 +99,7 @@ Q_SIGNALS:
 private:
     void installCatalogTranslator();
     Catalog loadCatalog(const QString& code);
+    void loadToolkitTranslations(const QString& code);
 
     CatalogSource catalogs_;
     SecureStore* store_ = nullptr;
@@ -107,6 +110,8 @@ private:
     bool languageReady_ = false;
     // Until installed, tr fills placeholders only.
     bool catalogTranslator_ = false;
+    // The toolkit's own translations for the texts of its standard controls.
+    std::unique_ptr<QTranslator> toolkitTranslations_;
 };
 
 // Translates with the application's localization; see Localization::translate.

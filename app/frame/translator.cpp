@@ -10,8 +10,12 @@ namespace tallyrise {
 Translator::Translator(Localization& localization, QObject* parent)
     : QObject(parent), localization_(localization) {
     connect(&localization_, &Localization::languageChanged, this, [this] {
-        // Standard controls take their built-in texts from the engine's UI language.
-        if (engine_) engine_->setUiLanguage(localization_.currentLanguage());
+        // Standard controls take their built-in texts from the engine's UI
+        // language and the toolkit's translations.
+        if (engine_) {
+            engine_->setUiLanguage(localization_.currentLanguage());
+            engine_->retranslate();
+        }
         Q_EMIT languageChanged();
     });
     connect(&localization_, &Localization::readyChanged, this, &Translator::readyChanged);

@@ -1,6 +1,8 @@
 // The translation function, the language choice at start-up, switching
 // languages and keeping the choice.
 
+#include <QFile>
+#include <QLibraryInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -227,6 +229,16 @@ private Q_SLOTS:
         QVERIFY(localization.activeCatalog().isEmpty());
         QCOMPARE(localization.translate("Language"), QString("Language"));
         QCOMPARE(QLocale().language(), QLocale::Arabic);
+    }
+
+    void standardControlTextsFollowTheLanguage() {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qt_de.qm"))
+            QSKIP("the toolkit's translations are not installed");
+        Localization localization(catalogs.source());
+        apply(localization, "de");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
+        apply(localization, "en");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
     }
 
     void unknownCodeAppliesEnglish() {
