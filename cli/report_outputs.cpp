@@ -1,13 +1,18 @@
 #include "report_outputs.hpp"
 
-#include "analysis/report.hpp"
+#include "frame/tool_definition.hpp"
+#include "results/csv_export.hpp"
+#include "results/report_html.hpp"
 
-// Placeholder until the output builders land.
 namespace tallyrise::cli {
-std::optional<std::string> reportAsCsv(const AnalysisReport&, std::size_t) {
-    throw AnalysisError("CSV output is not available yet.");
+
+std::optional<std::string> reportAsCsv(const AnalysisReport& report, std::size_t tableIndex) {
+    if (tableIndex >= report.tables.size()) return std::nullopt;
+    return tableToCsv(report.tables[tableIndex]);
 }
-std::string reportAsHtml(const AnalysisReport&) {
-    throw AnalysisError("HTML output is not available yet.");
+
+std::string reportAsHtml(const AnalysisReport& report) {
+    return buildReportHtml(report, tallyriseTool().title, localDateToday());
 }
+
 }  // namespace tallyrise::cli

@@ -43,7 +43,15 @@ bool resemblesAlias(const std::string& guess, const std::vector<std::string>& al
 }  // namespace
 
 AppController::AppController(const ToolDefinition& tool, QObject* parent)
-    : QObject(parent), tool_(tool) {
+    : AppController(
+          tool,
+          [](const std::string& bytes, const std::string& fileName) {
+              return loadTableFile(bytes, fileName, kUserFileMaxBytes);
+          },
+          parent) {}
+
+AppController::AppController(const ToolDefinition& tool, TableLoader loader, QObject* parent)
+    : QObject(parent), tool_(tool), loader_(std::move(loader)) {
     resetOptions();
 }
 
@@ -109,8 +117,9 @@ void AppController::startOver() {
 void AppController::loadFile(std::string bytes, std::string fileName, std::function<void()> onDone) {
     busy_ = true;
     Q_EMIT changed();
-    std::function<LoadedTablePtr()> job = [bytes = std::move(bytes), fileName = std::move(fileName)] {
-        return std::make_shared<const LoadedTable>(loadTableFile(bytes, fileName, kUserFileMaxBytes));
+    std::function<LoadedTablePtr()> job = [bytes = std::move(bytes), fileName = std::move(fileName),
+                                           loader = loader_] {
+        return std::make_shared<const LoadedTable>(loader(bytes, fileName));
     };
     runInBackground<LoadedTablePtr>(std::move(job), this, [this, onDone](JobOutcome<LoadedTablePtr> outcome) {
         try {

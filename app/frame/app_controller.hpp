@@ -36,7 +36,12 @@ class AppController : public QObject {
     Q_PROPERTY(QString rowSearch READ rowSearchForView NOTIFY changed)
 
 public:
+    // Reads a picked file's bytes into a table; loadTableFile in the app, a
+    // controllable fake in tests.
+    using TableLoader = std::function<LoadedTable(const std::string& bytes, const std::string& fileName)>;
+
     explicit AppController(const ToolDefinition& tool, QObject* parent = nullptr);
+    AppController(const ToolDefinition& tool, TableLoader loader, QObject* parent = nullptr);
 
     // --- Fields ---------------------------------------------------------------
     const ToolDefinition& tool() const { return tool_; }
@@ -103,7 +108,8 @@ Q_SIGNALS:
     void runFinished(bool produced);
 
 private:
-    const ToolDefinition& tool_;
+    const ToolDefinition tool_;  // a copy, so no caller has to outlive the controller
+    TableLoader loader_;
     TableMap loadedTables_;
     OptionValues optionValues_;
     AnalysisReportPtr report_;

@@ -1,7 +1,11 @@
-// The controller's behaviour table: fields changed and notifications counted
-// for every operation, with a fake analysis where the test needs control.
+// The controller's behaviour table: for every operation the fields it
+// changes, the fields it leaves, and how often it notifies.
 #include <QSignalSpy>
 #include <QTest>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "frame/app_controller.hpp"
 #include "intake/load_table.hpp"
@@ -10,7 +14,19 @@ using namespace tallyrise;
 
 namespace {
 
-// A tool like the real one whose analysis the test decides.
+// A table built directly from keys (used as headers too) and rows of cells.
+LoadedTable makeTable(const std::string& fileName, const std::vector<std::string>& keys,
+                      const std::vector<std::vector<std::string>>& rows) {
+    std::string text;
+    std::vector<std::uint32_t> ends;
+    for (const auto& row : rows)
+        for (std::size_t column = 0; column < keys.size(); ++column) {
+            if (column < row.size()) text += row[column];
+            ends.push_back(static_cast<std::uint32_t>(text.size()));
+        }
+    return LoadedTable(fileName, std::nullopt, keys, keys, std::move(text), std::move(ends));
+}
+
 ToolDefinition toolWith(AnalyzeFunction analyze) {
     ToolDefinition tool = tallyriseTool();
     tool.analyze = std::move(analyze);
@@ -20,12 +36,58 @@ ToolDefinition toolWith(AnalyzeFunction analyze) {
 AnalysisReport reportWithTwoTables() {
     AnalysisReport report;
     report.cards = {{"ARR", "1,200.00", Tone::neutral}};
-    report.findings = {{Severity::high, "A", "a", std::nullopt}, {Severity::low, "B", "b", "5.00"},
+    report.findings = {{Severity::high, "A", "a", std::nullopt},
+                       {Severity::low, "B", "b", "5.00"},
                        {Severity::high, "C", "c", std::nullopt}};
-    report.tables = {{"First", {"Name"}, {{"Acme Corp"}, {"bolt"}, {"ACME ltd"}}},
+    report.tables = {{"First", {"Name", "Note"}, {{"Acme Corp", ""}, {"bolt", "x"}, {"x", "ACME ltd"}}},
                      {"Second", {"N"}, {{"x"}, {"y"}}}};
     return report;
 }
+
+// A loader that reads a small fixed vocabulary of "files" by name.
+AppController::TableLoader fakeLoader() {
+    return [](const std::string& bytes, const std::string& fileName) -> LoadedTable {
+        if (fileName == "broken.csv") throw FileReadError("The file is empty.");
+        if (fileName == "crash.csv") throw std::logic_error("internal");
+        if (fileName == "renamed.csv")
+            return makeTable(fileName, {"client", "amount", "when"}, {{"a", "1", "2026-01-01"}});
+        return makeTable(fileName, {"customer", "customerid", "date", "amount", "period"},
+                         {{bytes, "c1", "2026-01-01", "10", "month"}});
+    };
+}
+
+// Records the busy flag at every notification.
+struct BusyLog {
+    explicit BusyLog(AppController& controller) {
+        QObject::connect(&controller, &AppController::changed, [&] { states.push_back(controller.busy()); });
+    }
+    std::vector<bool> states;
+};
+
+// Lets a worker thread wait until the test releases it.
+class Gate {
+public:
+    void open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        wake_.notify_all();
+    }
+    void wait() {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return open_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool open_ = false;
+};
+
+// Runs a block with real worker threads instead of inline jobs.
+struct RealWorkers {
+    RealWorkers() { qunsetenv("TALLYRISE_INLINE_JOBS"); }
+    ~RealWorkers() { qputenv("TALLYRISE_INLINE_JOBS", "1"); }
+};
 
 }  // namespace
 
@@ -38,12 +100,125 @@ private Q_SLOTS:
         QVERIFY(!controller.isReady());
         QVERIFY(controller.visibleFindings().empty());
         QVERIFY(controller.filteredRowIndices().empty());
+        QCOMPARE(controller.optionValues().size(), std::size_t(4));
         for (const char* id : {"customer", "date", "amount", "interval"})
             QCOMPARE(controller.optionValues().at(id), std::string());
         QVERIFY(!controller.report());
         QVERIFY(!controller.errorText());
         QVERIFY(!controller.busy());
+        QVERIFY(!controller.severityFilter());
         QCOMPARE(controller.selectedTableIndex(), 0);
+        QCOMPARE(controller.rowSearch(), std::string());
+        QVERIFY(controller.columnKeysFor("pay").empty());
+    }
+
+    void sampleLoadsSixteenRowsAndMapsEveryOption() {
+        AppController controller(tallyriseTool());
+        QSignalSpy notifications(&controller, &AppController::changed);
+        controller.loadSample();
+        QCOMPARE(notifications.count(), 1);
+        QVERIFY(controller.isReady());
+        const LoadedTable& table = *controller.loadedTables().at("pay");
+        QCOMPARE(table.rowCount(), std::size_t(16));
+        QCOMPARE(table.fileName(), std::string("sample-pay.csv"));
+        for (const char* id : {"customer", "date", "amount", "interval"})
+            QCOMPARE(controller.optionValues().at(id), std::string(id));
+        QVERIFY(!controller.report());
+        QVERIFY(!controller.errorText());
+        QVERIFY(!controller.busy());
+    }
+
+    void setOptionDropsTheReportButKeepsTheError() {
+        AppController controller(toolWith([](const TableMap&, const OptionValues&) -> AnalysisReport {
+            throw AnalysisError("Choose the date column.");
+        }));
+        controller.run();
+        QVERIFY(controller.errorText());
+        QSignalSpy notifications(&controller, &AppController::changed);
+        controller.setOption("date", "when");
+        QCOMPARE(notifications.count(), 1);
+        QCOMPARE(controller.optionValues().at("date"), std::string("when"));
+        QCOMPARE(controller.errorTextForView(), QString("Choose the date column."));
+
+        AppController succeeding(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }));
+        succeeding.run();
+        QVERIFY(succeeding.report());
+        succeeding.setOption("amount", "x");
+        QVERIFY(!succeeding.report());
+    }
+
+    void startOverEmptiesDataButKeepsTheViewState() {
+        AppController controller(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }));
+        controller.loadSample();
+        controller.run();
+        controller.toggleSeverityFilter(Severity::low);
+        controller.selectTable(1);
+        controller.setRowSearch("y");
+        QSignalSpy notifications(&controller, &AppController::changed);
+        controller.startOver();
+        QCOMPARE(notifications.count(), 1);
+        QVERIFY(controller.loadedTables().empty());
+        for (const auto& [id, value] : controller.optionValues()) QCOMPARE(value, std::string());
+        QVERIFY(!controller.report());
+        QVERIFY(!controller.errorText());
+        QCOMPARE(controller.severityFilter(), std::optional<Severity>(Severity::low));
+        QCOMPARE(controller.selectedTableIndex(), 1);
+        QCOMPARE(controller.rowSearch(), std::string("y"));
+    }
+
+    void successfulLoadReplacesTheTableAndMaps() {
+        AppController controller(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }),
+                                 fakeLoader());
+        controller.run();
+        BusyLog busy(controller);
+        controller.loadFile("acme", "payments.csv");
+        QCOMPARE(busy.states, (std::vector<bool>{true, false}));
+        QCOMPARE(controller.loadedTables().at("pay")->fileName(), std::string("payments.csv"));
+        QCOMPARE(controller.optionValues().at("customer"), std::string("customer"));
+        QCOMPARE(controller.optionValues().at("date"), std::string("date"));
+        QCOMPARE(controller.optionValues().at("amount"), std::string("amount"));
+        QCOMPARE(controller.optionValues().at("interval"), std::string("period"));
+        QVERIFY(!controller.report());
+        QVERIFY(!controller.errorText());
+    }
+
+    void replacingAFileKeepsAChoiceItsTableStillHas() {
+        AppController controller(tallyriseTool(), fakeLoader());
+        controller.loadFile("acme", "payments.csv");
+        controller.setOption("customer", "customerid");
+        controller.loadFile("bolt", "again.csv");
+        QCOMPARE(controller.optionValues().at("customer"), std::string("customerid"));
+
+        controller.loadFile("", "renamed.csv");  // has no customer-like column and no interval
+        QCOMPARE(controller.optionValues().at("customer"), std::string());
+        QCOMPARE(controller.optionValues().at("amount"), std::string("amount"));
+        QCOMPARE(controller.optionValues().at("interval"), std::string());
+    }
+
+    void failedLoadKeepsEverythingAndShowsTheMessage() {
+        AppController controller(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }),
+                                 fakeLoader());
+        controller.loadFile("acme", "payments.csv");
+        controller.setOption("customer", "customerid");
+        controller.run();
+        const AnalysisReportPtr report = controller.report();
+        BusyLog busy(controller);
+        controller.loadFile("", "broken.csv");
+        QCOMPARE(busy.states, (std::vector<bool>{true, false}));
+        QCOMPARE(controller.errorTextForView(), QString("The file is empty."));
+        QCOMPARE(controller.loadedTables().at("pay")->fileName(), std::string("payments.csv"));
+        QCOMPARE(controller.optionValues().at("customer"), std::string("customerid"));
+        QCOMPARE(controller.report(), report);
+    }
+
+    void unexpectedLoadErrorIsLoggedNotShown() {
+        AppController controller(tallyriseTool(), fakeLoader());
+        BusyLog busy(controller);
+        QTest::ignoreMessage(QtCriticalMsg, "Unhandled error while loading a file: internal");
+        controller.loadFile("", "crash.csv");
+        QCOMPARE(busy.states, (std::vector<bool>{true, false}));
+        QVERIFY(!controller.errorText());
+        QVERIFY(controller.loadedTables().empty());
     }
 
     void runFailureKeepsItsOwnMessageOrGetsThePrefix_data() {
@@ -56,38 +231,113 @@ private Q_SLOTS:
     void runFailureKeepsItsOwnMessageOrGetsThePrefix() {
         QFETCH(bool, analysisError);
         QFETCH(QString, expected);
-        const ToolDefinition tool = toolWith([analysisError](const TableMap&, const OptionValues&) -> AnalysisReport {
+        int calls = 0;
+        AppController controller(toolWith([&](const TableMap&, const OptionValues&) -> AnalysisReport {
+            if (++calls == 1) return reportWithTwoTables();
             if (analysisError) throw AnalysisError("Choose the customer column.");
             throw std::runtime_error("boom");
-        });
-        AppController controller(tool);
-        QSignalSpy notifications(&controller, &AppController::changed);
+        }));
+        controller.run();
+        QVERIFY(controller.report());
+        BusyLog busy(controller);
         std::optional<bool> answer;
         controller.run([&](bool produced) { answer = produced; });
-        QCOMPARE(notifications.count(), 2);
+        QCOMPARE(busy.states, (std::vector<bool>{true, false}));
         QCOMPARE(answer, std::optional<bool>(false));
         QCOMPARE(controller.errorTextForView(), expected);
         QVERIFY(!controller.report());
-        QVERIFY(!controller.busy());
     }
 
     void successfulRunResetsTheViewState() {
-        const ToolDefinition tool =
-            toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); });
-        AppController controller(tool);
+        AppController controller(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }),
+                                 fakeLoader());
+        controller.loadFile("", "broken.csv");
         controller.toggleSeverityFilter(Severity::low);
         controller.selectTable(1);
         controller.setRowSearch("x");
-        QSignalSpy notifications(&controller, &AppController::changed);
+        BusyLog busy(controller);
         bool produced = false;
         controller.run([&](bool answer) { produced = answer; });
         QVERIFY(produced);
-        QCOMPARE(notifications.count(), 2);
+        QCOMPARE(busy.states, (std::vector<bool>{true, false}));
         QVERIFY(controller.report());
         QVERIFY(!controller.severityFilter());
         QCOMPARE(controller.selectedTableIndex(), 0);
         QCOMPARE(controller.rowSearch(), std::string());
         QVERIFY(!controller.errorText());
+    }
+
+    void runWorksOnCopiesTakenAtItsStart() {
+        RealWorkers workers;
+        Gate gate;
+        std::string seenCustomer;
+        AppController controller(toolWith([&](const TableMap&, const OptionValues& options) {
+            gate.wait();
+            seenCustomer = options.at("customer");
+            return reportWithTwoTables();
+        }));
+        controller.setOption("customer", "before");
+        bool finished = false;
+        controller.run([&](bool) { finished = true; });
+        QVERIFY(controller.busy());
+        controller.setOption("customer", "after");
+        gate.open();
+        QTRY_VERIFY(finished);
+        QCOMPARE(seenCustomer, std::string("before"));
+        QCOMPARE(controller.optionValues().at("customer"), std::string("after"));
+        QVERIFY(!controller.busy());
+    }
+
+    void overlappingLoadsKeepTheLastFinisher() {
+        RealWorkers workers;
+        Gate slow;
+        std::atomic<int> finished{0};
+        AppController controller(tallyriseTool(), [&](const std::string& bytes, const std::string& fileName) {
+            if (fileName == "slow.csv") slow.wait();
+            return makeTable(fileName, {"customer"}, {{bytes}});
+        });
+        BusyLog busy(controller);
+        controller.loadFile("1", "slow.csv", [&] { ++finished; });
+        controller.loadFile("2", "fast.csv", [&] { ++finished; });
+        QTRY_COMPARE(finished.load(), 1);
+        QCOMPARE(controller.loadedTables().at("pay")->fileName(), std::string("fast.csv"));
+        slow.open();
+        QTRY_COMPARE(finished.load(), 2);
+        QCOMPARE(controller.loadedTables().at("pay")->fileName(), std::string("slow.csv"));
+        QCOMPARE(busy.states, (std::vector<bool>{true, true, false, false}));
+    }
+
+    void severityFilterToggles() {
+        AppController controller(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }));
+        controller.run();
+        QSignalSpy notifications(&controller, &AppController::changed);
+        controller.toggleSeverityFilter(Severity::high);
+        QCOMPARE(controller.visibleFindings().size(), std::size_t(2));
+        QCOMPARE(controller.visibleFindings()[1].title, std::string("C"));
+        controller.toggleSeverityFilter(Severity::high);
+        QVERIFY(!controller.severityFilter());
+        QCOMPARE(controller.visibleFindings().size(), std::size_t(3));
+        controller.toggleSeverityFilter(Severity::low);
+        controller.toggleSeverityFilter(Severity::medium);
+        QCOMPARE(controller.severityFilter(), std::optional<Severity>(Severity::medium));
+        QVERIFY(controller.visibleFindings().empty());
+        QCOMPARE(notifications.count(), 4);
+    }
+
+    void tableChoiceAndRowSearch() {
+        AppController controller(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }));
+        controller.run();
+        QSignalSpy notifications(&controller, &AppController::changed);
+        controller.setRowSearch("  ACME ");
+        QCOMPARE(controller.rowSearch(), std::string("  ACME "));
+        QCOMPARE(controller.filteredRowIndices(), (std::vector<int>{0, 2}));
+        controller.selectTable(5);
+        QCOMPARE(controller.rowSearch(), std::string());
+        QCOMPARE(controller.shownTableIndex(), 1);
+        QCOMPARE(controller.filteredRowIndices(), (std::vector<int>{0, 1}));
+        controller.selectTable(std::nullopt);
+        QCOMPARE(controller.selectedTableIndex(), 0);
+        QCOMPARE(notifications.count(), 3);
     }
 };
 

@@ -1,0 +1,70 @@
+#include "results/outputs.hpp"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "results/atomic_write.hpp"
+#include "results/csv_export.hpp"
+#include "results/native_save_dialog.hpp"
+#include "results/report_html.hpp"
+
+namespace tallyrise {
+namespace {
+
+QString toQ(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+Outputs::Outputs(std::unique_ptr<SaveDialog> dialog, QObject* parent)
+    : QObject(parent), dialog_(std::move(dialog)) {}
+
+Outputs::~Outputs() = default;
+
+Outputs* Outputs::create(QQmlEngine* engine, QJSEngine*) {
+    return new Outputs(std::make_unique<NativeSaveDialog>(*engine));
+}
+
+void Outputs::exportSelectedTable(AppController* controller, QQuickItem* view) {
+    if (!controller) return;
+    const AnalysisReportPtr report = controller->report();
+    const int shown = controller->shownTableIndex();
+    if (!report || shown < 0) return;
+    const ResultTable& table = report->tables[static_cast<std::size_t>(shown)];
+    // English whatever the interface language, like the file itself.
+    saveOutputFile(view, toQ(csvFileName(table.title)), tableToCsv(table),
+                   toQ(table.title) + QStringLiteral(" saved."));
+}
+
+void Outputs::printReport(AppController* controller, QQuickItem* view) {
+    if (!controller) return;
+    const AnalysisReportPtr report = controller->report();
+    if (!report) return;
+    saveOutputFile(view, QString::fromUtf8(kReportFileName.data(), qsizetype(kReportFileName.size())),
+                   buildReportHtml(*report, controller->tool().title, localDateToday()),
+                   QStringLiteral("Report saved. Open it and print or save as PDF."));
+}
+
+void Outputs::saveOutputFile(QQuickItem* view, const QString& suggestedName, const std::string& text,
+                             const QString& savedMessage) {
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    QPointer<QQuickItem> origin(view);
+    QPointer<Outputs> self(this);
+    dialog_->askForPath(view ? view->window() : nullptr, suggestedName,
+                        [self, origin, bytes, savedMessage](std::optional<QString> path) {
+                            if (!self || !path) return;
+                            if (const auto reason = writeFileAtomically(*path, bytes)) {
+                                // A save that fails quietly looks like one that worked.
+                                Q_EMIT self->notice(QStringLiteral("Could not save ") +
+                                                    QFileInfo(*path).fileName() +
+                                                    QStringLiteral(": ") + *reason);
+                                return;
+                            }
+                            // The confirmation belongs to the view that asked for it.
+                            if (origin && origin->isVisible()) Q_EMIT self->notice(savedMessage);
+                        });
+}
+
+}  // namespace tallyrise

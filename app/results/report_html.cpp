@@ -1,0 +1,164 @@
+#include "results/report_html.hpp"
+
+#include <algorithm>
+#include <ctime>
+
+namespace tallyrise {
+namespace {
+
+constexpr std::string_view kStyleSheet =
+    "body{font:13px/1.45 system-ui,Segoe UI,sans-serif;color:#101828;margin:28px}"
+    "h1{font-size:22px;margin:0}h2{font-size:16px;margin:22px 0 8px}"
+    ".m{display:flex;flex-wrap:wrap;gap:10px;margin:14px 0}"
+    ".c{border:1px solid #d0d5dd;border-radius:10px;padding:8px 12px;min-width:120px}"
+    ".c b{display:block;font-size:18px}"
+    "table{border-collapse:collapse;width:100%;margin-bottom:8px}"
+    "th,td{border:1px solid #eaecf0;padding:4px 6px;text-align:left;vertical-align:top}"
+    "th{background:#f9fafb}.high{color:#b42318}.medium{color:#b54708}.low{color:#175cd3}"
+    ".info{color:#475467}small{color:#667085}@media print{body{margin:10mm}}";
+
+// "·" (U+00B7) in UTF-8.
+constexpr std::string_view kMiddleDot = "\xC2\xB7";
+
+void appendEscaped(std::string& out, std::string_view text) {
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '/': out += "&#47;"; break;
+        default: out += c;
+        }
+    }
+}
+
+void appendTwoDigits(std::string& out, int value) {
+    if (value < 10) out += '0';
+    out += std::to_string(value);
+}
+
+void appendDate(std::string& out, ReportDate date) {
+    out += std::to_string(date.year);
+    out += '-';
+    appendTwoDigits(out, date.month);
+    out += '-';
+    appendTwoDigits(out, date.day);
+}
+
+void appendCards(std::string& out, const AnalysisReport& report) {
+    out += "<div class=\"m\">";
+    for (const MetricCard& card : report.cards) {
+        out += "<div class=\"c\">";
+        appendEscaped(out, card.label);
+        out += "<b>";
+        appendEscaped(out, card.value);
+        out += "</b></div>";
+    }
+    out += "</div><p>";
+    appendEscaped(out, report.note);
+    out += "</p>";
+}
+
+void appendFindings(std::string& out, const std::vector<Finding>& findings) {
+    out += "<h2>Findings (";
+    out += std::to_string(findings.size());
+    out += ")</h2><table><tr><th>Severity</th><th>Finding</th><th>Detail</th><th>Amount</th></tr>";
+    for (const Finding& finding : findings) {
+        // The name is one of four fixed lower-case words: safe unescaped.
+        const std::string_view severity = severityName(finding.severity);
+        out += "<tr><td class=\"";
+        out += severity;
+        out += "\">";
+        out += severity;
+        out += "</td><td>";
+        appendEscaped(out, finding.title);
+        out += "</td><td>";
+        appendEscaped(out, finding.detail);
+        out += "</td><td>";
+        if (finding.amount) appendEscaped(out, *finding.amount);
+        out += "</td></tr>";
+    }
+    out += "</table>";
+}
+
+void appendTable(std::string& out, const ResultTable& table) {
+    out += "<h2>";
+    appendEscaped(out, table.title);
+    out += " (";
+    out += std::to_string(table.rows.size());
+    out += ")</h2><table><tr>";
+    for (const std::string& column : table.columns) {
+        out += "<th>";
+        appendEscaped(out, column);
+        out += "</th>";
+    }
+    out += "</tr>";
+    const std::size_t listed = std::min(table.rows.size(), kReportRowCap);
+    for (std::size_t row = 0; row < listed; ++row) {
+        out += "<tr>";
+        for (const std::string& cell : table.rows[row]) {
+            out += "<td>";
+            appendEscaped(out, cell);
+            out += "</td>";
+        }
+        out += "</tr>";
+    }
+    out += "</table>";
+    if (table.rows.size() > kReportRowCap)
+        out += "<small>First 2,000 rows shown; export the CSV for all rows.</small>";
+}
+
+}  // namespace
+
+ReportDate localDateToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::string htmlEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    appendEscaped(out, text);
+    return out;
+}
+
+std::string buildReportHtml(const AnalysisReport& report, std::string_view productName,
+                            ReportDate date) {
+    std::string out;
+    out += "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>";
+    appendEscaped(out, productName);
+    out += " report</title><style>";
+    out += kStyleSheet;
+    out += "</style></head><body>";
+
+    out += "<h1>";
+    appendEscaped(out, productName);
+    out += "</h1><small>Generated ";
+    appendDate(out, date);
+    out += " ";
+    out += kMiddleDot;
+    out += " files analysed on this device</small>";
+
+    appendCards(out, report);
+    if (!report.findings.empty()) appendFindings(out, report.findings);
+    for (const ResultTable& table : report.tables) appendTable(out, table);
+
+    out += "<p><small>Made with ";
+    appendEscaped(out, productName);
+    out += " by Korvanta ";
+    out += kMiddleDot;
+    out += " ";
+    out += TALLYRISE_MAKER_SITE;
+    out += "</small></p></body></html>";
+    return out;
+}
+
+}  // namespace tallyrise

@@ -1,0 +1,41 @@
+#pragma once
+// The printable report: the whole AnalysisReport as one self-contained HTML
+// document (inline style sheet; no scripts, images or external references)
+// on one continuous line, in the report's own order and its stored English
+// texts. The user opens it in a browser to print it or save it as PDF.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "analysis/report.hpp"
+
+namespace tallyrise {
+
+// The name every printable report is suggested under.
+inline constexpr std::string_view kReportFileName = "tallyrise-report.html";
+
+// Each table lists at most this many rows; its heading still counts them all.
+inline constexpr std::size_t kReportRowCap = 2000;
+
+// A calendar day, as the report's title line shows it.
+struct ReportDate {
+    int year = 1970;
+    int month = 1;  // 1-12
+    int day = 1;    // 1-31
+};
+
+// Today in the machine's local time zone.
+ReportDate localDateToday();
+
+// & " ' < > / replaced by their entities; every other byte is kept, so UTF-8
+// text passes through unchanged.
+std::string htmlEscape(std::string_view text);
+
+// The document for `report`, titled with `productName` and dated `date`
+// (year-MM-DD). Findings appear only when there are any; each table lists its
+// first kReportRowCap rows and, when it has more, a note pointing to the CSV.
+std::string buildReportHtml(const AnalysisReport& report, std::string_view productName,
+                            ReportDate date);
+
+}  // namespace tallyrise

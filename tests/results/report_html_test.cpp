@@ -1,0 +1,166 @@
+// The printable report held to its bytes: the sample's whole document against
+// a hand-written copy, the escaping table, the date form, the row cap and the
+// optional sections.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "results/report_html.hpp"
+#include "sample_report.hpp"
+
+using namespace tallyrise;
+
+namespace {
+
+constexpr ReportDate kFifthOfMarch{2026, 3, 5};
+
+const std::string kHead =
+    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Tallyrise report</title><style>"
+    "body{font:13px/1.45 system-ui,Segoe UI,sans-serif;color:#101828;margin:28px}h1{font-size:22px;"
+    "margin:0}h2{font-size:16px;margin:22px 0 8px}.m{display:flex;flex-wrap:wrap;gap:10px;margin:"
+    "14px 0}.c{border:1px solid #d0d5dd;border-radius:10px;padding:8px 12px;min-width:120px}.c b{"
+    "display:block;font-size:18px}table{border-collapse:collapse;width:100%;margin-bottom:8px}th,td{"
+    "border:1px solid #eaecf0;padding:4px 6px;text-align:left;vertical-align:top}th{background:"
+    "#f9fafb}.high{color:#b42318}.medium{color:#b54708}.low{color:#175cd3}.info{color:#475467}"
+    "small{color:#667085}@media print{body{margin:10mm}}</style></head><body>";
+const std::string kTitleLine =
+    "<h1>Tallyrise</h1><small>Generated 2026-03-05 \xC2\xB7 files analysed on this device</small>";
+const std::string kFooter = "<p><small>Made with Tallyrise by Korvanta \xC2\xB7 " TALLYRISE_MAKER_SITE
+                            "</small></p></body></html>";
+
+std::string readGolden(const char* name) {
+    std::ifstream in(std::string(RESULTS_GOLDEN_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The golden copy names the default site; a build may set another one.
+std::string withConfiguredSite(std::string html) {
+    const std::string site = "korvanta.com</small></p></body></html>";
+    const std::size_t at = html.rfind(site);
+    if (at != std::string::npos) html.replace(at, site.size(), TALLYRISE_MAKER_SITE "</small></p></body></html>");
+    return html;
+}
+
+ResultTable numberedTable(std::size_t rows) {
+    ResultTable table{"Rows", {"N"}, {}};
+    for (std::size_t i = 0; i < rows; ++i) table.rows.push_back({std::to_string(i)});
+    return table;
+}
+
+std::size_t countOf(const std::string& text, std::string_view piece) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
+    return count;
+}
+
+TEST(BuildReportHtml, WritesTheSampleReportExactly) {
+    const std::string expected = withConfiguredSite(readGolden("sample-report.html"));
+    ASSERT_FALSE(expected.empty()) << "golden copy missing";
+    EXPECT_EQ(buildReportHtml(test::sampleReport(), "Tallyrise", kFifthOfMarch), expected);
+}
+
+TEST(BuildReportHtml, ReportWithoutFindingsOrTablesIsCardsNoteAndFooter) {
+    AnalysisReport report;
+    report.cards = {{"A<B", "1/2", Tone::bad}};
+    report.note = "Tom's \"note\" & more";
+    EXPECT_EQ(buildReportHtml(report, "Tallyrise", kFifthOfMarch),
+              kHead + kTitleLine +
+                  "<div class=\"m\"><div class=\"c\">A&lt;B<b>1&#47;2</b></div></div>"
+                  "<p>Tom&#39;s &quot;note&quot; &amp; more</p>" +
+                  kFooter);
+}
+
+TEST(BuildReportHtml, WritesEveryFindingWithItsSeverityAsClassAndText) {
+    AnalysisReport report;
+    report.findings = {{Severity::low, "<script>", "a/b", "1,000.00"},
+                       {Severity::info, "Same", "x", std::nullopt},
+                       {Severity::info, "Same", "x", std::nullopt}};
+    EXPECT_EQ(buildReportHtml(report, "Tallyrise", kFifthOfMarch),
+              kHead + kTitleLine + "<div class=\"m\"></div><p></p>" +
+                  "<h2>Findings (3)</h2><table><tr><th>Severity</th><th>Finding</th><th>Detail</th>"
+                  "<th>Amount</th></tr>"
+                  "<tr><td class=\"low\">low</td><td>&lt;script&gt;</td><td>a&#47;b</td><td>1,000.00</td></tr>"
+                  "<tr><td class=\"info\">info</td><td>Same</td><td>x</td><td></td></tr>"
+                  "<tr><td class=\"info\">info</td><td>Same</td><td>x</td><td></td></tr>"
+                  "</table>" +
+                  kFooter);
+}
+
+TEST(BuildReportHtml, TableWithoutRowsKeepsTitleAndHeaders) {
+    AnalysisReport report;
+    report.tables = {{"Net MRR / month", {"Month", "A&B"}, {}}};
+    EXPECT_EQ(buildReportHtml(report, "Tallyrise", kFifthOfMarch),
+              kHead + kTitleLine + "<div class=\"m\"></div><p></p>" +
+                  "<h2>Net MRR &#47; month (0)</h2><table><tr><th>Month</th><th>A&amp;B</th></tr></table>" +
+                  kFooter);
+}
+
+TEST(BuildReportHtml, ListsTwoThousandRowsAndNotesTheRest) {
+    const std::string capNote = "<small>First 2,000 rows shown; export the CSV for all rows.</small>";
+    struct Case {
+        std::size_t rows;
+        std::size_t listed;
+        bool noted;
+    };
+    for (const Case& c : {Case{1999, 1999, false}, Case{2000, 2000, false}, Case{2001, 2000, true},
+                          Case{2500, 2000, true}}) {
+        AnalysisReport report;
+        report.tables = {numberedTable(c.rows), numberedTable(3)};
+        const std::string html = buildReportHtml(report, "Tallyrise", kFifthOfMarch);
+        SCOPED_TRACE(c.rows);
+        EXPECT_NE(html.find("<h2>Rows (" + std::to_string(c.rows) + ")</h2>"), std::string::npos);
+        EXPECT_EQ(countOf(html, "<tr><td>"), c.listed + 3);
+        const std::string lastListed = "<tr><td>" + std::to_string(c.listed - 1) + "</td></tr></table>";
+        EXPECT_NE(html.find(lastListed + (c.noted ? capNote : "") + "<h2>Rows (3)</h2>"), std::string::npos);
+        EXPECT_EQ(countOf(html, capNote), c.noted ? 1u : 0u);
+    }
+}
+
+TEST(BuildReportHtml, WritesTheDateWithTwoDigitMonthAndDay) {
+    const std::pair<ReportDate, std::string> cases[] = {
+        {{2026, 3, 5}, "2026-03-05"},
+        {{2026, 12, 31}, "2026-12-31"},
+        {{2027, 10, 9}, "2027-10-09"},
+        {{999, 1, 1}, "999-01-01"},
+    };
+    for (const auto& [date, text] : cases) {
+        const std::string html = buildReportHtml({}, "Tallyrise", date);
+        EXPECT_NE(html.find("<small>Generated " + text + " \xC2\xB7 files"), std::string::npos) << text;
+    }
+}
+
+TEST(BuildReportHtml, EscapesTheProductName) {
+    const std::string html = buildReportHtml({}, "A&B", kFifthOfMarch);
+    EXPECT_NE(html.find("<title>A&amp;B report</title>"), std::string::npos);
+    EXPECT_NE(html.find("<h1>A&amp;B</h1>"), std::string::npos);
+    EXPECT_NE(html.find("Made with A&amp;B by Korvanta"), std::string::npos);
+}
+
+TEST(HtmlEscape, ReplacesTheSixCharactersOnly) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"1/2", "1&#47;2"},
+        {"a & b", "a &amp; b"},
+        {"<b>", "&lt;b&gt;"},
+        {"\"q\"", "&quot;q&quot;"},
+        {"it's", "it&#39;s"},
+        {"&amp;", "&amp;amp;"},
+        {"plain text 100%", "plain text 100%"},
+        {"", ""},
+        {"2\xE2\x80\x93" "3% \xC2\xB7 Caf\xC3\xA9", "2\xE2\x80\x93" "3% \xC2\xB7 Caf\xC3\xA9"},
+    };
+    for (const auto& [input, expected] : cases) EXPECT_EQ(htmlEscape(input), expected) << input;
+}
+
+TEST(LocalDateToday, IsAPlausibleCalendarDay) {
+    const ReportDate today = localDateToday();
+    EXPECT_GE(today.year, 2024);
+    EXPECT_GE(today.month, 1);
+    EXPECT_LE(today.month, 12);
+    EXPECT_GE(today.day, 1);
+    EXPECT_LE(today.day, 31);
+}
+
+}  // namespace
