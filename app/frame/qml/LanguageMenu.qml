@@ -35,10 +35,20 @@ Item {
         Instantiator {
             model: I18n.languages
             delegate: MenuItem {
+                id: entry
                 required property var modelData
                 text: modelData.nativeName
                 checkable: true
                 checked: modelData.code === I18n.language
+                // A plain check mark on the active language only, rather than
+                // a box on every entry.
+                indicator: Label {
+                    visible: entry.checked
+                    x: entry.mirrored ? entry.width - width - entry.rightPadding : entry.leftPadding
+                    y: entry.topPadding + (entry.availableHeight - height) / 2
+                    text: "\u2713"
+                    font.pixelSize: 18
+                }
                 onTriggered: {
                     // A click toggles the mark; the active language decides it.
                     checked = Qt.binding(() => modelData.code === I18n.language)
