@@ -1,6 +1,205 @@
-#include "commands.hpp"
+// tallyrise load FILE [--json]: the file read as the app reads it, and the
+// columns the app would choose.
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
-// Placeholder until the load command lands.
+#include "analysis/column_mapping.hpp"
+#include "cli_io.hpp"
+#include "commands.hpp"
+#include "frame/tool_definition.hpp"
+#include "intake/load_table.hpp"
+
 namespace tallyrise::cli {
-int runLoadCommand(const Arguments&) { return usageError("'load' is not available yet"); }
+namespace {
+
+// Widest shown cell, in characters, so one long note does not stretch a table.
+constexpr std::size_t kMaxShownWidth = 40;
+
+// Output is gathered in chunks of this size before it is written.
+constexpr std::size_t kChunkBytes = 1 << 16;
+
+std::string jsonText(std::string_view text) {
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string jsonTexts(const std::vector<std::string>& texts) {
+    return nlohmann::json(texts).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+class ChunkedWriter {
+public:
+    explicit ChunkedWriter(std::ostream& out) : out_(out) { chunk_.reserve(kChunkBytes); }
+    ~ChunkedWriter() { flush(); }
+
+    ChunkedWriter& operator<<(std::string_view text) {
+        chunk_.append(text);
+        if (chunk_.size() >= kChunkBytes) flush();
+        return *this;
+    }
+
+    void flush() {
+        out_.write(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
+        chunk_.clear();
+    }
+
+private:
+    std::ostream& out_;
+    std::string chunk_;
+};
+
+// The object the tool promises its users, written row by row so that a large
+// table never exists a second time as a JSON tree.
+void writeJson(const LoadedTable& table, const OptionValues& mapping, const ToolDefinition& tool,
+               std::ostream& out) {
+    ChunkedWriter writer(out);
+    writer << "{\"fileName\":" << jsonText(table.fileName()) << ",\"sheetName\":"
+           << (table.sheetName() ? jsonText(*table.sheetName()) : "null") << ",\"headers\":"
+           << jsonTexts(table.headers()) << ",\"keys\":" << jsonTexts(table.keys()) << ",\"rows\":[";
+    for (std::size_t r = 0; r < table.rowCount(); ++r) {
+        writer << (r == 0 ? "[" : ",[");
+        for (std::size_t c = 0; c < table.columnCount(); ++c)
+            writer << (c == 0 ? "" : ",") << jsonText(table.cell(r, c));
+        writer << "]";
+    }
+    writer << "],\"mapping\":{";
+    bool first = true;
+    for (const auto& option : tool.options) {
+        if (option.kind != OptionKind::column) continue;
+        writer << (first ? "" : ",") << jsonText(option.id) << ":" << jsonText(mapping.at(option.id));
+        first = false;
+    }
+    writer << "}}\n";
+}
+
+// Terminal columns taken by a code point: 0 for combining marks, 2 for the
+// wide East Asian ranges and emoji, 1 otherwise. Approximate, but it keeps
+// tables of names in Chinese or Japanese aligned.
+std::size_t columnsOf(char32_t c) {
+    if ((c >= 0x0300 && c <= 0x036F) || (c >= 0x200B && c <= 0x200F) || c == 0xFEFF) return 0;
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                      (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                      (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F) ||
+                      (c >= 0x1F900 && c <= 0x1F9FF) || (c >= 0x20000 && c <= 0x3FFFD);
+    return wide ? 2 : 1;
+}
+
+// A cell as shown in the text table: control characters (line feeds of a
+// multi-line cell) as spaces, cut to kMaxShownWidth columns with an ellipsis.
+struct ShownCell {
+    std::string text;
+    std::size_t width = 0;  // in terminal columns
+};
+
+ShownCell shownCell(std::string_view cell, bool keepText = true) {
+    ShownCell shown;
+    std::size_t i = 0;
+    while (i < cell.size()) {
+        // Cells are well-formed UTF-8: the lead byte gives the length.
+        const unsigned char lead = static_cast<unsigned char>(cell[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (std::size_t k = 1; k < length && i + k < cell.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(cell[i + k]) & 0x3F);
+        const std::size_t columns = columnsOf(c);
+        if (shown.width + columns > kMaxShownWidth - (i + length < cell.size())) {
+            if (keepText) shown.text += "\u2026";
+            ++shown.width;
+            return shown;
+        }
+        if (keepText) {
+            if (c < 0x20 || c == 0x7F)
+                shown.text.push_back(' ');
+            else
+                shown.text.append(cell.substr(i, length));
+        }
+        shown.width += columns;
+        i += length;
+    }
+    return shown;
+}
+
+void writeText(const LoadedTable& table, const OptionValues& mapping, const ToolDefinition& tool,
+               std::ostream& out) {
+    ChunkedWriter writer(out);
+    writer << "File: " << table.fileName() << "\n";
+    if (table.sheetName()) writer << "Sheet: " << *table.sheetName() << "\n";
+    writer << "Columns: " << std::to_string(table.columnCount()) << ", rows: " << std::to_string(table.rowCount())
+           << "\n\n";
+
+    std::vector<std::size_t> widths;
+    for (std::size_t c = 0; c < table.columnCount(); ++c) {
+        std::size_t width = shownCell(table.headers()[c], false).width;
+        for (std::size_t r = 0; r < table.rowCount(); ++r)
+            width = std::max(width, shownCell(table.cell(r, c), false).width);
+        widths.push_back(width);
+    }
+    const auto writeLine = [&](const auto& cellAt) {
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const ShownCell shown = shownCell(cellAt(c));
+            writer << (c == 0 ? "" : " | ") << shown.text;
+            if (c + 1 < widths.size()) writer << std::string(widths[c] - shown.width, ' ');
+        }
+        writer << "\n";
+    };
+    writeLine([&](std::size_t c) { return std::string_view(table.headers()[c]); });
+    for (std::size_t c = 0; c < widths.size(); ++c) writer << (c == 0 ? "" : "-+-") << std::string(widths[c], '-');
+    writer << "\n";
+    for (std::size_t r = 0; r < table.rowCount(); ++r) writeLine([&](std::size_t c) { return table.cell(r, c); });
+
+    writer << "\nColumn mapping:\n";
+    for (const auto& option : tool.options) {
+        if (option.kind != OptionKind::column) continue;
+        const std::string& key = mapping.at(option.id);
+        const auto column = table.columnIndex(key);
+        writer << "  " << option.id << std::string(10 - std::min<std::size_t>(option.id.size(), 9), ' ')
+               << (column ? key + " (" + table.headers()[*column] + ")" : std::string("(none)")) << "\n";
+    }
+}
+
+}  // namespace
+
+int runLoadCommand(const Arguments& arguments) {
+    std::string path;
+    bool json = false;
+    for (const auto& argument : arguments) {
+        if (argument == "--json") {
+            json = true;
+        } else if (argument.size() > 1 && argument.front() == '-') {
+            return usageError("unknown option '" + argument + "' for 'load'");
+        } else if (path.empty()) {
+            path = argument;
+        } else {
+            return usageError("'load' takes one FILE");
+        }
+    }
+    if (path.empty()) return usageError("'load' needs a FILE");
+
+    try {
+        const ToolDefinition& tool = tallyriseTool();
+        const std::string bytes = readFileUpTo(path, kUserFileMaxBytes);
+        const auto table = std::make_shared<const LoadedTable>(loadTableFile(bytes, baseName(path), kUserFileMaxBytes));
+        OptionValues mapping;
+        for (const auto& option : tool.options) mapping[option.id] = option.defaultValue;
+        autoMapOptionValues(tool, TableMap{{tool.slots.front().id, table}}, mapping);
+        if (json)
+            writeJson(*table, mapping, tool, std::cout);
+        else
+            writeText(*table, mapping, tool, std::cout);
+        std::cout.flush();
+        return kExitOk;
+    } catch (const FileReadError& error) {
+        std::cout.flush();
+        std::cerr << error.what() << "\n";
+        return kExitFailure;
+    }
+}
+
 }  // namespace tallyrise::cli

@@ -1,6 +1,198 @@
-#include "commands.hpp"
+// tallyrise report: load a payments file (or the built-in sample), map its
+// columns as the app does, let the flags override them, run the analysis
+// and write the report in one of four formats.
+#include <cerrno>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
 
-// Placeholder until the report command lands.
+#include "analysis/column_mapping.hpp"
+#include "analysis/mrr_engine.hpp"
+#include "cli_io.hpp"
+#include "commands.hpp"
+#include "frame/tool_definition.hpp"
+#include "intake/load_table.hpp"
+#include "replace_file.hpp"
+#include "report_json.hpp"
+#include "report_outputs.hpp"
+#include "report_text.hpp"
+
 namespace tallyrise::cli {
-int runReportCommand(const Arguments&) { return usageError("'report' is not available yet"); }
+namespace {
+
+constexpr const char* kColumnOptions[] = {"customer", "date", "amount", "interval"};
+
+struct ReportRequest {
+    std::optional<std::string> file;
+    bool sample = false;
+    OptionValues overrides;  // option id -> column key given by a flag
+    std::string format = "text";
+    std::optional<std::size_t> table;
+    std::optional<std::string> output;
+};
+
+// A usage problem, reported with exit code 2.
+struct UsageProblem {
+    std::string message;
+};
+
+bool isColumnOption(const std::string& name) {
+    for (const char* id : kColumnOptions)
+        if (name == id) return true;
+    return false;
+}
+
+std::size_t tableNumber(const std::string& text) {
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw UsageProblem{"--table needs a table number (0, 1, ...), not '" + text + "'"};
+    return value;
+}
+
+ReportRequest parseArguments(const Arguments& arguments) {
+    ReportRequest request;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string argument = arguments[i];
+        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
+            if (request.file) throw UsageProblem{"one FILE only, not also '" + argument + "'"};
+            request.file = argument;
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "--sample") {
+            request.sample = true;
+            continue;
+        }
+        // --name VALUE or --name=VALUE
+        std::optional<std::string> value;
+        if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+            argument.resize(equals);
+        }
+        const bool known = argument == "--format" || argument == "--table" || argument == "-o" ||
+                           (argument.starts_with("--") && isColumnOption(argument.substr(2)));
+        if (!known) throw UsageProblem{"unknown option '" + argument + "'"};
+        if (!value) {
+            if (i + 1 >= arguments.size()) throw UsageProblem{argument + " needs a value"};
+            value = arguments[++i];
+        }
+        if (argument == "--format") {
+            if (*value != "text" && *value != "json" && *value != "csv" && *value != "html")
+                throw UsageProblem{"--format is text, json, csv or html, not '" + *value + "'"};
+            request.format = *value;
+        } else if (argument == "--table") {
+            request.table = tableNumber(*value);
+        } else if (argument == "-o") {
+            if (value->empty()) throw UsageProblem{"-o needs a file path"};
+            request.output = *value;
+        } else {
+            request.overrides[argument.substr(2)] = *value;
+        }
+    }
+    if (request.sample && request.file) throw UsageProblem{"give FILE or --sample, not both"};
+    if (!request.sample && !request.file) throw UsageProblem{"report needs FILE or --sample"};
+    if (request.table && request.format != "csv")
+        throw UsageProblem{"--table applies to --format csv only"};
+    return request;
+}
+
+LoadedTablePtr loadRequestedTable(const ReportRequest& request) {
+    if (request.sample) {
+        const std::string& sample = tallyriseTool().slots.at(0).sampleCsv;
+        return std::make_shared<const LoadedTable>(loadTableFile(sample, "sample-pay.csv"));
+    }
+    const std::string bytes = readFileUpTo(*request.file, kUserFileMaxBytes);
+    return std::make_shared<const LoadedTable>(
+        loadTableFile(bytes, baseName(*request.file), kUserFileMaxBytes));
+}
+
+// The app's mapping from the column keys, then the flags on top. A flag may
+// name no column (""), but a key the table lacks is a mistake worth a message.
+OptionValues chooseColumns(const TableMap& tables, const LoadedTable& table,
+                           const OptionValues& overrides) {
+    OptionValues values;
+    for (const char* id : kColumnOptions) values[id] = "";
+    autoMapOptionValues(tallyriseTool(), tables, values);
+    for (const auto& [id, key] : overrides) {
+        if (!key.empty() && !table.columnIndex(key)) {
+            std::string known;
+            for (const std::string& k : table.keys()) known += (known.empty() ? "" : ", ") + k;
+            throw UsageProblem{"--" + id + ": the file has no column '" + key +
+                               "'; its column keys are: " + known};
+        }
+        values[id] = key;
+    }
+    return values;
+}
+
+std::string heading(const LoadedTable& table, const OptionValues& columns) {
+    std::string line = "Metrics for " + table.fileName();
+    if (table.sheetName()) line += " (" + *table.sheetName() + ")";
+    line += "\nColumns:";
+    for (const char* id : kColumnOptions) {
+        const std::string& key = columns.at(id);
+        line += std::string(" ") + id + "=" + (key.empty() ? "(none)" : key);
+    }
+    return line;
+}
+
+std::string render(const ReportRequest& request, const AnalysisReport& report,
+                   const LoadedTable& table, const OptionValues& columns) {
+    if (request.format == "json") return reportAsJson(report);
+    if (request.format == "html") return reportAsHtml(report);
+    if (request.format == "csv") {
+        const std::size_t index = request.table.value_or(0);
+        auto csv = reportAsCsv(report, index);
+        if (!csv)
+            throw UsageProblem{"the report has no table " + std::to_string(index) + " (it has " +
+                               std::to_string(report.tables.size()) + ")"};
+        return std::move(*csv);
+    }
+    return reportAsText(report, heading(table, columns));
+}
+
+void writeOutput(const ReportRequest& request, const std::string& bytes) {
+    if (request.output) {
+        replaceFile(*request.output, bytes);
+        return;
+    }
+    std::cout.write(bytes.data(), std::streamsize(bytes.size()));
+    std::cout.flush();
+    if (!std::cout) throw std::runtime_error("Could not write to standard output.");
+}
+
+}  // namespace
+
+int runReportCommand(const Arguments& arguments) {
+    try {
+        const ReportRequest request = parseArguments(arguments);
+        const LoadedTablePtr table = loadRequestedTable(request);
+        const TableMap tables{{"pay", table}};
+        const OptionValues columns = chooseColumns(tables, *table, request.overrides);
+        const AnalysisReport report = analyzePayments(tables, columns);
+        writeOutput(request, render(request, report, *table, columns));
+        return kExitOk;
+    } catch (const UsageProblem& problem) {
+        return usageError(problem.message);
+    } catch (const FileReadError& error) {
+        std::cerr << error.what() << "\n";
+    } catch (const AnalysisError& error) {
+        std::cerr << error.what() << "\n";
+    } catch (const std::exception& error) {
+        std::cerr << "tallyrise: " << error.what() << "\n";
+    }
+    return kExitFailure;
+}
+
 }  // namespace tallyrise::cli

@@ -24,22 +24,6 @@ std::optional<Severity> severityFromName(const QString& name) {
     return std::nullopt;
 }
 
-bool isKeyOf(const LoadedTable& table, const std::string& key) {
-    return table.columnIndex(key).has_value();
-}
-
-// The guess counts only when it resembles one of the aliases.
-bool resemblesAlias(const std::string& guess, const std::vector<std::string>& aliases) {
-    const std::string simpleGuess = simplifyText(guess);
-    for (const auto& alias : aliases) {
-        const std::string simpleAlias = simplifyText(alias);
-        if (simpleGuess.find(simpleAlias) != std::string::npos ||
-            simpleAlias.find(simpleGuess) != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 AppController::AppController(const ToolDefinition& tool, QObject* parent)
@@ -75,23 +59,7 @@ void AppController::resetOptions() {
     for (const auto& option : tool_.options) optionValues_[option.id] = option.defaultValue;
 }
 
-void AppController::autoMapColumns() {
-    for (const auto& option : tool_.options) {
-        if (option.kind != OptionKind::column) continue;
-        const auto found = loadedTables_.find(option.slot);
-        if (found == loadedTables_.end()) continue;
-        const LoadedTable& table = *found->second;
-        std::string& value = optionValues_[option.id];
-        if (isKeyOf(table, value)) continue;
-        if (option.aliases.empty()) {
-            value.clear();
-            continue;
-        }
-        const std::string guess = guessColumn(table, option.aliases.front(), option.aliases);
-        const bool accepted = isKeyOf(table, guess) && resemblesAlias(guess, option.aliases);
-        value = !accepted && option.optional ? std::string() : guess;
-    }
-}
+void AppController::autoMapColumns() { autoMapOptionValues(tool_, loadedTables_, optionValues_); }
 
 void AppController::loadSample() {
     loadedTables_.clear();

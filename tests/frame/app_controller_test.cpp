@@ -8,6 +8,8 @@
 #include <mutex>
 
 #include "frame/app_controller.hpp"
+#include "analysis/column_mapping.hpp"
+#include "analysis/mrr_engine.hpp"
 #include "intake/load_table.hpp"
 
 using namespace tallyrise;
@@ -126,6 +128,24 @@ private Q_SLOTS:
         QVERIFY(!controller.report());
         QVERIFY(!controller.errorText());
         QVERIFY(!controller.busy());
+    }
+
+    // The command-line tool loads, maps and analyses without the controller;
+    // both roads must give the same report.
+    void sampleRunMatchesTheDirectAnalysis() {
+        AppController controller(tallyriseTool());
+        controller.loadSample();
+        bool produced = false;
+        controller.run([&](bool answer) { produced = answer; });
+        QVERIFY(produced);
+
+        const ToolDefinition& tool = tallyriseTool();
+        TableMap tables{{"pay", std::make_shared<const LoadedTable>(
+                                    loadTableFile(tool.slots[0].sampleCsv, "sample-pay.csv"))}};
+        OptionValues options;
+        autoMapOptionValues(tool, tables, options);
+        QVERIFY(*controller.report() == analyzePayments(tables, options));
+        QCOMPARE(controller.report()->cards.at(0).value, std::string("830.00"));
     }
 
     void setOptionDropsTheReportButKeepsTheError() {

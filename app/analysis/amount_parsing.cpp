@@ -1,0 +1,94 @@
+#include "analysis/amount_parsing.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include "analysis/text_scan.hpp"
+#include "intake/text_rules.hpp"
+
+namespace tallyrise {
+namespace {
+
+// Characters that survive the clean-up: digits, ".", ",", "+" and "-".
+bool isAmountChar(char c) { return scan::isDigit(c) || c == '.' || c == ',' || c == '+' || c == '-'; }
+
+// The whole text is "(" ... ")" with no line terminator in between.
+bool isParenthesized(std::string_view text) {
+    return text.size() >= 2 && text.front() == '(' && text.back() == ')' &&
+           !scan::hasLineTerminator(text.substr(1, text.size() - 2));
+}
+
+// Decides what the commas are, in place.
+void resolveCommas(std::string& text) {
+    const auto commas = std::count(text.begin(), text.end(), ',');
+    const bool hasPoint = text.find('.') != std::string::npos;
+    if (commas == 1 && !hasPoint) {
+        const std::size_t at = text.find(',');
+        // "12,50": two characters after the only comma make it the decimal point.
+        if (text.size() - at - 1 == 2) {
+            text[at] = '.';
+            return;
+        }
+    }
+    std::erase(text, ',');
+}
+
+// Converts an unsigned decimal of the form digits[.digits] or .digits, which
+// can be of any length, to the nearest double.
+double decimalValue(std::string_view number) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                              std::chars_format::fixed);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // Too large overflows to infinity; too small rounds to zero.
+        const bool hasIntegerValue =
+            std::any_of(number.begin(), number.begin() + std::ptrdiff_t(std::min(
+                                                             number.find('.'), number.size())),
+                        [](char c) { return c != '0'; });
+        return hasIntegerValue ? HUGE_VAL : 0.0;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<double> parseAmount(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    text = trimText(text);
+    const bool parenthesized = isParenthesized(text);
+
+    std::string cleaned;
+    for (char c : text)
+        if (isAmountChar(c)) cleaned.push_back(c);
+    resolveCommas(cleaned);
+
+    // ^[+-]?(\d+\.?\d*|\.\d+)
+    std::size_t at = 0;
+    bool minus = false;
+    if (at < cleaned.size() && (cleaned[at] == '+' || cleaned[at] == '-')) minus = cleaned[at++] == '-';
+    const std::size_t numberStart = at;
+    const std::size_t integerDigits = scan::digitRun(cleaned, at);
+    at += integerDigits;
+    if (integerDigits > 0) {
+        if (at < cleaned.size() && cleaned[at] == '.') {
+            ++at;
+            at += scan::digitRun(cleaned, at);
+        }
+    } else {
+        if (at >= cleaned.size() || cleaned[at] != '.') return std::nullopt;
+        const std::size_t fractionDigits = scan::digitRun(cleaned, at + 1);
+        if (fractionDigits == 0) return std::nullopt;
+        at += 1 + fractionDigits;
+    }
+
+    double value = decimalValue(std::string_view(cleaned).substr(numberStart, at - numberStart));
+    if (!std::isfinite(value)) return std::nullopt;
+    if (minus) value = -value;
+    return parenthesized ? -std::fabs(value) : value;
+}
+
+}  // namespace tallyrise

@@ -1,0 +1,85 @@
+#include "analysis/number_format.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace tallyrise {
+namespace {
+
+// A double's exact value is a tie at d decimals (its (d+1)-th decimal is 5
+// with nothing after it) exactly when value x 2^(d+1) is an odd integer: the
+// tie k + 1/2 at d decimals is (2k+1) / (2 x 10^d), and a binary fraction
+// can only equal it when the odd 5^d divides 2k+1.
+bool isDecimalTie(double magnitude, int decimals) {
+    const double scaled = std::ldexp(magnitude, decimals + 1);
+    return std::isfinite(scaled) && scaled == std::floor(scaled) && std::fmod(scaled, 2.0) == 1.0;
+}
+
+// Adds one unit in the last place to a string of digits with an optional ".".
+void incrementLastDigit(std::string& digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] == '.') continue;
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+// |value| with `decimals` decimals, rounded half away from zero.
+std::string fixedMagnitude(double magnitude, int decimals) {
+    // 309 integer digits, the point and the decimals fit.
+    std::array<char, 400> buffer;
+    const bool tie = isDecimalTie(magnitude, decimals);
+    // A tie is written exactly with one more decimal (ending in 5), which is
+    // then dropped and rounded up; every other value is rounded correctly by
+    // to_chars, whose tie rule (to even) then never applies.
+    const int written = tie ? decimals + 1 : decimals;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                      std::chars_format::fixed, written);
+    std::string text(buffer.data(), result.ptr);
+    if (tie) {
+        text.pop_back();
+        if (text.back() == '.') text.pop_back();
+        incrementLastDigit(text);
+    }
+    return text;
+}
+
+std::string nonFinite(double value) {
+    if (std::isnan(value)) return "NaN";
+    return value < 0 ? "-Infinity" : "Infinity";
+}
+
+}  // namespace
+
+std::string formatFixed(double value, int decimals) {
+    if (!std::isfinite(value)) return nonFinite(value);
+    std::string text = fixedMagnitude(std::fabs(value), decimals);
+    return value < 0 ? "-" + text : text;
+}
+
+std::string formatMoney(double value) {
+    if (!std::isfinite(value)) return nonFinite(value);
+    const std::string plain = fixedMagnitude(std::fabs(value), 2);
+    const std::size_t integerDigits = plain.find('.');
+    std::string text;
+    text.reserve(plain.size() + integerDigits / 3 + 1);
+    if (value < 0) text.push_back('-');
+    for (std::size_t i = 0; i < integerDigits; ++i) {
+        // A separator before every group of three digits counted from the right.
+        if (i > 0 && (integerDigits - i) % 3 == 0) text.push_back(',');
+        text.push_back(plain[i]);
+    }
+    text.append(plain, integerDigits);
+    return text;
+}
+
+std::string formatPercent(double ratio, int decimals) {
+    return formatFixed(ratio * 100, decimals) + "%";
+}
+
+}  // namespace tallyrise

@@ -1,0 +1,88 @@
+#include "analysis/text_scan.hpp"
+
+#include <cstdint>
+
+namespace tallyrise::scan {
+namespace {
+
+// One decoded character: its code point and its length in bytes. A byte that
+// does not start a well-formed sequence decodes as itself, one byte long, and
+// so never counts as white space.
+struct Decoded {
+    char32_t codePoint;
+    std::size_t length;
+};
+
+Decoded decodeAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return std::uint8_t(text[at + i]); };
+    const std::uint8_t lead = byte(0);
+    if (lead < 0x80) return {lead, 1};
+    std::size_t length = 0;
+    char32_t codePoint = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        codePoint = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        codePoint = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        codePoint = lead & 0x07;
+    } else {
+        return {0xFFFD, 1};
+    }
+    if (at + length > text.size()) return {0xFFFD, 1};
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return {0xFFFD, 1};
+        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+    }
+    return {codePoint, length};
+}
+
+// "\s" of regular expressions: ASCII spaces, line terminators, the Unicode
+// space separators and the byte-order mark. Unlike trimming, not U+0085.
+bool isPatternSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+}  // namespace
+
+std::size_t digitRun(std::string_view text, std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && isDigit(text[end])) ++end;
+    return end - from;
+}
+
+std::size_t letterRun(std::string_view text, std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && isLetter(text[end])) ++end;
+    return end - from;
+}
+
+int digitsValue(std::string_view digits) {
+    int value = 0;
+    for (char c : digits) value = value * 10 + (c - '0');
+    return value;
+}
+
+std::size_t whiteSpaceAt(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return 0;
+    const Decoded d = decodeAt(text, at);
+    return isPatternSpace(d.codePoint) ? d.length : 0;
+}
+
+bool hasLineTerminator(std::string_view text) {
+    // U+2028 and U+2029 are E2 80 A8 and E2 80 A9.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r') return true;
+        if (c == '\xE2' && i + 2 < text.size() && text[i + 1] == '\x80' &&
+            (text[i + 2] == '\xA8' || text[i + 2] == '\xA9'))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace tallyrise::scan

@@ -1,0 +1,47 @@
+#include "frame/interface_start.hpp"
+
+#include <QGuiApplication>
+#include <QQuickStyle>
+
+#include "frame/app_fonts.hpp"
+#include "frame/localization_startup.hpp"
+
+namespace tallyrise {
+
+std::unique_ptr<RunningInterface> startInterface() {
+    QGuiApplication::setApplicationName("Tallyrise");
+    QGuiApplication::setOrganizationName("Korvanta");
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallyrise \u2013 Korvanta"));
+    QGuiApplication::setApplicationVersion(TALLYRISE_VERSION);
+
+    // The font and the Material style (mapped onto the brand scheme by the
+    // root window) are chosen once, before the first engine exists.
+    static const bool styled = [] {
+        installApplicationFont();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        return true;
+    }();
+    Q_UNUSED(styled);
+
+    // The secure store, then the interface language, restored or taken from
+    // the system, so that the first screen is already in it.
+    static const bool languageStarted = [] {
+        registerSecureStore();
+        startLocalization();
+        return true;
+    }();
+    Q_UNUSED(languageStarted);
+
+    auto running = std::make_unique<RunningInterface>();
+    running->controller = std::make_unique<AppController>(tallyriseTool());
+    running->qml = std::make_unique<QQmlApplicationEngine>();
+    running->qml->setInitialProperties({{"controller", QVariant::fromValue(running->controller.get())}});
+    running->qml->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    running->qml->load(QUrl(QStringLiteral("qrc:/qt/qml/Tallyrise/App/frame/qml/Main.qml")));
+    if (running->qml->rootObjects().isEmpty()) return nullptr;
+    running->window = qobject_cast<QQuickWindow*>(running->qml->rootObjects().constFirst());
+    if (!running->window) return nullptr;
+    return running;
+}
+
+}  // namespace tallyrise

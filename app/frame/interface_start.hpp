@@ -1,0 +1,28 @@
+#pragma once
+// Building the application's interface once the Qt application object exists:
+// the application's names, the one controller and the root window. Used by
+// every way the application is started, whether it runs its own event loop
+// or is embedded in the Windows program's window.
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <memory>
+
+#include "frame/app_controller.hpp"
+
+namespace tallyrise {
+
+struct RunningInterface {
+    std::unique_ptr<AppController> controller;
+    // Declared after the controller so it goes first: its bindings read the
+    // controller.
+    std::unique_ptr<QQmlApplicationEngine> qml;
+    QQuickWindow* window = nullptr;  // the root, owned by qml; not shown yet
+};
+
+// Creates the controller and loads the root window, hidden. Null when the
+// root cannot be loaded (the reason is on the QML engine's warning output).
+std::unique_ptr<RunningInterface> startInterface();
+
+}  // namespace tallyrise

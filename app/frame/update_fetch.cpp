@@ -1,0 +1,51 @@
+#include "frame/update_fetch.hpp"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTimer>
+
+#include "frame/update_version.hpp"
+
+namespace tallyrise {
+namespace {
+
+QString newerVersionIn(QNetworkReply& reply) {
+    // Covers refused connections, timeouts (aborted), TLS and HTTP errors.
+    if (reply.error() != QNetworkReply::NoError) return {};
+    if (reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) return {};
+    const QByteArray body = reply.read(kMaxVersionFileBytes + 1);
+    if (body.size() > kMaxVersionFileBytes) return {};
+
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = QString(decoder(body)).trimmed();
+    if (decoder.hasError()) return {};  // not text: no version to offer
+    if (!isNewerVersion(text.toStdString())) return {};
+    return text;
+}
+
+}  // namespace
+
+void fetchLatestVersion(QNetworkAccessManager& network, const QUrl& versionFile, QObject* receiver,
+                        std::function<void(const QString& newerVersion)> done) {
+    QNetworkReply* reply = network.get(QNetworkRequest(versionFile));
+
+    // Qt's transfer timeout only measures silence between packets, so a
+    // server that trickles would outlast it; one timer bounds the whole
+    // exchange. Aborting finishes the reply with an error.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    deadline->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5 % early
+    QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline->start(kUpdateRequestDeadline);
+
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > kMaxVersionFileBytes || total > kMaxVersionFileBytes) reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    QObject::connect(reply, &QNetworkReply::finished, receiver,
+                     [reply, done = std::move(done)] { done(newerVersionIn(*reply)); });
+}
+
+}  // namespace tallyrise

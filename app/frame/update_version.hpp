@@ -1,0 +1,23 @@
+#pragma once
+// Version numbers of the update check: the running version and the rule that
+// decides whether a published version is newer.
+//
+// A version text is split at every "." and "+"; only the first three parts
+// count, each read as a decimal integer. A part that is not an integer (empty,
+// a letter, a sign, a number too large for 64 bits) counts as 0, and so does a
+// missing part. So "1.0.3+5" and "1.0.3.1" equal 1.0.3, "v1.0.4" is 0.0.4 and
+// "1.0.10" is newer than "1.0.3". Pure functions; nothing allocates.
+
+#include <string_view>
+
+namespace tallyrise {
+
+// The version of this build; the same number the host's version resource
+// carries, both taken from the project version.
+inline constexpr std::string_view kRunningVersion = TALLYRISE_VERSION;
+
+// Whether `candidate` is a higher version than `running`, comparing the first
+// three number parts in order.
+bool isNewerVersion(std::string_view candidate, std::string_view running = kRunningVersion);
+
+}  // namespace tallyrise

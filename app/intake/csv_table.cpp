@@ -1,0 +1,87 @@
+#include "intake/csv_table.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "intake/csv_reader.hpp"
+#include "intake/csv_scanner.hpp"
+#include "intake/table_builder.hpp"
+#include "intake/text_rules.hpp"
+
+namespace tallyrise {
+namespace {
+
+// The first non-blank record becomes the header; later ones go to the builder.
+class TableSink {
+public:
+    explicit TableSink(std::string_view text)
+        : textSize_(text.size()),
+          // Each line feed ends at most one record: an upper bound for the rows.
+          lineCount_(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1) {}
+
+    void field(std::string_view text) {
+        if (builder_) {
+            builder_->addCell(text);
+            return;
+        }
+        if (!isBlankText(text)) headerBlank_ = false;
+        if (headers_.size() < kMaxTableColumns)
+            headers_.emplace_back(text);
+        else
+            headerTooWide_ = true;
+    }
+
+    // Stops at a non-blank record past the limit, a header past the column
+    // limit, or a row the table refuses.
+    bool endRecord() {
+        if (builder_) {
+            const TableBuilder::RowOutcome outcome = builder_->endRow();
+            failure_ = TableBuilder::failureMessage(outcome);
+            // The header record counts towards the limit too.
+            if (outcome == TableBuilder::RowOutcome::kept && builder_->rowCount() + 1 > kMaxCsvRecords)
+                failure_ = kTooManyRecords;
+            return failure_ == nullptr;
+        }
+        if (headerBlank_) {
+            headers_.clear();
+            headerTooWide_ = false;
+            return true;
+        }
+        if (headerTooWide_) {
+            failure_ = kTooManyColumns;
+            return false;
+        }
+        // Cells that hold text take at least a byte and a delimiter each; more
+        // is only padding of short rows, which may grow the buffer later.
+        const std::size_t cellEstimate = std::min(lineCount_ * headers_.size(), textSize_ / 2 + lineCount_);
+        builder_.emplace(headers_, textSize_, cellEstimate);
+        headers_.clear();
+        return true;
+    }
+
+    // The table, or the FileReadError of the scan's end.
+    LoadedTable finish(csv::ScanStatus status, const std::string& fileName) {
+        if (status == csv::ScanStatus::stopped) throw FileReadError(failure_);
+        if (!builder_ || builder_->rowCount() == 0) throw FileReadError(kNeedsDataRows);
+        return builder_->finish(fileName, std::nullopt);
+    }
+
+private:
+    std::size_t textSize_;
+    std::size_t lineCount_;
+    std::vector<std::string> headers_;  // fields of the header record while it is read
+    bool headerBlank_ = true;
+    bool headerTooWide_ = false;        // the header record has more fields than kept
+    std::optional<TableBuilder> builder_;
+    const char* failure_ = nullptr;     // why the scan stopped
+};
+
+}  // namespace
+
+LoadedTable readCsvTable(std::string_view text, const std::string& fileName) {
+    TableSink sink(text);
+    const csv::ScanStatus status = csv::scanRecords(text, detectDelimiter(text), sink);
+    return sink.finish(status, fileName);
+}
+
+}  // namespace tallyrise

@@ -1,0 +1,17 @@
+#pragma once
+// Delimited text straight into a LoadedTable, without an intermediate list
+// of records: the same result as buildLoadedTable(parseCsv(text), ...) with
+// one copy of each cell.
+
+#include <string>
+#include <string_view>
+
+#include "intake/loaded_table.hpp"
+
+namespace tallyrise {
+
+// Throws FileReadError "The file has more than 200000 rows." as soon as the
+// record limit passes, or the table-building errors.
+LoadedTable readCsvTable(std::string_view text, const std::string& fileName);
+
+}  // namespace tallyrise

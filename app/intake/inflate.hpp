@@ -1,0 +1,43 @@
+#pragma once
+// Raw DEFLATE (RFC 1951) decoding of one archive entry, written for untrusted
+// input.
+//
+// inflateRaw decodes `compressed` block after block until a block with the
+// final bit, or until the input is used up (a missing final block is not an
+// error). It never reads outside `compressed` and never produces more than
+// `maxOutput` bytes. It allocates the result, starting small and doubling.
+//
+// Damage falls into two kinds. Code-length sets that over-subscribe the code
+// space, or leave part of it unused where the format does not allow that, are
+// `badCode`: the stream cannot be trusted at all. Every other defect (block
+// type 3, a stored length that fails its check or is longer than the input, too
+// many literal/length codes, a misplaced or overlong repeat, a bit pattern with
+// no code, a symbol the format reserves, a distance reaching before the start)
+// ends decoding quietly with `stopped`, and the bytes decoded so far are the
+// result, as they are when the input runs out (`inputEnded`).
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tallyrise {
+
+// Largest decoded size of one archive entry.
+inline constexpr std::size_t kMaxEntryBytes = 33'554'432;  // 32 MiB
+
+enum class InflateStatus {
+    finished,    // a final block was decoded
+    inputEnded,  // the input ran out, between blocks or inside one
+    stopped,     // a defect ended decoding quietly
+    badCode,     // an over-subscribed or forbidden incomplete Huffman code
+    tooLarge,    // the output would have passed maxOutput
+};
+
+struct InflateResult {
+    std::string bytes;  // the decoded bytes; empty for badCode and tooLarge
+    InflateStatus status;
+};
+
+InflateResult inflateRaw(std::string_view compressed, std::size_t maxOutput = kMaxEntryBytes);
+
+}  // namespace tallyrise

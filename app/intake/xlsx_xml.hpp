@@ -1,0 +1,61 @@
+#pragma once
+// Parsing the XML parts of a workbook, and the lookups the reader makes in
+// them. Elements are matched by local name, so "x:row" is a row whatever its
+// prefix; attributes by their exact qualified name.
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+namespace tallyrise {
+
+// Parses a part in place into `document`: repairs malformed UTF-8, refuses
+// any document type or entity declaration before the parser sees it, skips a
+// byte-order mark. `text` is modified and must outlive `document`. Throws
+// FileReadError naming `label` when the part is not well-formed XML.
+void parseXmlPart(std::string& text, pugi::xml_document& document, std::string_view label);
+
+// Whether `name` (a qualified name) has the local name `local`: the part
+// after its last colon, or all of it. Names are short; one pass finds both
+// the end and the colon.
+inline bool hasLocalName(const char* name, std::string_view local) {
+    const char* localStart = name;
+    const char* end = name;
+    for (; *end != '\0'; ++end)
+        if (*end == ':') localStart = end + 1;
+    return static_cast<std::size_t>(end - localStart) == local.size() &&
+           std::memcmp(localStart, local.data(), local.size()) == 0;
+}
+
+// The node after `node` and everything below it, within `root`, or null.
+inline pugi::xml_node nextAfterSubtree(pugi::xml_node node, pugi::xml_node root) {
+    while (node != root && !node.next_sibling()) node = node.parent();
+    return node == root ? pugi::xml_node() : node.next_sibling();
+}
+
+// The node after `node` in document order within `root`'s subtree, or null.
+inline pugi::xml_node nextInDocument(pugi::xml_node node, pugi::xml_node root) {
+    if (pugi::xml_node child = node.first_child()) return child;
+    return nextAfterSubtree(node, root);
+}
+
+// Calls visit(element) for every element below `root`, in document order.
+template <class Visit>
+void forEachElement(pugi::xml_node root, Visit&& visit) {
+    for (pugi::xml_node node = root.first_child(); node; node = nextInDocument(node, root))
+        if (node.type() == pugi::node_element) visit(node);
+}
+
+// The first element below `root` with the local name, in document order.
+pugi::xml_node firstElement(pugi::xml_node root, std::string_view local);
+
+// Appends the text and CDATA content below `element`, in document order.
+void appendText(pugi::xml_node element, std::string& out);
+
+// The text of `element` (as appendText gives it) without copying when the
+// element holds nothing but its own text; otherwise `scratch` holds it.
+std::string_view textOf(pugi::xml_node element, std::string& scratch);
+
+}  // namespace tallyrise

@@ -1,0 +1,16 @@
+#pragma once
+// The report command's json format: the whole report as one JSON object.
+
+#include <string>
+
+#include "analysis/report.hpp"
+
+namespace tallyrise::cli {
+
+// {"cards": [{"label", "value", "tone"}], "note", "findings": [{"severity",
+// "title", "detail", "amount" only when present}], "tables": [{"title",
+// "columns", "rows"}]}, keys in that order, indented by two spaces, with a
+// final line feed. A malformed UTF-8 sequence in a text becomes U+FFFD.
+std::string reportAsJson(const AnalysisReport& report);
+
+}  // namespace tallyrise::cli

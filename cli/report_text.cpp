@@ -1,0 +1,77 @@
+#include "report_text.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace tallyrise::cli {
+namespace {
+
+// Characters on screen, counted as UTF-8 code points.
+std::size_t displayWidth(const std::string& text) {
+    return std::size_t(std::count_if(text.begin(), text.end(),
+                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void pad(std::string& out, const std::string& text, std::size_t width, bool right) {
+    const std::string spaces(width - std::min(width, displayWidth(text)), ' ');
+    out += right ? spaces + text : text + spaces;
+}
+
+void appendTable(std::string& out, const ResultTable& table) {
+    out += table.title + "\n";
+    std::vector<std::size_t> widths(table.columns.size(), 0);
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        widths[c] = displayWidth(table.columns[c]);
+        for (const auto& row : table.rows)
+            if (c < row.size()) widths[c] = std::max(widths[c], displayWidth(row[c]));
+    }
+    // The first column names the row; the others hold numbers.
+    const auto appendRow = [&](const std::vector<std::string>& cells) {
+        std::string line;
+        for (std::size_t c = 0; c < cells.size() && c < widths.size(); ++c) {
+            if (c > 0) line += "  ";
+            pad(line, cells[c], widths[c], c > 0);
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line + "\n";
+    };
+    appendRow(table.columns);
+    for (const auto& row : table.rows) appendRow(row);
+    if (table.rows.empty()) out += "(no rows)\n";
+}
+
+}  // namespace
+
+std::string reportAsText(const AnalysisReport& report, const std::string& heading) {
+    std::string out = heading + "\n\n";
+
+    std::size_t labelWidth = 0, valueWidth = 0;
+    for (const MetricCard& card : report.cards) {
+        labelWidth = std::max(labelWidth, displayWidth(card.label));
+        valueWidth = std::max(valueWidth, displayWidth(card.value));
+    }
+    for (const MetricCard& card : report.cards) {
+        pad(out, card.label, labelWidth, false);
+        out += "  ";
+        pad(out, card.value, valueWidth, true);
+        if (card.tone != Tone::neutral) out += "  (" + std::string(toneName(card.tone)) + ")";
+        out += "\n";
+    }
+    out += "\n" + report.note + "\n";
+
+    if (!report.findings.empty()) {
+        out += "\nFindings\n";
+        for (const Finding& finding : report.findings) {
+            out += "  [" + std::string(severityName(finding.severity)) + "] " + finding.title;
+            if (finding.amount) out += "  " + *finding.amount;
+            out += "\n    " + finding.detail + "\n";
+        }
+    }
+    for (const ResultTable& table : report.tables) {
+        out += "\n";
+        appendTable(out, table);
+    }
+    return out;
+}
+
+}  // namespace tallyrise::cli

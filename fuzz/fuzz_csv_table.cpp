@@ -1,0 +1,79 @@
+// Decoding, CSV splitting and table building on arbitrary bytes. Besides the
+// sanitizers' checks it holds the invariants of a loaded table, and checks
+// that the one-pass reader agrees with the documented steps
+// buildLoadedTable(parseCsv(decodeText(bytes))).
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "intake/csv_reader.hpp"
+#include "intake/csv_table.hpp"
+#include "intake/load_table.hpp"
+#include "intake/text_decoding.hpp"
+#include "intake/text_rules.hpp"
+
+namespace {
+
+using namespace tallyrise;
+
+#define FUZZ_CHECK(condition)                                               \
+    do {                                                                    \
+        if (!(condition)) {                                                 \
+            std::fprintf(stderr, "check failed: %s (line %d)\n", #condition, __LINE__); \
+            std::abort();                                                   \
+        }                                                                   \
+    } while (false)
+
+using Outcome = std::variant<std::string, LoadedTable>;  // an error message or a table
+
+template <class Load>
+Outcome outcomeOf(Load load) {
+    try {
+        return load();
+    } catch (const FileReadError& error) {
+        return std::string(error.what());
+    }
+}
+
+void checkTable(const LoadedTable& table) {
+    FUZZ_CHECK(table.columnCount() >= 1 && table.headers().size() == table.keys().size());
+    FUZZ_CHECK(std::set<std::string>(table.keys().begin(), table.keys().end()).size() == table.keys().size());
+    for (const auto& header : table.headers()) FUZZ_CHECK(trimText(header) == header);
+    for (std::size_t r = 0; r < table.rowCount(); ++r)
+        for (std::size_t c = 0; c < table.columnCount(); ++c) {
+            const std::string_view cell = table.cell(r, c);
+            FUZZ_CHECK(trimText(cell) == cell);
+            FUZZ_CHECK(isWellFormedUtf8(cell));
+        }
+}
+
+bool sameTable(const LoadedTable& a, const LoadedTable& b) {
+    if (a.headers() != b.headers() || a.keys() != b.keys() || a.rowCount() != b.rowCount()) return false;
+    for (std::size_t r = 0; r < a.rowCount(); ++r)
+        for (std::size_t c = 0; c < a.columnCount(); ++c)
+            if (a.cell(r, c) != b.cell(r, c)) return false;
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const DecodedText decoded = decodeText(bytes);
+    FUZZ_CHECK(isWellFormedUtf8(decoded.text()));
+
+    const Outcome fused = outcomeOf([&] { return readCsvTable(decoded.text(), "fuzz.csv"); });
+    const Outcome stepwise = outcomeOf(
+        [&] { return buildLoadedTable(parseCsv(decoded.text()), "fuzz.csv", std::nullopt); });
+    FUZZ_CHECK(fused.index() == stepwise.index());
+    if (const auto* table = std::get_if<LoadedTable>(&fused)) {
+        checkTable(*table);
+        FUZZ_CHECK(sameTable(*table, std::get<LoadedTable>(stepwise)));
+    } else {
+        FUZZ_CHECK(std::get<std::string>(fused) == std::get<std::string>(stepwise));
+    }
+    return 0;
+}

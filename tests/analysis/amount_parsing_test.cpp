@@ -1,0 +1,96 @@
+#include "analysis/amount_parsing.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace tallyrise {
+namespace {
+
+struct AmountCase {
+    std::string input;
+    std::optional<double> expected;
+};
+
+void expectAmounts(const std::vector<AmountCase>& cases) {
+    for (const auto& [input, expected] : cases) {
+        const auto result = parseAmount(input);
+        ASSERT_EQ(result.has_value(), expected.has_value()) << "input: " << input;
+        if (expected) {
+            EXPECT_EQ(*result, *expected) << "input: " << input;
+        }
+    }
+}
+
+TEST(ParseAmount, SeparatorsOfEveryCountry) {
+    expectAmounts({
+        {"1,234.56", 1234.56},
+        {"1.234,56", 1.23456},  // both separators: the commas always go
+        {"12,50", 12.5},        // a lone comma with two characters after it is the decimal point
+        {"1,250", 1250},
+        {"12,5", 125},
+        {"1,2", 12},
+        {"1,234,567", 1234567},
+        {"1 234,56", 1234.56},
+        {"12,5-", 12.5},  // the two characters after the comma need not be digits
+        {"1.2.3", 1.2},
+        {"12.", 12},
+        {".5", 0.5},
+        {"-.5", -0.5},
+        {"+7", 7},
+        {"-,5", -5},  // one character after the comma: the comma goes
+    });
+}
+
+TEST(ParseAmount, SignsAndParentheses) {
+    expectAmounts({
+        {"(45.00)", -45},
+        {"-45", -45},
+        {"(-5)", -5},
+        {"-(5)", -5},
+        {"( 1,234.56 )", -1234.56},
+        {"  (45)\n", -45},      // trimmed before the parentheses are tested
+        {"(4\n5)", 45},         // a line break inside: not a text wholly in parentheses
+        {"(45) USD", 45},       // the parentheses must enclose the whole text
+        {"5-", 5},
+        {"--5", std::nullopt},
+        {"+-5", std::nullopt},
+    });
+}
+
+TEST(ParseAmount, CurrencyLettersAndSpacesDisappear) {
+    expectAmounts({
+        {"$ 99", 99},
+        {"USD 1 000", 1000},
+        {"\xE2\x82\xAC" "1.234,56", 1.23456},  // euro sign
+        {"1,25 USD", 1.25},
+        {"1e5", 15},  // letters go, the digits close up
+        {"\xC2\xA0" "12,50" "\xE3\x80\x80", 12.5},  // no-break space and ideographic space trimmed
+        {"\xD9\xA1\xD9\xA2", std::nullopt},  // Arabic-Indic digits are not digits here
+    });
+}
+
+TEST(ParseAmount, NothingToRead) {
+    expectAmounts({
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"abc", std::nullopt},
+        {"()", std::nullopt},
+        {".", std::nullopt},
+        {"+", std::nullopt},
+        {",", std::nullopt},
+    });
+}
+
+TEST(ParseAmount, LongCells) {
+    // Too large to be finite: nothing. Too small to be above zero: zero.
+    EXPECT_EQ(parseAmount("1" + std::string(400, '0')), std::nullopt);
+    EXPECT_EQ(parseAmount("0." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_EQ(parseAmount("1" + std::string(300, '0')), 1e300);
+    EXPECT_EQ(parseAmount("0." + std::string(1'000'000, '3')), 1.0 / 3.0);
+    EXPECT_EQ(parseAmount(std::string(1'000'000, 'x') + "42"), 42);
+}
+
+}  // namespace
+}  // namespace tallyrise

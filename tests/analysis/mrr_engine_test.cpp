@@ -1,0 +1,270 @@
+#include "analysis/mrr_engine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "payments_table.hpp"
+
+namespace tallyrise {
+namespace {
+
+using testing::payTables;
+using testing::standardOptions;
+using Rows = std::vector<std::vector<std::string>>;
+
+const ResultTable& movementOf(const AnalysisReport& report) { return report.tables.at(0); }
+const ResultTable& cohortsOf(const AnalysisReport& report) { return report.tables.at(1); }
+
+AnalysisReport analyze(std::string_view csv, bool withInterval = true) {
+    return analyzePayments(payTables(csv), standardOptions(withInterval));
+}
+
+std::string analysisError(const TableMap& tables, const OptionValues& options) {
+    try {
+        analyzePayments(tables, options);
+    } catch (const AnalysisError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(AnalyzePayments, TheBuiltInSample) {
+    const std::string& sample = tallyriseTool().slots.at(0).sampleCsv;
+    const AnalysisReport report = analyze(sample);
+
+    AnalysisReport expected;
+    expected.cards = {
+        {"MRR (2026-06)", "830.00", Tone::good},
+        {"ARR", "9,960.00", Tone::neutral},
+        {"Active customers", "4", Tone::neutral},
+        {"Avg monthly revenue churn", "15.5%", Tone::bad},
+        {"ARPA", "207.50", Tone::neutral},
+        {"MoM growth", "43.1%", Tone::neutral},
+    };
+    expected.note =
+        "MRR is rebuilt from your payments: monthly payments count for their month, yearly "
+        "payments are spread over 12 months. The movement table splits each month into new, "
+        "expansion, contraction and churned MRR.";
+    expected.findings = {
+        {Severity::high, "Revenue churn is high",
+         "On average 15.5% of MRR is lost each month to cancellations and downgrades. Healthy "
+         "SaaS stays under 2\u20133%.",
+         std::nullopt},
+        {Severity::medium, "dune stopped paying", "Was 250.00 MRR last month.", "250.00"},
+    };
+    expected.tables = {
+        {"MRR by month",
+         {"Month", "MRR", "Customers", "New", "Expansion", "Contraction", "Churned", "Growth"},
+         {
+             {"2026-06", "830.00", "4", "500.00", "0.00", "0.00", "250.00", "43.1%"},
+             {"2026-05", "580.00", "4", "0.00", "0.00", "50.00", "0.00", "-7.9%"},
+             {"2026-04", "630.00", "4", "80.00", "0.00", "0.00", "50.00", "5.0%"},
+             {"2026-03", "600.00", "4", "300.00", "50.00", "0.00", "0.00", "140.0%"},
+             {"2026-02", "250.00", "3", "50.00", "0.00", "0.00", "0.00", "25.0%"},
+             {"2026-01", "200.00", "2", "200.00", "0.00", "0.00", "0.00", ""},
+         }},
+        {"Cohort retention",
+         {"Cohort", "Customers", "M1", "M2", "M3", "M4", "M5", "M6"},
+         {
+             {"2026-01", "2", "100%", "100%", "100%", "100%", "100%", ""},
+             {"2026-02", "1", "100%", "0%", "0%", "0%", "", ""},
+             {"2026-03", "1", "100%", "100%", "0%", "", "", ""},
+             {"2026-04", "1", "100%", "100%", "", "", "", ""},
+             {"2026-06", "1", "", "", "", "", "", ""},
+         }},
+    };
+    EXPECT_EQ(report.cards, expected.cards);
+    EXPECT_EQ(report.note, expected.note);
+    EXPECT_EQ(report.findings, expected.findings);
+    EXPECT_EQ(report.tables, expected.tables);
+}
+
+TEST(AnalyzePayments, ErrorsTheUserCanActOn) {
+    const auto tables = payTables("customer,date,amount\nacme,2026-01-05,10");
+    EXPECT_EQ(analysisError({}, standardOptions()), "Add the payments export first.");
+    EXPECT_EQ(analysisError({{"pay", nullptr}}, standardOptions()), "Add the payments export first.");
+    EXPECT_EQ(analysisError({{"other", tables.at("pay")}}, standardOptions()),
+              "Add the payments export first.");
+    // The first missing option of customer, date, amount is named by its id.
+    EXPECT_EQ(analysisError(tables, {}), "Choose the customer column.");
+    EXPECT_EQ(analysisError(tables, {{"customer", "customer"}, {"date", ""}}),
+              "Choose the date column.");
+    EXPECT_EQ(analysisError(tables, {{"customer", "customer"}, {"date", "date"}}),
+              "Choose the amount column.");
+    // A date column the table lacks reads as empty cells: nothing can be counted.
+    EXPECT_EQ(analysisError(tables, {{"customer", "customer"}, {"date", "paid"}, {"amount", "amount"}}),
+              "No payments with a valid date and amount were found.");
+    // Zero, negative and unreadable amounts and unreadable dates are never counted.
+    EXPECT_EQ(analysisError(payTables("customer,date,amount\n"
+                                      "a,2026-01-05,0\n"
+                                      "a,2026-02-05,-10\n"
+                                      "a,2026-03-05,(25.00)\n"
+                                      "a,2026-04-05,n/a\n"
+                                      "a,someday,10"),
+                            standardOptions(false)),
+              "No payments with a valid date and amount were found.");
+}
+
+TEST(AnalyzePayments, SingleMonth) {
+    const AnalysisReport report = analyze("customer,date,amount\na,2026-03-01,10\nb,2026-03-31,20",
+                                          false);
+    EXPECT_EQ(report.cards.at(0), (MetricCard{"MRR (2026-03)", "30.00", Tone::good}));
+    EXPECT_EQ(report.cards.at(3), (MetricCard{"Avg monthly revenue churn", "0.0%", Tone::good}));
+    EXPECT_EQ(report.cards.at(5).value, "-");
+    EXPECT_TRUE(report.findings.empty());
+    EXPECT_EQ(movementOf(report).rows, (Rows{{"2026-03", "30.00", "2", "30.00", "0.00", "0.00", "0.00", ""}}));
+    EXPECT_EQ(cohortsOf(report).rows, (Rows{{"2026-03", "2", "", "", "", "", "", ""}}));
+}
+
+TEST(AnalyzePayments, YearlyPaymentsSpreadOverTwelveMonths) {
+    const AnalysisReport shown = analyze(
+        "customer,date,amount,interval\n"
+        "a,2025-11-10,1200,Yearly\n"
+        "b,2026-01-05,10,month");
+    // The spread runs on past January, but no month after the last date is shown.
+    EXPECT_EQ(movementOf(shown).rows,
+              (Rows{{"2026-01", "110.00", "2", "10.00", "0.00", "0.00", "0.00", "10.0%"},
+                    {"2025-12", "100.00", "1", "0.00", "0.00", "0.00", "0.00", "0.0%"},
+                    {"2025-11", "100.00", "1", "100.00", "0.00", "0.00", "0.00", ""}}));
+
+    // A refund row a year later shows where the spread ends: October.
+    const AnalysisReport longer = analyze(
+        "customer,date,amount,interval\n"
+        "a,2025-11-10,1200,annual plan\n"
+        "a,2026-12-01,-50,\n");
+    const Rows& rows = movementOf(longer).rows;
+    ASSERT_EQ(rows.size(), 14u);
+    EXPECT_EQ(rows[2], (Rows::value_type{"2026-10", "100.00", "1", "0.00", "0.00", "0.00", "0.00", "0.0%"}));
+    EXPECT_EQ(rows[1], (Rows::value_type{"2026-11", "0.00", "0", "0.00", "0.00", "0.00", "100.00", "-100.0%"}));
+    EXPECT_EQ(rows[0], (Rows::value_type{"2026-12", "0.00", "0", "0.00", "0.00", "0.00", "0.00", ""}));
+}
+
+TEST(AnalyzePayments, IntervalCellsThatMeanYearly) {
+    struct Case {
+        const char* interval;
+        const char* firstMonthMrr;
+    };
+    const Case cases[] = {
+        {"month", "120.00"},      {"Monthly", "120.00"}, {"", "120.00"},
+        {"Yearly", "10.00"},      {"ANNUAL", "10.00"},   {"annual plan", "10.00"},
+        {"12 months", "10.00"},   {"every 1 year", "10.00"}, {"1 2", "120.00"},
+    };
+    for (const auto& c : cases) {
+        const std::string csv = std::string("customer,date,amount,interval\na,2026-01-05,120,") +
+                                c.interval + "\nb,2026-02-05,1,month";
+        EXPECT_EQ(movementOf(analyze(csv)).rows.back().at(1), c.firstMonthMrr) << c.interval;
+    }
+    // Without an interval column every payment is monthly, whatever the cells say.
+    EXPECT_EQ(movementOf(analyze("customer,date,amount,interval\na,2026-01-05,120,year", false))
+                  .rows.back().at(1),
+              "120.00");
+}
+
+TEST(AnalyzePayments, PaymentsOfOneMonthAddUp) {
+    const AnalysisReport report = analyze(
+        "customer,date,amount\na,2026-01-05,10\na,2026-01-20,15.50\nb,2026-01-07,1", false);
+    EXPECT_EQ(movementOf(report).rows,
+              (Rows{{"2026-01", "26.50", "2", "26.50", "0.00", "0.00", "0.00", ""}}));
+}
+
+TEST(AnalyzePayments, AMonthWithoutPaymentsHasARow) {
+    const AnalysisReport report =
+        analyze("customer,date,amount\na,2026-01-05,10\na,2026-03-05,12", false);
+    EXPECT_EQ(movementOf(report).rows,
+              (Rows{{"2026-03", "12.00", "1", "12.00", "0.00", "0.00", "0.00", ""},
+                    {"2026-02", "0.00", "0", "0.00", "0.00", "0.00", "10.00", "-100.0%"},
+                    {"2026-01", "10.00", "1", "10.00", "0.00", "0.00", "0.00", ""}}));
+    // All of January's MRR was lost in February, over a base of January and February.
+    EXPECT_EQ(report.cards.at(3).value, "100.0%");
+    EXPECT_EQ(cohortsOf(report).rows, (Rows{{"2026-01", "1", "0%", "100%", "", "", "", ""}}));
+}
+
+TEST(AnalyzePayments, CustomerKeysAreComparedExactly) {
+    const AnalysisReport report = analyze(
+        "customer,date,amount\nAcme,2026-01-05,10\nacme,2026-01-06,20\n,2026-01-07,5\n"
+        ",2026-01-08,5\nAcme,2026-02-05,10",
+        false);
+    EXPECT_EQ(movementOf(report).rows.back().at(2), "3");  // Acme, acme and the empty key
+    // Customers in the order of their first payment; the empty key is a customer too.
+    ASSERT_EQ(report.findings.size(), 3u);
+    EXPECT_EQ(report.findings[1].title, "acme stopped paying");
+    EXPECT_EQ(report.findings[2].title, " stopped paying");
+    EXPECT_EQ(report.findings[2].detail, "Was 10.00 MRR last month.");
+    EXPECT_EQ(report.findings[2].amount, "10.00");
+}
+
+TEST(AnalyzePayments, ALaterRefundExtendsTheMonths) {
+    const AnalysisReport report =
+        analyze("customer,date,amount\na,2026-01-05,10\nb,2026-01-06,30\nb,2026-02-06,30\n"
+                "a,2026-03-05,-10",
+                false);
+    EXPECT_EQ(report.cards.at(0), (MetricCard{"MRR (2026-03)", "0.00", Tone::good}));
+    EXPECT_EQ(report.cards.at(4).value, "-");  // no active customers: no ARPA
+    ASSERT_EQ(movementOf(report).rows.size(), 3u);
+    EXPECT_EQ(report.findings.back(),
+              (Finding{Severity::medium, "b stopped paying", "Was 30.00 MRR last month.", "30.00"}));
+}
+
+TEST(AnalyzePayments, ChurnTones) {
+    struct Case {
+        const char* secondMonthAmount;
+        const char* churn;
+        Tone tone;
+        bool highFinding;
+    };
+    // A customer paying 100 in January and less in February.
+    const Case cases[] = {
+        {"100", "0.0%", Tone::good, false},
+        {"98", "2.0%", Tone::good, false},   // exactly 2%: not above it
+        {"97", "3.0%", Tone::warn, false},
+        {"95", "5.0%", Tone::warn, false},
+        {"94", "6.0%", Tone::bad, true},
+    };
+    for (const auto& c : cases) {
+        const AnalysisReport report = analyze(std::string("customer,date,amount\na,2026-01-05,100\n") +
+                                                  "a,2026-02-05," + c.secondMonthAmount,
+                                              false);
+        EXPECT_EQ(report.cards.at(3).value, c.churn);
+        EXPECT_EQ(report.cards.at(3).tone, c.tone) << c.secondMonthAmount;
+        EXPECT_EQ(!report.findings.empty(), c.highFinding) << c.secondMonthAmount;
+    }
+}
+
+TEST(AnalyzePayments, DatesFollowTheColumnsOrder) {
+    // 25/04 decides the column: day first, so 03/04 is 3 April.
+    const AnalysisReport dayFirst =
+        analyze("customer,date,amount\na,03/04/2024,10\nb,25/04/2024,10", false);
+    EXPECT_EQ(movementOf(dayFirst).rows.size(), 1u);
+    EXPECT_EQ(movementOf(dayFirst).rows[0][0], "2024-04");
+    // 04/25 decides it the other way: 03/04 is 4 March.
+    const AnalysisReport monthFirst =
+        analyze("customer,date,amount\na,03/04/2024,10\nb,04/25/2024,10", false);
+    EXPECT_EQ(movementOf(monthFirst).rows.back()[0], "2024-03");
+}
+
+TEST(AnalyzePayments, SumsRunInCustomerOrder) {
+    // a, b and c are numbered by their first payment; February's rows come
+    // in another order. 1e16 + 1 + 1 is 1e16 in that order, 1e16 + 2 in file order.
+    const AnalysisReport report = analyze(
+        "customer,date,amount\na,2026-01-01,10000000000000000\nb,2026-01-02,1\nc,2026-01-03,1\n"
+        "b,2026-02-01,1\nc,2026-02-02,1\na,2026-02-03,10000000000000000",
+        false);
+    EXPECT_EQ(movementOf(report).rows[0][1], "10,000,000,000,000,000.00");
+}
+
+TEST(AnalyzePayments, AFarOffDateShowsEveryMonthOfTheSpan) {
+    const AnalysisReport report = analyze(
+        "customer,date,amount\na,1000-01-15,10\nb,2026-06-01,10\nc,9999-12-15,10", false);
+    const Rows& rows = movementOf(report).rows;
+    ASSERT_EQ(rows.size(), 9000u * 12u);
+    EXPECT_EQ(rows.front()[0], "9999-12");
+    EXPECT_EQ(rows.back()[0], "1000-01");
+    EXPECT_EQ(rows[rows.size() - 2][6], "10.00");  // a churned in February 1000
+    EXPECT_EQ(cohortsOf(report).rows.size(), 3u);
+    EXPECT_EQ(report.cards.at(0).label, "MRR (9999-12)");
+}
+
+}  // namespace
+}  // namespace tallyrise

@@ -1,0 +1,100 @@
+#include "analysis/number_format.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace tallyrise {
+namespace {
+
+TEST(FormatMoney, GroupsAndTwoDecimals) {
+    struct Case {
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "0.00"},
+        {-0.0, "0.00"},  // negative zero shows no sign
+        {830, "830.00"},
+        {9960, "9,960.00"},
+        {999.999, "1,000.00"},
+        {1234567, "1,234,567.00"},
+        {123456.7, "123,456.70"},
+        {-1234.5, "-1,234.50"},
+        {-0.001, "-0.00"},
+        {1e15, "1,000,000,000,000,000.00"},
+        {1e21, "1,000,000,000,000,000,000,000.00"},  // never scientific notation
+        {0.1 + 0.2, "0.30"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatMoney(c.value), c.expected) << c.value;
+}
+
+TEST(FormatMoney, TiesRoundAwayFromZeroOnTheStoredValue) {
+    struct Case {
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.125, "0.13"},   // exactly halfway: away from zero
+        {0.375, "0.38"},
+        {-0.125, "-0.13"},
+        {1234.625, "1,234.63"},
+        {1.005, "1.00"},   // stored slightly below 1.005
+        {2.675, "2.67"},   // stored slightly below
+        {0.005, "0.01"},   // stored slightly above
+        {1.015, "1.01"},   // stored slightly below
+        {999.995, "1,000.00"},  // stored slightly above; the carry reaches a new group
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatMoney(c.value), c.expected) << c.value;
+}
+
+TEST(FormatMoney, TheLargestValuesAreWrittenOutInFull) {
+    const double largest = std::numeric_limits<double>::max();
+    char plain[400];
+    std::snprintf(plain, sizeof plain, "%.2f", largest);
+    std::string grouped = formatMoney(largest);
+    std::erase(grouped, ',');
+    EXPECT_EQ(grouped, plain);
+    EXPECT_EQ(formatMoney(largest).substr(0, 8), "179,769,");
+}
+
+TEST(FormatMoney, NonFiniteValuesAreNamed) {
+    EXPECT_EQ(formatMoney(HUGE_VAL), "Infinity");
+    EXPECT_EQ(formatMoney(-HUGE_VAL), "-Infinity");
+    EXPECT_EQ(formatMoney(std::nan("")), "NaN");
+}
+
+TEST(FormatFixed, DecimalsAndSigns) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {2.5, 0, "3"},      {-2.5, 0, "-3"},    {0.5, 0, "1"},     {99.5, 0, "100"},
+        {1.5, 0, "2"},      {0.25, 1, "0.3"},   {0.35, 1, "0.3"},  {9.75, 1, "9.8"},
+        {-7.85, 1, "-7.8"},  // stored slightly nearer zero than -7.85
+        {-0.04, 1, "-0.0"}, {-0.0, 1, "0.0"},   {43.137, 1, "43.1"},
+        {1e22, 1, "10000000000000000000000.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFixed(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
+}
+
+TEST(FormatPercent, RatioTimesHundred) {
+    EXPECT_EQ(formatPercent(350.0 / 2260.0), "15.5%");
+    EXPECT_EQ(formatPercent(0.15486, 1), "15.5%");
+    EXPECT_EQ(formatPercent(0, 1), "0.0%");
+    EXPECT_EQ(formatPercent(1.0 / 8.0, 0), "13%");  // 12.5 exactly: away from zero
+    EXPECT_EQ(formatPercent(1.0 / 3.0, 0), "33%");
+    EXPECT_EQ(formatPercent(2.0 / 3.0, 0), "67%");
+    EXPECT_EQ(formatPercent(1, 0), "100%");
+    EXPECT_EQ(formatPercent(123.456, 1), "12345.6%");  // no grouping
+    EXPECT_EQ(formatPercent(std::nan(""), 1), "NaN%");
+}
+
+}  // namespace
+}  // namespace tallyrise

@@ -1,0 +1,99 @@
+# Runs `tallyrise report` as a user would and checks exit codes, standard
+# output, the last line of standard error and the -o file.
+# Called with -DTALLYRISE=<tool> -DEXPECTED_JSON=<file> -DWORK_DIR=<dir>.
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(failures 0)
+
+function(check_run name expected_code)
+  execute_process(COMMAND "${TALLYRISE}" report ${ARGN}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(last_out "${out}" PARENT_SCOPE)
+  string(STRIP "${err}" err)
+  string(REGEX REPLACE ".*\n" "" last_err "${err}")
+  set(last_err "${last_err}" PARENT_SCOPE)
+  if(NOT code STREQUAL expected_code)
+    message(SEND_ERROR "${name}: exit code ${code}, expected ${expected_code}; stderr: ${err}")
+  endif()
+endfunction()
+
+function(expect_equal name actual expected)
+  if(NOT actual STREQUAL expected)
+    message(SEND_ERROR "${name}:\n  got      '${actual}'\n  expected '${expected}'")
+  endif()
+endfunction()
+
+file(READ "${EXPECTED_JSON}" expected_json)
+
+# The sample's whole report as JSON.
+check_run("sample json" 0 --sample --format json)
+expect_equal("sample json" "${last_out}" "${expected_json}")
+
+# The same through -o: nothing on standard output, the file holds it, and no
+# temporary file is left beside it.
+check_run("json to a file" 0 --sample --format=json -o "${WORK_DIR}/report.json")
+expect_equal("json to a file: stdout" "${last_out}" "")
+file(READ "${WORK_DIR}/report.json" written)
+expect_equal("json to a file" "${written}" "${expected_json}")
+file(GLOB leftovers "${WORK_DIR}/*.tmp")
+expect_equal("no temporary files" "${leftovers}" "")
+
+# -o replaces an existing file.
+file(WRITE "${WORK_DIR}/old.txt" "old content")
+check_run("replace a file" 0 --sample -o "${WORK_DIR}/old.txt")
+file(READ "${WORK_DIR}/old.txt" written)
+string(FIND "${written}" "MRR (2026-06)" found)
+if(found EQUAL -1)
+  message(SEND_ERROR "replace a file: the text report was not written: ${written}")
+endif()
+
+# A write that cannot happen leaves nothing behind and exits 1.
+check_run("missing directory" 1 --sample -o "${WORK_DIR}/no/such/dir/report.txt")
+if(EXISTS "${WORK_DIR}/no")
+  message(SEND_ERROR "missing directory: something was created")
+endif()
+
+# The text format: cards, findings and both tables.
+check_run("sample text" 0 --sample)
+foreach(part "MRR (2026-06)" "9,960.00" "[medium] dune stopped paying" "Cohort retention"
+             "2026-01  200.00")
+  string(FIND "${last_out}" "${part}" found)
+  if(found EQUAL -1)
+    message(SEND_ERROR "sample text: '${part}' missing from:\n${last_out}")
+  endif()
+endforeach()
+
+# Flags override the mapped columns; an empty key chooses no column.
+check_run("no interval" 0 --sample --interval= --format json)
+string(FIND "${last_out}" "\"MRR (2026-06)\"" found)
+if(found EQUAL -1)
+  message(SEND_ERROR "no interval: no report")
+endif()
+check_run("no customer" 1 --sample --customer=)
+expect_equal("no customer" "${last_err}" "Choose the customer column.")
+
+# File errors: the loader's message is the last line on standard error.
+check_run("missing file" 1 "${WORK_DIR}/absent.csv")
+string(FIND "${last_err}" "Could not open" found)
+if(NOT found EQUAL 0)
+  message(SEND_ERROR "missing file: last line '${last_err}'")
+endif()
+file(WRITE "${WORK_DIR}/empty.csv" "")
+check_run("empty file" 1 "${WORK_DIR}/empty.csv")
+expect_equal("empty file" "${last_err}" "The file is empty.")
+file(WRITE "${WORK_DIR}/refunds.csv" "customer,date,amount\na,2026-01-05,-10\n")
+check_run("no payments" 1 "${WORK_DIR}/refunds.csv")
+expect_equal("no payments" "${last_err}" "No payments with a valid date and amount were found.")
+
+# Usage errors exit 2.
+check_run("no file" 2)
+check_run("file and sample" 2 --sample "${WORK_DIR}/refunds.csv")
+check_run("two files" 2 a.csv b.csv)
+check_run("unknown format" 2 --sample --format xml)
+check_run("unknown option" 2 --sample --verbose)
+check_run("missing value" 2 --sample --format)
+check_run("unknown column" 2 --sample --customer nope)
+check_run("table number" 2 --sample --format csv --table two)
+check_run("table without csv" 2 --sample --table 1)
+check_run("missing table" 2 --sample --format csv --table 7)

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "analysis/column_mapping.hpp"
+#include "frame/tool_definition.hpp"
+#include "intake/load_table.hpp"
+
+namespace tallyrise {
+namespace {
+
+using Keys = std::vector<std::string>;
+
+LoadedTablePtr tableOf(const std::string& csv) {
+    return std::make_shared<const LoadedTable>(loadTableFile(csv, "t.csv"));
+}
+
+const Keys kCustomerAliases = {"customer", "customer id", "email", "account"};
+
+TEST(SimplifyText, LowerCasesThenKeepsLettersAndDigits) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"", ""},
+        {"  Customer ID ", "customerid"},
+        {"plan_interval", "planinterval"},
+        {"Montant (\u20AC)", "montant"},
+        {"\u00C9ch\u00E9ance", "chance"},
+        {"\u212A", "k"},
+        {"amount_2", "amount2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(simplifyText(c.text), c.expected);
+    }
+}
+
+TEST(OrderColumnKeys, PutsArrayIndicesFirstByValue) {
+    const struct {
+        Keys keys;
+        Keys expected;
+    } cases[] = {
+        {{"1", "10", "2", "total"}, {"1", "2", "10", "total"}},
+        {{"b", "0", "a", "7"}, {"0", "7", "b", "a"}},
+        {{"01", "1", "4294967295", "4294967294", "12345678901"},
+         {"1", "4294967294", "01", "4294967295", "12345678901"}},
+        {{"column1", "amount_2"}, {"column1", "amount_2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.keys));
+        EXPECT_EQ(orderColumnKeys(c.keys), c.expected);
+    }
+}
+
+TEST(GuessColumn, TriesTheExactAliasThenContainmentWithAliasesOutermost) {
+    const struct {
+        const char* headerLine;
+        std::string preferred;
+        Keys aliases;
+        const char* expected;
+    } cases[] = {
+        {"Customer ID,Customer", "customer", kCustomerAliases, "customer"},
+        {"Customer,Customer ID", "customer", kCustomerAliases, "customer"},
+        {"id,Created (UTC),Amount,Customer ID", "customer", kCustomerAliases, "customerid"},
+        {"id,Created (UTC),Amount,Customer ID", "date", {"date", "created", "paid at", "payment date"}, "createdutc"},
+        {"Billing Email,Account Name", "customer", kCustomerAliases, "billingemail"},
+        {"total,net", "amount", {"amount", "net", "total", "paid"}, "net"},
+        {"10,2,1", "1", {"1"}, "1"},
+        {"12,1", "x", {"x", "1"}, "1"},  // "1" comes before "12" in key order
+        {"\u5BA2\u6237,x", "column", {"column"}, "column1"},
+        {"x,y", "interval", {"interval", "plan interval", "billing period", "period"}, ""},
+        {"a,b", "interval", {"interval"}, "a"},  // short keys are contained in many aliases
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headerLine);
+        const LoadedTablePtr table = tableOf(std::string(c.headerLine) + "\n1");
+        EXPECT_EQ(guessColumn(*table, c.preferred, c.aliases), c.expected);
+    }
+    EXPECT_EQ(guessColumn(*tableOf("customer\n"
+                                   "\n"
+                                   "x"),
+                          "customer", kCustomerAliases),
+              "customer");
+}
+
+OptionValues mapped(const std::string& csv, OptionValues values = {}) {
+    const TableMap tables{{"pay", tableOf(csv)}};
+    autoMapOptionValues(tallyriseTool(), tables, values);
+    return values;
+}
+
+TEST(AutoMapOptionValues, FillsTheFourOptionsOfTheTool) {
+    const struct {
+        const char* name;
+        std::string csv;
+        OptionValues before;
+        OptionValues expected;
+    } cases[] = {
+        {"sample", tallyriseTool().slots[0].sampleCsv, {},
+         {{"customer", "customer"}, {"date", "date"}, {"amount", "amount"}, {"interval", "interval"}}},
+        {"billing export", "id,Created (UTC),Amount,Customer ID\n1,2,3,4", {},
+         {{"customer", "customerid"}, {"date", "createdutc"}, {"amount", "amount"}, {"interval", ""}}},
+        {"a chosen column that still exists survives",
+         "Customer,Email,Date,Amount\na,b,c,d",
+         {{"customer", "email"}, {"interval", "gone"}},
+         {{"customer", "email"}, {"date", "date"}, {"amount", "amount"}, {"interval", ""}}},
+        {"nothing resembles a customer", "when,value\n1,2", {},
+         {{"customer", ""}, {"date", ""}, {"amount", ""}, {"interval", ""}}},
+        {"an interval found by containment",
+         "Plan Interval,Paid,Date\nyear,1,2", {},
+         {{"customer", ""}, {"date", "date"}, {"amount", "paid"}, {"interval", "planinterval"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(mapped(c.csv, c.before), c.expected);
+    }
+}
+
+TEST(AutoMapOptionValues, ClearsEveryOptionForATableWithoutRows) {
+    const TableMap tables{{"pay", std::make_shared<const LoadedTable>(buildLoadedTable(
+                                      {{"customer", "date", "amount", "interval"}, {" "}}, "t.xlsx", "Sheet1"))}};
+    OptionValues values{{"date", "old"}};
+    autoMapOptionValues(tallyriseTool(), tables, values);
+    EXPECT_EQ(values, (OptionValues{{"customer", ""}, {"date", ""}, {"amount", ""}, {"interval", ""}}));
+}
+
+TEST(AutoMapOptionValues, LeavesOptionsWithoutATableAlone) {
+    OptionValues values{{"customer", "kept"}};
+    autoMapOptionValues(tallyriseTool(), {}, values);
+    EXPECT_EQ(values, (OptionValues{{"customer", "kept"}}));
+}
+
+}  // namespace
+}  // namespace tallyrise

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "frame/tool_definition.hpp"
+#include "intake/csv_reader.hpp"
+#include "intake/load_table.hpp"
+#include "intake/text_decoding.hpp"
+#include "intake/xlsx_reader.hpp"
+
+namespace tallyrise {
+namespace {
+
+using namespace std::string_literals;
+using Cells = std::vector<std::string>;
+
+std::string errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const FileReadError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+std::string loadError(const std::string& bytes, const std::string& name, std::size_t maxBytes = kDefaultMaxFileBytes) {
+    return errorOf([&] { loadTableFile(bytes, name, maxBytes); });
+}
+
+std::vector<Cells> rowsOf(const LoadedTable& table) {
+    std::vector<Cells> rows;
+    for (std::size_t r = 0; r < table.rowCount(); ++r) {
+        Cells cells;
+        for (std::size_t c = 0; c < table.columnCount(); ++c) cells.emplace_back(table.cell(r, c));
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+std::string readFixture(const std::string& name) {
+    std::ifstream in(std::string(TALLYRISE_FIXTURES) + "/intake/" + name, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+TEST(LoadTableFile, RefusesEmptyAndOversizedFilesBeforeReadingThem) {
+    EXPECT_EQ(loadError("", "a.csv"), "The file is empty.");
+    const std::string exact = "a\n" + std::string(kDefaultMaxFileBytes - 4, 'x') + "\nb";
+    ASSERT_EQ(exact.size(), kDefaultMaxFileBytes);
+    EXPECT_EQ(loadTableFile(exact, "a.csv").rowCount(), 2u);
+    EXPECT_EQ(loadError(exact + "c", "a.csv"), "The file is larger than 15 MB.");
+    EXPECT_EQ(loadError("a,b\n1,2\n", "a.csv", 7), "The file is larger than 0 MB.");
+    EXPECT_EQ(loadError(std::string(kUserFileMaxBytes + 1, 'x'), "a.csv", kUserFileMaxBytes),
+              "The file is larger than 20 MB.");
+}
+
+TEST(LoadTableFile, DispatchesOnTheSignatureThenTheName) {
+    const std::string zip = "PK\x03\x04junk";
+    const std::string workbookError = errorOf([&] { readWorkbookRows(zip); });
+    const std::string notZip = "id,amount\n1,2\n";
+    const std::string workbookErrorOfText = errorOf([&] { readWorkbookRows(notZip); });
+    const struct {
+        std::string bytes;
+        const char* name;
+        std::string expectedError;
+    } cases[] = {
+        {notZip, "DATA.XLSX", workbookErrorOfText},
+        {notZip, "book.xlsm", workbookErrorOfText},
+        {zip, "export.csv", workbookError},
+        {zip, "legacy.xls", workbookError},
+        {zip, "no-extension", workbookError},
+        {"id,x\n1,2", "legacy.xls", "Old .xls files are not supported. Save the file as .xlsx or .csv."},
+        {"id,x\n1,2", "LEGACY.XLS", "Old .xls files are not supported. Save the file as .xlsx or .csv."},
+        {"Pk,x\n1,2", "pk.csv", "(no error)"},  // the signature is case-sensitive
+        {"PK\n1", "short.csv", "(no error)"},    // and at least 5 bytes
+        {"id\tx\n1\t2", "payments.tsv", "(no error)"},
+        {"id;x\n1;2", "payments.txt", "(no error)"},
+        {"id,x\n1,2", "payments", "(no error)"},
+        {"id,x\n1,2", "report.xlsx.csv", "(no error)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(loadError(c.bytes, c.name), c.expectedError);
+    }
+}
+
+TEST(LoadTableFile, NeedsAHeaderAndAtLeastOneDataRow) {
+    const char* const tooShort[] = {"customer,amount", "customer,amount\n\n  \n,,\r\n", "\n\n", " "};
+    for (const char* text : tooShort) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(loadError(text, "a.csv"), "The file needs a header row and at least one data row.");
+    }
+}
+
+TEST(LoadTableFile, FormsUniqueColumnKeysFromTheHeaders) {
+    const struct {
+        const char* headerLine;
+        Cells headers;
+        Cells keys;
+    } cases[] = {
+        {"Customer,,Amount,amount,Constructor",
+         {"Customer", "", "Amount", "amount", "Constructor"},
+         {"customer", "column2", "amount", "amount_2", "column_5"}},
+        {"Amount,amount,AMOUNT", {"Amount", "amount", "AMOUNT"}, {"amount", "amount_2", "amount_3"}},
+        {" Date ,Customer ID,Paid at,Montant (\u20AC)",
+         {"Date", "Customer ID", "Paid at", "Montant (\u20AC)"},
+         {"date", "customerid", "paidat", "montant"}},
+        {"\u5BA2\u6237,prototype,\u212Aey", {"\u5BA2\u6237", "prototype", "\u212Aey"}, {"column1", "column_2", "key"}},
+        // Keys that the numbering would repeat take the next free suffix.
+        {",Column1,column 1", {"", "Column1", "column 1"}, {"column1", "column1_2", "column1_3"}},
+        {"Column,constructor,column", {"Column", "constructor", "column"}, {"column", "column_2", "column_3"}},
+        {"a_2,a,a", {"a_2", "a", "a"}, {"a2", "a", "a_2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headerLine);
+        const LoadedTable table = loadTableFile(std::string(c.headerLine) + "\n1", "a.csv");
+        EXPECT_EQ(table.headers(), c.headers);
+        EXPECT_EQ(table.keys(), c.keys);
+    }
+}
+
+TEST(LoadTableFile, TrimsCellsPadsShortRowsAndDropsExtraCells) {
+    const LoadedTable table = loadTableFile(
+        "\xEF\xBB\xBF" " Date ,Amount\r\n"
+        "\t2026-01-05 , 42 \r\n"
+        "2026-02-05\r\n"
+        "\r\n"
+        "2026-03-05,7,extra,cells\r\n"
+        ",,x\r\n"
+        "\"\xC2\xA0quoted\r\n\xE3\x80\x80\",\"\"\r\n",
+        "payments.csv");
+    EXPECT_EQ(table.fileName(), "payments.csv");
+    EXPECT_FALSE(table.sheetName().has_value());
+    EXPECT_EQ(table.headers(), (Cells{"Date", "Amount"}));
+    EXPECT_EQ(table.keys(), (Cells{"date", "amount"}));
+    EXPECT_EQ(rowsOf(table), (std::vector<Cells>{
+                                 {"2026-01-05", "42"},
+                                 {"2026-02-05", ""},
+                                 {"2026-03-05", "7"},
+                                 {"", ""},  // not blank: its third cell holds text
+                                 {"quoted", ""},
+                             }));
+    EXPECT_EQ(table.row(1).cell("amount"), "");
+    EXPECT_EQ(table.row(0).cell("other"), "");
+}
+
+TEST(LoadTableFile, AcceptsTwoHundredThousandDataRowsAndNoMore) {
+    std::string text = "customer,amount\r\n";
+    for (int i = 0; i < 200'000; ++i) text += "c" + std::to_string(i) + ",1\r\n";
+    const LoadedTable table = loadTableFile(text, "big.csv", kUserFileMaxBytes);
+    EXPECT_EQ(table.rowCount(), 200'000u);
+    EXPECT_EQ(table.cell(199'999, 0), "c199999");
+    EXPECT_EQ(loadError(text + "\r\n ; \r\nlast,1", "big.csv", kUserFileMaxBytes),
+              "The file has more than 200000 rows.");
+}
+
+TEST(LoadTableFile, RefusesTablesThatPaddingWouldBlowUp) {
+    // 1,000 columns over 30,000 one-cell rows: 60 kB of text, 30 million cells.
+    const std::string header = std::string(999, ',') + "last\n";
+    std::string rows;
+    for (int i = 0; i < 30'000; ++i) rows += "x\n";
+    EXPECT_EQ(loadTableFile(header + rows, "wide.csv").rowCount(), 30'000u);
+    EXPECT_EQ(loadError(header + rows + "x\n", "wide.csv"), "The file has more than 30000000 cells.");
+}
+
+TEST(LoadTableFile, RefusesMoreColumnsThanSpreadsheetsHave) {
+    const std::string widest = "a" + std::string(16'383, ',') + "\n1";
+    EXPECT_EQ(loadTableFile(widest, "wide.csv").columnCount(), 16'384u);
+    EXPECT_EQ(loadError("a," + widest, "wider.csv"), "The file has more than 16384 columns.");
+    // A blank line of delimiters is no header, however long.
+    EXPECT_EQ(loadTableFile(std::string(100'000, ';') + "\na;b\n1;2", "blank.csv").columnCount(), 2u);
+    EXPECT_EQ(errorOf([] { buildLoadedTable({Cells(16'385, "h"), {"1"}}, "w.xlsx", "Sheet1"); }),
+              "The file has more than 16384 columns.");
+}
+
+// The fused reader must give what the two documented steps give.
+TEST(LoadTableFile, MatchesBuildingFromParsedRecords) {
+    const std::string inputs[] = {
+        "a,b,c\n1,2\n\n3,4,5,6\n",
+        "x;y\r\n\"1;2\"\"\";\r\n  ;  \r\n\"\",\"\"\r\nq;\"open\n...",
+        "\xFF\xFE" "a\0\t\0b\0\n\0" "1\0\t\0" "2\0"s,
+        "\n\n h \n\xA0\n z\r",
+    };
+    for (const std::string& bytes : inputs) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        const LoadedTable fused = loadTableFile(bytes, "f.csv");
+        const LoadedTable stepwise = buildLoadedTable(parseCsv(decodeText(bytes).text()), "f.csv", std::nullopt);
+        EXPECT_EQ(fused.headers(), stepwise.headers());
+        EXPECT_EQ(fused.keys(), stepwise.keys());
+        EXPECT_EQ(rowsOf(fused), rowsOf(stepwise));
+    }
+}
+
+TEST(BuildLoadedTable, BuildsFromRowsOfCells) {
+    const LoadedTable table = buildLoadedTable(
+        {{" Customer ", "Amount", ""}, {" acme ", "\u00A0100\u3000"}, {"", " ", ""}, {"bolt", "5", "x", "y"}},
+        "book.xlsx", "Payments");
+    EXPECT_EQ(table.sheetName(), std::optional<std::string>("Payments"));
+    EXPECT_EQ(table.headers(), (Cells{"Customer", "Amount", ""}));
+    EXPECT_EQ(table.keys(), (Cells{"customer", "amount", "column3"}));
+    EXPECT_EQ(rowsOf(table), (std::vector<Cells>{{"acme", "100", ""}, {"bolt", "5", "x"}}));
+
+    // A caller's blank rows are left out, even when no row is left.
+    EXPECT_EQ(buildLoadedTable({{"a"}, {" "}}, "b.xlsx", "Sheet1").rowCount(), 0u);
+    const char* const needsRows = "The file needs a header row and at least one data row.";
+    EXPECT_EQ(errorOf([] { buildLoadedTable({{"a"}}, "b.xlsx", "Sheet1"); }), needsRows);
+    EXPECT_EQ(errorOf([] { buildLoadedTable({}, "b.xlsx", "Sheet1"); }), needsRows);
+    EXPECT_EQ(errorOf([] { buildLoadedTable({{}, {"1"}}, "b.xlsx", "Sheet1"); }), needsRows);
+}
+
+TEST(LoadTableFile, ReadsTheToolSampleAsSixteenRows) {
+    const LoadedTable table = loadTableFile(tallyriseTool().slots.at(0).sampleCsv, "sample-pay.csv");
+    EXPECT_EQ(table.keys(), (Cells{"customer", "date", "amount", "interval"}));
+    EXPECT_EQ(table.rowCount(), 16u);
+    EXPECT_EQ(rowsOf(table).back(), (Cells{"fern", "2026-06-25", "500", "month"}));
+}
+
+TEST(LoadTableFile, ReadsTheEncodingsAndDelimitersOfRealExports) {
+    const struct {
+        const char* fixture;
+        Cells headers;
+        Cells firstRow;
+        std::size_t rows;
+    } cases[] = {
+        {"semicolon.csv", {"Kunde", "Datum", "Betrag", "Intervall"}, {"M\u00FCller GmbH", "05.01.2026", "1.200,50", "Jahr"}, 3},
+        {"utf16.csv", {"Customer", "Date", "Amount", "Interval"}, {"J\u00F6rg \U0001F600", "2026-01-05", "\u20AC100", "month"}, 3},
+        {"latin1.csv", {"Client", "Date", "Montant TTC"}, {"Soci\u00E9t\u00E9 G\u00E9n\u00E9rale", "05/01/2026", "1\u00A0200,00"}, 2},
+        {"tabs.tsv", {"customer_email", "created", "amount", "plan interval"}, {"a@example.com", "2026-01-05 10:00", "$1,200.00", "year"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const LoadedTable table = loadTableFile(readFixture(c.fixture), c.fixture);
+        EXPECT_EQ(table.headers(), c.headers);
+        ASSERT_EQ(table.rowCount(), c.rows);
+        EXPECT_EQ(rowsOf(table).front(), c.firstRow);
+    }
+}
+
+}  // namespace
+}  // namespace tallyrise

@@ -1,0 +1,19 @@
+// Takes the place of the system's dwmapi.dll in the tests (Wine loads it from
+// the program's directory when told to prefer native DLLs), so the tests can
+// see which dark-mode setting the host gives its title bar.
+#include <windows.h>
+
+#include <string>
+
+#include "test_log.hpp"
+
+namespace {
+constexpr DWORD kImmersiveDarkModeAttribute = 20;
+}
+
+extern "C" __declspec(dllexport) HRESULT WINAPI DwmSetWindowAttribute(HWND, DWORD attribute, LPCVOID value,
+                                                                      DWORD size) {
+    if (attribute == kImmersiveDarkModeAttribute && value && size == sizeof(BOOL))
+        tallyrise::test::testLog("dark-mode " + std::to_string(*static_cast<const BOOL*>(value)));
+    return S_OK;
+}

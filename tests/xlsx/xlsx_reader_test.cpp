@@ -1,0 +1,296 @@
+// The first-worksheet reader: real workbooks from real producers, and
+// hand-made workbooks for each rule of parts, rows and cells.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "archive_builders.hpp"
+#include "intake/xlsx_reader.hpp"
+
+namespace tallyrise {
+namespace {
+
+using test::workbookWithSheet;
+using test::ZipWriter;
+using Rows = RawRows;
+
+std::string fixture(const std::string& name) {
+    std::ifstream file(std::string(TALLYRISE_FIXTURES) + "/xlsx/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::string errorOf(const std::string& bytes) {
+    try {
+        readWorkbookRows(bytes);
+    } catch (const FileReadError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+Rows rowsOfSheet(std::string_view sheetData, std::string_view sharedStrings = {}, std::string_view styles = {},
+                 std::string_view workbook = {}) {
+    return readWorkbookRows(workbookWithSheet("<worksheet><sheetData>" + std::string(sheetData) +
+                                                  "</sheetData></worksheet>",
+                                              sharedStrings, styles, workbook))
+        .rows;
+}
+
+// ---- Workbooks from real producers ----
+
+const Rows kLibreOfficeRows = {
+    {"Customer", "Paid at", "Amount", "Renewed", "Check", "Term"},
+    {"Acme Ltd", "2023-03-15", "12.5", "1", "", "30"},
+    {"Acme Ltd", "2023-04-15", "-3", "0"},
+    {"Beta & Co", "", "", "0.015"},
+    {"Gamma Labs", "2024-02-29"},
+};
+
+const Rows kOpenpyxlRows = {
+    {"Customer", "Paid at", "Amount", "Active", "Note"},
+    {"cus_001", "2023-03-15", "12.5", "TRUE", " kept "},
+    {"cus_002", "2023-03-15", "99", "FALSE"},
+    {"cus_003", "", "7", "", "", "", "past the headers"},
+};
+
+TEST(XlsxFixtures, ReadTheFirstSheetOfEachProducer) {
+    struct Case {
+        const char* file;
+        const Rows* rows;
+    };
+    // The 1904 workbooks store other serials for the same dates.
+    const Case cases[] = {
+        {"libreoffice-payments.xlsx", &kLibreOfficeRows}, {"libreoffice-1904.xlsx", &kLibreOfficeRows},
+        {"first-sheet-not-sheet1.xlsx", &kLibreOfficeRows}, {"openpyxl-payments.xlsx", &kOpenpyxlRows},
+        {"openpyxl-1904.xlsx", &kOpenpyxlRows}, {"prefixed.xlsx", &kOpenpyxlRows},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = fixture(c.file);
+        ASSERT_FALSE(bytes.empty()) << c.file;
+        const WorkbookRows workbook = readWorkbookRows(bytes);
+        EXPECT_EQ(workbook.sheetName, "Payments") << c.file;
+        EXPECT_EQ(workbook.rows, *c.rows) << c.file;
+    }
+}
+
+// ---- Parts ----
+
+TEST(XlsxParts, EachBadPartIsNamedInTheMessage) {
+    const std::string sheet = "<worksheet><sheetData><row><c><v>1</v></c></row></sheetData></worksheet>";
+    const std::string bad = "<unclosed>";
+    const std::string workbookWithId =
+        "<workbook><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets></workbook>";
+    EXPECT_EQ(errorOf(workbookWithSheet(sheet, {}, {}, bad)), "The XLSX file contains invalid workbook metadata.");
+    EXPECT_EQ(errorOf(workbookWithSheet(sheet, bad)), "The XLSX file contains invalid shared strings.");
+    EXPECT_EQ(errorOf(workbookWithSheet(sheet, {}, bad)), "The XLSX file contains invalid styles.");
+    EXPECT_EQ(errorOf(workbookWithSheet("<worksheet><row></worksheet>")),
+              "The XLSX file contains invalid first worksheet.");
+    EXPECT_EQ(errorOf(workbookWithSheet("")), "The XLSX file contains invalid first worksheet.");
+    const std::string badRelationships = ZipWriter()
+                                             .deflated("xl/workbook.xml", workbookWithId)
+                                             .deflated("xl/_rels/workbook.xml.rels", bad)
+                                             .deflated("xl/worksheets/sheet1.xml", sheet)
+                                             .build()
+                                             .bytes;
+    EXPECT_EQ(errorOf(badRelationships), "The XLSX file contains invalid workbook relationships.");
+    // Without a relationship id the relationships are never parsed.
+    const std::string unused = ZipWriter()
+                                   .deflated("xl/workbook.xml", "<workbook><sheet/></workbook>")
+                                   .deflated("xl/_rels/workbook.xml.rels", bad)
+                                   .deflated("xl/worksheets/sheet1.xml", sheet)
+                                   .build()
+                                   .bytes;
+    EXPECT_EQ(errorOf(unused), "(no error)");
+}
+
+TEST(XlsxParts, RefusesDeclarationsInAnyLetterCase) {
+    const std::string sheet = "<worksheet><sheetData><row><c><v>1</v></c></row></sheetData></worksheet>";
+    for (const std::string declaration : {"<!DOCTYPE worksheet>", "<!doctype x>", "<!EnTiTy e 'x'>"}) {
+        EXPECT_EQ(errorOf(workbookWithSheet(declaration + sheet)),
+                  "The XLSX file contains unsupported XML declarations.")
+            << declaration;
+        EXPECT_EQ(errorOf(workbookWithSheet(sheet, "<sst>" + declaration + "</sst>")),
+                  "The XLSX file contains unsupported XML declarations.")
+            << declaration;
+    }
+    // Comments and CDATA are fine.
+    EXPECT_EQ(errorOf(workbookWithSheet("<!-- x --><worksheet><![CDATA[y]]></worksheet>")), "(no error)");
+}
+
+TEST(XlsxParts, MissingPartsAndSheets) {
+    const std::string sheet = "<worksheet/>";
+    EXPECT_EQ(errorOf(ZipWriter().deflated("xl/worksheets/sheet1.xml", sheet).build().bytes),
+              "The XLSX file is missing xl/workbook.xml.");
+    EXPECT_EQ(errorOf(workbookWithSheet(sheet, {}, {}, "<workbook><sheets/></workbook>")),
+              "No worksheet was found in this XLSX file.");
+    EXPECT_EQ(errorOf(ZipWriter().deflated("xl/workbook.xml", "<workbook><sheet/></workbook>").build().bytes),
+              "The XLSX file is missing xl/worksheets/sheet1.xml.");
+    EXPECT_EQ(errorOf(ZipWriter()
+                          .deflated("xl/workbook.xml", "<workbook><sheet r:id=\"a\"/></workbook>")
+                          .deflated("xl/_rels/workbook.xml.rels",
+                                    "<Relationships><Relationship Id=\"a\" Target=\"worksheets/gone.xml\"/>"
+                                    "</Relationships>")
+                          .build()
+                          .bytes),
+              "The XLSX file is missing xl/worksheets/gone.xml.");
+}
+
+TEST(XlsxParts, ByteOrderMarkAndMalformedUtf8) {
+    const Rows rows = rowsOfSheet("<row><c t=\"s\"><v>0</v></c></row>",
+                                  "\xEF\xBB\xBF<sst><si><t>caf\xE9</t></si></sst>");
+    EXPECT_EQ(rows, (Rows{{"caf\xEF\xBF\xBD"}}));
+}
+
+TEST(XlsxSheetChoice, FollowsTheFirstSheetsRelationship) {
+    const std::string other = "<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>wrong</t></is></c></row>"
+                              "</sheetData></worksheet>";
+    const std::string chosen = "<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>right</t></is></c></row>"
+                               "</sheetData></worksheet>";
+    const std::string workbook = "<workbook xmlns:r=\"rel\"><sheets><sheet name=\"Chosen\" r:id=\"rId7\"/>"
+                                 "<sheet name=\"Other\" r:id=\"rId1\"/></sheets></workbook>";
+    for (const char* target : {"worksheets/sheet3.xml", "/xl/worksheets/sheet3.xml", "../xl/worksheets/sheet3.xml",
+                               "worksheets/./x/../sheet3.xml"}) {
+        const std::string bytes =
+            ZipWriter()
+                .deflated("xl/workbook.xml", workbook)
+                .deflated("xl/_rels/workbook.xml.rels",
+                          std::string("<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>"
+                                      "<Relationship Id=\"rId7\" Target=\"") +
+                              target + "\"/></Relationships>")
+                .deflated("xl/worksheets/sheet1.xml", other)
+                .deflated("xl/worksheets/sheet3.xml", chosen)
+                .build()
+                .bytes;
+        const WorkbookRows result = readWorkbookRows(bytes);
+        EXPECT_EQ(result.sheetName, "Chosen") << target;
+        EXPECT_EQ(result.rows, (Rows{{"right"}})) << target;
+    }
+    // No name: "Sheet1"; an id without a matching relationship, or a match
+    // with an empty target: the default part.
+    for (const char* relationships : {"<Relationships/>", "<Relationships><Relationship Id=\"x\" Target=\"\"/>"
+                                                          "<Relationship Id=\"x\" Target=\"worksheets/s3.xml\"/>"
+                                                          "</Relationships>"}) {
+        const std::string bytes = ZipWriter()
+                                      .deflated("xl/workbook.xml", "<workbook><sheet id=\"x\"/></workbook>")
+                                      .deflated("xl/_rels/workbook.xml.rels", relationships)
+                                      .deflated("xl/worksheets/sheet1.xml", other)
+                                      .deflated("xl/worksheets/s3.xml", chosen)
+                                      .build()
+                                      .bytes;
+        const WorkbookRows result = readWorkbookRows(bytes);
+        EXPECT_EQ(result.sheetName, "Sheet1");
+        EXPECT_EQ(result.rows, (Rows{{"wrong"}})) << relationships;
+    }
+}
+
+// ---- Rows and cells ----
+
+TEST(XlsxRows, PositionsFollowReferencesAndTheRunningColumn) {
+    struct Case {
+        const char* what;
+        const char* sheetData;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"gap before C5", "<row r=\"5\"><c r=\"C5\"><v>3</v></c></row>", {{"", "", "3"}}},
+        {"no references", "<row><c><v>a</v></c><c><v>b</v></c></row>", {{"a", "b"}}},
+        {"running after a reference", "<row><c r=\"B1\"><v>b</v></c><c><v>c</v></c></row>", {{"", "b", "c"}}},
+        {"later cell replaces", "<row><c r=\"A1\"><v>1</v></c><c r=\"A1\"><v>2</v></c></row>", {{"2"}}},
+        {"lower-case reference", "<row><c r=\"b2\"><v>x</v></c></row>", {{"", "x"}}},
+        {"past XFD ignored", "<row><c r=\"A1\"><v>a</v></c><c r=\"XFE1\"><v>b</v></c></row>", {{"a"}}},
+        {"running past XFD ignored", "<row><c r=\"XFD1\"><v>z</v></c><c><v>y</v></c></row>",
+         {[] { std::vector<std::string> r(16'384); r.back() = "z"; return r; }()}},
+        {"blank rows left out, row numbers unused",
+         "<row r=\"9\"><c><v>a</v></c></row><row/><row><c><v> </v></c><c t=\"e\"><v>#N/A</v></c></row>"
+         "<row r=\"2\"><c><v>b</v></c></row>",
+         {{"a"}, {"b"}}},
+        {"prefixed", "<x:row xmlns:x=\"m\"><x:c r=\"B1\"><x:v>7</x:v></x:c></x:row>", {{"", "7"}}},
+        {"cell inside a cell", "<row><c><v>a</v><c><v>b</v></c></c><c><c r=\"D1\"/></c><c><v>e</v></c></row>",
+         {{"a", "b", "", "", "e"}}},
+        {"row inside a row counts twice", "<row><c><v>a</v></c><x><row><c><v>b</v></c></row></x></row><row><c><v>c</v></c></row>",
+         {{"a", "b"}, {"b"}, {"c"}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rowsOfSheet(c.sheetData), c.rows) << c.what;
+}
+
+TEST(XlsxCellsInSheet, TypesAndSharedStrings) {
+    const std::string sharedStrings =
+        "<sst><si><t>plain</t></si>"
+        "<si><r><t>rich</t></r><r><rPr><b/></rPr><t xml:space=\"preserve\"> </t></r><r><t>text</t></r></si>"
+        "<si><t>\xE6\x9D\xB1</t><rPh sb=\"0\" eb=\"1\"><t>\xE3\x81\xA8</t></rPh></si>"
+        "<si><t><![CDATA[a<b]]> &amp; &#x41;</t></si></sst>";
+    struct Case {
+        const char* cell;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"<c t=\"s\"><v>0</v></c>", "plain"},
+        {"<c t=\"s\"><v>1</v></c>", "rich text"},
+        {"<c t=\"s\"><v>2</v></c>", "\xE6\x9D\xB1\xE3\x81\xA8"},
+        {"<c t=\"s\"><v>3</v></c>", "a<b & A"},
+        {"<c t=\"s\"><v> 1 </v></c>", "rich text"},
+        {"<c t=\"s\"><v>4</v></c>", ""},
+        {"<c t=\"s\"><v>-1</v></c>", ""},
+        {"<c t=\"s\"><v>x</v></c>", ""},
+        {"<c t=\"s\"/>", ""},
+        {"<c t=\"inlineStr\"><is><r><t>in</t></r><r><t>line</t></r></is></c>", "inline"},
+        {"<c t=\"b\"><v>1</v></c>", "TRUE"},
+        {"<c t=\"b\"><v>0</v></c>", "FALSE"},
+        {"<c t=\"b\"/>", "FALSE"},
+        {"<c t=\"b\"><v> 1</v></c>", "FALSE"},
+        {"<c t=\"e\"><v>#DIV/0!</v></c>", ""},
+        {"<c><v>1.5E-2</v></c>", "1.5E-2"},
+        {"<c t=\"n\"><v>12.50</v></c>", "12.50"},
+        {"<c t=\"str\"><v>formula text</v></c>", "formula text"},
+        {"<c t=\"custom\"><f>A1</f><v>7</v></c>", "7"},
+    };
+    for (const Case& c : cases) {
+        const std::string row = std::string("<row><c><v>first</v></c>") + c.cell + "</row>";
+        const Rows rows = rowsOfSheet(row, sharedStrings);
+        ASSERT_EQ(rows.size(), 1u) << c.cell;
+        const std::string cell = rows[0].size() > 1 ? rows[0][1] : "(none)";
+        EXPECT_EQ(cell, c.text) << c.cell;
+    }
+}
+
+TEST(XlsxCellsInSheet, DateStylesConvertSerials) {
+    const std::string styles =
+        "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy\"/>"
+        "<numFmt numFmtId=\"165\" formatCode=\"0.00&quot; days&quot;\"/>"
+        "<numFmt numFmtId=\"x\" formatCode=\"yyyy\"/></numFmts>"
+        "<cellStyleXfs><xf numFmtId=\"14\"/></cellStyleXfs>"
+        "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/><xf numFmtId=\"165\"/>"
+        "<xf/><xf numFmtId=\"22\"/></cellXfs></styleSheet>";
+    struct Case {
+        const char* cell;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"<c s=\"1\"><v>45000</v></c>", "2023-03-15"},
+        {"<c s=\"2\"><v>45000</v></c>", "2023-03-15"},
+        {"<c s=\"3\"><v>45000</v></c>", "45000"},
+        {"<c s=\"0\"><v>45000</v></c>", "45000"},
+        {"<c s=\"4\"><v>45000</v></c>", "45000"},
+        {"<c s=\"5\"><v>45000.75</v></c>", "2023-03-15"},
+        {"<c s=\"9\"><v>45000</v></c>", "45000"},
+        {"<c s=\"1\" t=\"str\"><v>not a number</v></c>", "not a number"},
+        {"<c s=\"1\"><v> 45000 </v></c>", "2023-03-15"},
+        {"<c s=\"1\"><v>9e99</v></c>", "9e99"},
+    };
+    for (const Case& c : cases) {
+        const Rows rows = rowsOfSheet(std::string("<row>") + c.cell + "</row>", {}, styles);
+        ASSERT_EQ(rows.size(), 1u) << c.cell;
+        EXPECT_EQ(rows[0][0], c.text) << c.cell;
+    }
+    const std::string workbook1904 = "<workbook><workbookPr date1904=\"TRUE\"/><sheet/></workbook>";
+    EXPECT_EQ(rowsOfSheet("<row><c s=\"1\"><v>45000</v></c></row>", {}, styles, workbook1904),
+              (Rows{{"2027-03-16"}}));
+}
+
+}  // namespace
+}  // namespace tallyrise
