@@ -17,7 +17,7 @@ Item {
         id: button
         objectName: "languageButton"
         anchors.fill: parent
-        icon.source: "qrc:/assets/icons/translate.svg"
+        icon.source: "qrc:/icons/translate.svg"
         Accessible.name: I18n.tr("Language")
         ToolTip.visible: hovered
         ToolTip.delay: 600
