@@ -4,6 +4,7 @@
 #include <QQuickStyle>
 
 #include "frame/app_fonts.hpp"
+#include "frame/localization_startup.hpp"
 
 namespace tallyrise {
 
@@ -21,6 +22,15 @@ std::unique_ptr<RunningInterface> startInterface() {
         return true;
     }();
     Q_UNUSED(styled);
+
+    // The secure store, then the interface language, restored or taken from
+    // the system, so that the first screen is already in it.
+    static const bool languageStarted = [] {
+        registerSecureStore();
+        startLocalization();
+        return true;
+    }();
+    Q_UNUSED(languageStarted);
 
     auto running = std::make_unique<RunningInterface>();
     running->controller = std::make_unique<AppController>(tallyriseTool());

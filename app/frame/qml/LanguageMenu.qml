@@ -1,8 +1,62 @@
 import QtQuick
+import QtQuick.Controls
+import QtQml
+import Tallyrise.App
 
-// Placeholder until the language menu lands: takes no space.
+// The language control of the top bar: a translation glyph that opens the 17
+// languages under their own names, the active one checked. Choosing one
+// applies and stores it. Takes no room until the language start-up has run.
 Item {
-    visible: false
-    implicitWidth: 0
-    implicitHeight: 0
+    id: control
+
+    visible: I18n.ready
+    implicitWidth: visible ? button.implicitWidth : 0
+    implicitHeight: visible ? button.implicitHeight : 0
+
+    ToolButton {
+        id: button
+        objectName: "languageButton"
+        anchors.fill: parent
+        icon.source: "qrc:/icons/translate.svg"
+        Accessible.name: I18n.tr("Language")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: I18n.tr("Language")
+        onClicked: menu.open()
+    }
+
+    Menu {
+        id: menu
+        objectName: "languageList"
+        y: button.height
+        // Opens toward the window's inside from the bar's end edge.
+        x: button.mirrored ? 0 : button.width - width
+
+        Instantiator {
+            model: I18n.languages
+            delegate: MenuItem {
+                id: entry
+                required property var modelData
+                text: modelData.nativeName
+                checkable: true
+                checked: modelData.code === I18n.language
+                // A plain check mark on the active language only, rather than
+                // a box on every entry.
+                indicator: Label {
+                    visible: entry.checked
+                    x: entry.mirrored ? entry.width - width - entry.rightPadding : entry.leftPadding
+                    y: entry.topPadding + (entry.availableHeight - height) / 2
+                    text: "\u2713"
+                    font.pixelSize: 18
+                }
+                onTriggered: {
+                    // A click toggles the mark; the active language decides it.
+                    checked = Qt.binding(() => modelData.code === I18n.language)
+                    I18n.setLanguage(modelData.code)
+                }
+            }
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
+        }
+    }
 }

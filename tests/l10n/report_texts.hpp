@@ -1,0 +1,48 @@
+#pragma once
+// The English texts of the MRR report that the results view translates: card
+// labels, finding titles and details, table titles and columns, and the note.
+// Texts that carry a number appear in the form the catalogs hold them, with
+// "{n}" for the first number. The catalog test also reads the texts off a real
+// report of the built-in sample, which keeps this list honest.
+//
+// The first card's label, "MRR (" + month + ")", is not listed: its number is
+// the year of a month key, so no single catalog entry could carry it, and
+// "MRR" and the month key read the same in every interface language.
+
+#include <array>
+
+namespace tallyrise::testing {
+
+inline constexpr std::array kReportTexts = {
+    // cards
+    "ARR",
+    "Active customers",
+    "Avg monthly revenue churn",
+    "ARPA",
+    "MoM growth",
+    // note
+    "MRR is rebuilt from your payments: monthly payments count for their month, yearly payments "
+    "are spread over 12 months. The movement table splits each month into new, expansion, "
+    "contraction and churned MRR.",
+    // findings
+    "Revenue churn is high",
+    "On average {n}% of MRR is lost each month to cancellations and downgrades. Healthy SaaS stays "
+    "under 2\u20133%.",
+    "{n} stopped paying",  // a customer whose key is a number
+    "Was {n} MRR last month.",
+    // tables
+    "MRR by month",
+    "Month",
+    "MRR",
+    "Customers",
+    "New",
+    "Expansion",
+    "Contraction",
+    "Churned",
+    "Growth",
+    "Cohort retention",
+    "Cohort",
+    "M{n}",
+};
+
+}  // namespace tallyrise::testing
