@@ -223,6 +223,10 @@ RawRows readSheetRows(ZipContainer& zip, const std::string& partName, const Cell
     parseXmlPart(text, sheet, "first worksheet");
     // Row numbers are not used: rows follow one another, blank ones left out.
     RawRows rows;
+    // A guess that real sheets stay under (their rows take 100 bytes and
+    // more), saving the copies of growing; room never used is never touched.
+    constexpr std::size_t kRowXmlGuess = 64;
+    rows.reserve(text.size() / kRowXmlGuess);
     std::size_t width = 0;
     for (pugi::xml_node node = sheet.first_child(); node;) {
         if (node.type() != pugi::node_element || !hasLocalName(node.name(), "row")) {
