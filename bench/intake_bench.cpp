@@ -30,6 +30,7 @@ const std::string& paymentsUtf16() {
 }
 
 void loadFile(benchmark::State& state, const std::string& bytes) {
+    // Twice the app's limit, as the UTF-16 form of the export is twice as large.
     for (auto _ : state) {
         LoadedTable table = loadTableFile(bytes, "payments.csv", kUserFileMaxBytes * 2);
         benchmark::DoNotOptimize(table);

@@ -1,21 +1,34 @@
 #include "cli_io.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise::cli {
 
-std::string readWholeFile(const std::string& path) {
+// Reads at most maxBytes + 1 bytes: enough for loadTableFile to refuse a
+// larger file with its own message, without holding all of a huge file.
+// Works for pipes too, whose size is not known in advance.
+std::string readFileUpTo(const std::string& path, std::size_t maxBytes) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) throw FileReadError("Could not read " + path + ": it is a folder.");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FileReadError("Could not open " + path + ": " + std::strerror(errno));
-    std::ostringstream content;
-    content << in.rdbuf();
+    std::string bytes;
+    const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+    if (!ignored) bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes + 1)));
+    std::vector<char> buffer(1 << 16);
+    while (bytes.size() <= maxBytes && in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(std::min(buffer.size(), maxBytes + 1 - bytes.size())));
+        bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) throw FileReadError("Could not read " + path + ".");
-    return std::move(content).str();
+    return bytes;
 }
 
 std::string baseName(const std::string& path) {

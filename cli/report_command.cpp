@@ -107,29 +107,12 @@ ReportRequest parseArguments(const Arguments& arguments) {
     return request;
 }
 
-// Reads at most `limit` + 1 bytes: enough for the loader to refuse a file
-// that is too large without holding all of it in memory.
-std::string readFileHead(const std::string& path, std::size_t limit) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
-        throw FileReadError("Could not read " + path + ": it is a folder.");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileReadError("Could not open " + path + ": " + std::strerror(errno));
-    const std::uintmax_t size = std::filesystem::file_size(path, ignored);
-    const bool sizeKnown = size != std::uintmax_t(-1);
-    std::string bytes(sizeKnown ? std::size_t(std::min<std::uintmax_t>(size, limit + 1)) : limit + 1, '\0');
-    in.read(bytes.data(), std::streamsize(bytes.size()));
-    if (in.bad()) throw FileReadError("Could not read " + path + ".");
-    bytes.resize(std::size_t(in.gcount()));
-    return bytes;
-}
-
 LoadedTablePtr loadRequestedTable(const ReportRequest& request) {
     if (request.sample) {
         const std::string& sample = tallyriseTool().slots.at(0).sampleCsv;
         return std::make_shared<const LoadedTable>(loadTableFile(sample, "sample-pay.csv"));
     }
-    const std::string bytes = readFileHead(*request.file, kUserFileMaxBytes);
+    const std::string bytes = readFileUpTo(*request.file, kUserFileMaxBytes);
     return std::make_shared<const LoadedTable>(
         loadTableFile(bytes, baseName(*request.file), kUserFileMaxBytes));
 }

@@ -1,0 +1,86 @@
+// The amount and date scanners on arbitrary cell text, and the whole
+// analysis on arbitrary bytes read as a payments file. Besides the
+// sanitizers' checks it holds the scanners' promises: an amount is finite,
+// a date is a real calendar day from year 1000 to 9999, and every table row
+// of a report has as many cells as the table has columns.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "analysis/amount_parsing.hpp"
+#include "analysis/column_mapping.hpp"
+#include "analysis/date_parsing.hpp"
+#include "analysis/mrr_engine.hpp"
+#include "frame/tool_definition.hpp"
+#include "intake/load_table.hpp"
+
+namespace {
+
+using namespace tallyrise;
+
+#define FUZZ_CHECK(condition)                                                           \
+    do {                                                                                \
+        if (!(condition)) {                                                             \
+            std::fprintf(stderr, "check failed: %s (line %d)\n", #condition, __LINE__); \
+            std::abort();                                                               \
+        }                                                                               \
+    } while (false)
+
+void checkDate(const std::optional<CalendarDate>& date) {
+    if (!date) return;
+    FUZZ_CHECK(makeDate(date->year, date->month, date->day) == date);
+}
+
+void checkCell(std::string_view text) {
+    if (const auto amount = parseAmount(text)) FUZZ_CHECK(std::isfinite(*amount));
+    for (DateOrder order : {DateOrder::automatic, DateOrder::dmy, DateOrder::mdy}) {
+        checkDate(parseDate(text, order));
+        checkDate(FreeFormDateReader(order).read(text));
+    }
+}
+
+void checkAnalysis(std::string_view bytes) {
+    LoadedTablePtr table;
+    try {
+        table = std::make_shared<const LoadedTable>(loadTableFile(bytes, "fuzz.csv"));
+    } catch (const FileReadError&) {
+        return;
+    }
+    const TableMap tables{{"pay", table}};
+    OptionValues options;
+    autoMapOptionValues(tallyriseTool(), tables, options);
+    // Without a guess, take the first columns, so that most inputs reach the engine.
+    const char* ids[] = {"customer", "date", "amount"};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (options[ids[i]].empty()) options[ids[i]] = table->keys()[i % table->keys().size()];
+    try {
+        const AnalysisReport report = analyzePayments(tables, options);
+        FUZZ_CHECK(report.cards.size() == 6 && report.tables.size() == 2);
+        for (const ResultTable& result : report.tables)
+            for (const auto& row : result.rows) FUZZ_CHECK(row.size() == result.columns.size());
+        FUZZ_CHECK(!report.tables[0].rows.empty());
+    } catch (const AnalysisError&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    checkCell(bytes);
+    // Each line as a cell of a date column, and the whole input as a file.
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start <= bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        lines.push_back(bytes.substr(start, end - start));
+        checkCell(lines.back());
+        start = end + 1;
+    }
+    detectDateOrder(lines);
+    checkAnalysis(bytes);
+    return 0;
+}
