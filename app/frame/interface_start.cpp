@@ -1,6 +1,9 @@
 #include "frame/interface_start.hpp"
 
 #include <QGuiApplication>
+#include <QQuickStyle>
+
+#include "frame/app_fonts.hpp"
 
 namespace tallyrise {
 
@@ -9,6 +12,15 @@ std::unique_ptr<RunningInterface> startInterface() {
     QGuiApplication::setOrganizationName("Korvanta");
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallyrise \u2013 Korvanta"));
     QGuiApplication::setApplicationVersion(TALLYRISE_VERSION);
+
+    // The font and the Material style (mapped onto the brand scheme by the
+    // root window) are chosen once, before the first engine exists.
+    static const bool styled = [] {
+        installApplicationFont();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        return true;
+    }();
+    Q_UNUSED(styled);
 
     auto running = std::make_unique<RunningInterface>();
     running->controller = std::make_unique<AppController>(tallyriseTool());

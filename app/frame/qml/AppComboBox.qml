@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tallyrise.App
+
+// A drop-down with an outlined border of radius 10; every entry is one line,
+// cut with an ellipsis.
+ComboBox {
+    id: control
+    implicitHeight: Theme.minControlSize
+    topInset: 0
+    bottomInset: 0
+    // Paddings are not mirrored by the controls themselves.
+    leftPadding: mirrored ? 8 + indicator.width : 14
+    rightPadding: mirrored ? 14 : 8 + indicator.width
+    font.pixelSize: Theme.bodyMedium
+
+    background: Rectangle {
+        radius: Theme.controlRadius
+        color: "transparent"
+        border.width: control.activeFocus ? 2 : 1
+        border.color: control.activeFocus ? Theme.primary : Theme.outline
+    }
+    contentItem: Label {
+        text: control.displayText
+        font: control.font
+        color: control.enabled ? Theme.textOnSurface : Theme.outline
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+    }
+    delegate: MenuItem {
+        required property int index
+        required property var modelData
+        width: ListView.view ? ListView.view.width : implicitWidth
+        height: 44
+        highlighted: control.highlightedIndex === index
+        contentItem: Label {
+            text: modelData
+            font: control.font
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.textOnSurface
+        }
+    }
+    popup.background: Rectangle {
+        radius: 8
+        color: Theme.surfaceContainerHigh
+        border.width: 1
+        border.color: Theme.withAlpha(Theme.outlineVariant, 0.6)
+    }
+}

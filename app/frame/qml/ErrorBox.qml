@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyrise.App
+
+// The controller's error message, shown as it is (untranslated).
+Rectangle {
+    id: box
+    property alias text: message.text
+
+    objectName: "errorBox"
+    implicitHeight: row.implicitHeight + 24
+    radius: Theme.controlRadius
+    color: Theme.withAlpha(Theme.statusPalette.bad, 0.08)
+    border.width: 1
+    border.color: Theme.withAlpha(Theme.statusPalette.bad, 0.4)
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: message.text
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 10
+        AppIcon {
+            Layout.alignment: Qt.AlignTop
+            glyph: "error_outline"
+            size: 20
+            color: Theme.statusPalette.bad
+        }
+        Label {
+            horizontalAlignment: Text.AlignLeft
+            id: message
+            objectName: "errorText"
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.bodyMedium
+            color: Theme.textOnSurface
+        }
+    }
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyrise.App
+
+// One file slot: the step badge (a check once loaded), the title, the hint or
+// the loaded file's summary, and the button that starts the file pick.
+AppCard {
+    id: card
+    required property int number
+    required property var slot
+    // {fileName, sheetName, rowCount} of the loaded table, or null.
+    required property var info
+    readonly property bool loaded: info !== null
+
+    signal pickRequested()
+
+    objectName: "fileCard"
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            Rectangle {
+                objectName: "fileBadge"
+                implicitWidth: 26
+                implicitHeight: 26
+                radius: 13
+                color: card.loaded ? Theme.statusPalette.good : Theme.primaryContainer
+                Accessible.role: Accessible.Graphic
+                Accessible.name: card.loaded ? I18n.tr("File loaded") : I18n.tr("Step {n}", {n: card.number})
+                Label {
+                    objectName: "badgeNumber"
+                    anchors.centerIn: parent
+                    visible: !card.loaded
+                    text: card.number
+                    font.pixelSize: 13
+                    font.weight: 700
+                    color: Theme.textOnPrimaryContainer
+                }
+                AppIcon {
+                    objectName: "badgeCheck"
+                    anchors.centerIn: parent
+                    visible: card.loaded
+                    glyph: "check"
+                    size: 16
+                    color: "white"
+                }
+            }
+            Label {
+                horizontalAlignment: Text.AlignLeft
+                Layout.fillWidth: true
+                text: I18n.tr(card.slot.label)
+                font.pixelSize: Theme.titleSmall
+                font.weight: 700
+                elide: Text.ElideRight
+                color: Theme.textOnSurface
+                Accessible.role: Accessible.Heading
+            }
+        }
+        Item { Layout.preferredHeight: 10 }
+        Label {
+            horizontalAlignment: Text.AlignLeft
+            objectName: "fileSummary"
+            Layout.fillWidth: true
+            // The summary line is data and stays untranslated.
+            text: card.loaded
+                  ? card.info.fileName + (card.info.sheetName ? " \u00b7 " + card.info.sheetName : "")
+                    + " \u00b7 " + String(card.info.rowCount) + " rows"
+                  : I18n.tr(card.slot.hint)
+            font.pixelSize: Theme.bodySmall
+            elide: Text.ElideRight
+            color: card.loaded ? Theme.textOnSurface : Theme.outline
+        }
+        Item { Layout.preferredHeight: 10 }
+        OutlinedButton {
+            objectName: "fileButton"
+            iconName: card.loaded ? "swap_horiz" : "upload_file"
+            text: card.loaded ? I18n.tr("Replace file") : I18n.tr("Choose CSV or XLSX")
+            onClicked: card.pickRequested()
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyrise.App
+
+// The home screen: the top bar, then the input panel beside the results on a
+// window at least 980 pixels wide, or the input panel alone on a narrower one.
+Page {
+    id: home
+    required property AppController controller
+    readonly property bool wide: width >= Theme.wideLayoutWidth
+
+    signal runRequested()
+    signal pickRequested()
+
+    objectName: "homeScreen"
+    background: Rectangle { color: Theme.windowBackground }
+    header: TopBar {
+        controller: home.controller
+        wide: home.wide
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        InputPanel {
+            controller: home.controller
+            Layout.fillHeight: true
+            Layout.fillWidth: !home.wide
+            Layout.preferredWidth: home.wide ? Theme.inputColumnWidth : -1
+            onRunRequested: home.runRequested()
+            onPickRequested: home.pickRequested()
+        }
+        Rectangle {
+            visible: home.wide
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            color: Theme.outlineVariant
+        }
+        Loader {
+            active: home.wide
+            visible: home.wide
+            Layout.fillHeight: true
+            Layout.fillWidth: true
+            sourceComponent: ResultsView { controller: home.controller }
+        }
+    }
+}

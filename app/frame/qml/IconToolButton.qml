@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+import Tallyrise.App
+
+// A round icon button whose tooltip and accessible name are its label.
+ToolButton {
+    id: control
+    property string iconName
+    property string label
+    property bool mirrorIcon: false
+
+    implicitWidth: Theme.minControlSize
+    implicitHeight: Theme.minControlSize
+    display: AbstractButton.IconOnly
+    text: label
+    ToolTip.visible: hovered && label !== ""
+    ToolTip.text: label
+    ToolTip.delay: 600
+    Accessible.name: label
+
+    contentItem: Item {
+        AppIcon {
+            anchors.centerIn: parent
+            glyph: control.iconName
+            color: Theme.textOnSurface
+            mirror: control.mirrorIcon
+        }
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tallyrise.App
+
+// The top bar: brand mark, title and maker line, the update and language
+// controls, and the actions (buttons when wide, an overflow menu when narrow).
+Rectangle {
+    id: bar
+    required property AppController controller
+    required property bool wide
+    readonly property var tool: ToolInfo.describe(controller)
+
+    objectName: "topBar"
+    implicitHeight: 64
+    color: Theme.windowBackground
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        spacing: 0
+
+        BrandMark {}
+
+        Item { Layout.preferredWidth: 12 }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            spacing: 0
+            Label {
+                horizontalAlignment: Text.AlignLeft
+                Layout.fillWidth: true
+                text: bar.tool.title
+                font.pixelSize: 18
+                font.weight: 700
+                elide: Text.ElideRight
+                color: Theme.textOnSurface
+            }
+            Label {
+                horizontalAlignment: Text.AlignLeft
+                Layout.fillWidth: true
+                text: "by Korvanta"
+                font.pixelSize: Theme.labelSmall
+                color: Theme.outline
+                elide: Text.ElideRight
+            }
+        }
+
+        UpdateButton {}
+        LanguageMenu {}
+
+        Button {
+            objectName: "sampleButton"
+            visible: bar.wide
+            flat: true
+            text: I18n.tr("Sample")
+            font.weight: 600
+            font.capitalization: Font.MixedCase
+            Material.foreground: Theme.primary
+            onClicked: bar.controller.loadSample()
+        }
+        IconToolButton {
+            objectName: "startOverButton"
+            visible: bar.wide
+            iconName: "restart_alt"
+            label: I18n.tr("Start over")
+            onClicked: bar.controller.startOver()
+        }
+        IconToolButton {
+            id: moreButton
+            objectName: "moreButton"
+            visible: !bar.wide
+            iconName: "more_vert"
+            label: I18n.tr("More")
+            onClicked: moreMenu.open()
+
+            Menu {
+                id: moreMenu
+                objectName: "moreMenu"
+                x: I18n.rightToLeft ? 0 : moreButton.width - width
+                y: moreButton.height
+                MenuItem {
+                    objectName: "loadSampleItem"
+                    height: 48
+                    text: "Load sample"
+                    onTriggered: bar.controller.loadSample()
+                }
+                MenuItem {
+                    objectName: "startOverItem"
+                    height: 48
+                    text: I18n.tr("Start over")
+                    onTriggered: bar.controller.startOver()
+                }
+            }
+        }
+
+        Item { Layout.preferredWidth: 8 }
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Whether the operating system asks for dark mode, as the QML singleton
+// SystemTheme { dark }. Follows the setting while the program runs.
+//
+// Sources, strongest first: TALLYRISE_THEME=light|dark (tests, screenshots);
+// on Linux the desktop portal's org.freedesktop.appearance color-scheme,
+// watched through its SettingChanged signal; on Windows the registry value
+// AppsUseLightTheme; otherwise the lightness of the palette's window colour.
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+#include <QDBusMessage>
+
+namespace tallyrise {
+
+class SystemTheme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
+
+public:
+    explicit SystemTheme(QObject* parent = nullptr);
+
+    bool dark() const { return dark_; }
+
+Q_SIGNALS:
+    void darkChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private Q_SLOTS:
+    void onPortalSettingChanged(const QDBusMessage& message);
+
+private:
+    void watchPortal();
+    void applyPortalValue(const QVariant& value);
+    void update();
+
+    std::optional<bool> forced_;  // from the environment; nothing else counts then
+    std::optional<bool> portal_;  // the portal's answer, when it has an opinion
+    bool dark_ = false;
+};
+
+}  // namespace tallyrise

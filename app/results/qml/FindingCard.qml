@@ -1,0 +1,76 @@
+import QtQuick
+import Tallyrise.App
+
+// One finding as a list entry: the severity's marker and name, the title,
+// the detail and, when there is one, the amount at the end. Built from plain
+// items because a long report makes hundreds of them.
+Rectangle {
+    id: card
+    required property var finding
+    required property string severityLabel
+    readonly property color markerColor: Theme.severityColor(finding.severity)
+
+    objectName: "findingCard"
+    implicitHeight: texts.implicitHeight + 24
+    color: Theme.surface
+    radius: Theme.cardRadius
+    border.width: 1
+    border.color: Theme.withAlpha(Theme.outlineVariant, 0.6)
+    Accessible.role: Accessible.ListItem
+    Accessible.name: severityLabel + ": " + I18n.tr(finding.title) + ". " + I18n.tr(finding.detail)
+                     + (finding.amount ? " " + finding.amount : "")
+
+    Rectangle {
+        id: marker
+        x: LayoutMirroring.enabled ? card.width - 12 - width : 12
+        y: 16
+        width: 12
+        height: 12
+        radius: 6
+        color: card.markerColor
+    }
+
+    Column {
+        id: texts
+        x: LayoutMirroring.enabled ? card.width - 36 - width : 36
+        y: 12
+        width: card.width - 48 - (amount.visible ? amount.implicitWidth + 12 : 0)
+        spacing: 2
+        Text {
+            width: parent.width
+            text: card.severityLabel
+            font.pixelSize: Theme.labelSmall
+            font.weight: 700
+            color: card.markerColor
+            horizontalAlignment: Text.AlignLeft
+        }
+        Text {
+            width: parent.width
+            text: I18n.tr(card.finding.title)
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.bodyMedium
+            font.weight: 600
+            color: Theme.textOnSurface
+            horizontalAlignment: Text.AlignLeft
+        }
+        Text {
+            width: parent.width
+            text: I18n.tr(card.finding.detail)
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.bodySmall
+            color: Theme.textOnSurfaceVariant
+            horizontalAlignment: Text.AlignLeft
+        }
+    }
+
+    Text {
+        id: amount
+        visible: !!card.finding.amount
+        x: LayoutMirroring.enabled ? 12 : card.width - 12 - width
+        anchors.verticalCenter: parent.verticalCenter
+        text: card.finding.amount ?? ""
+        font.pixelSize: Theme.bodyMedium
+        font.weight: 700
+        color: Theme.textOnSurface
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyrise.App
+
+// The headline cards in a wrapping grid: 2 per row up to 700 pixels, else 4
+// when their number is a multiple of 4 and 3 otherwise. A value's colour
+// follows its tone, with an icon beside it so the tone does not rest on
+// colour alone.
+Flow {
+    id: grid
+    required property var cards
+    readonly property int perRow: width <= 700 ? 2 : (cards.length % 4 === 0 ? 4 : 3)
+    readonly property real cardWidth: Math.floor((width - (perRow - 1) * spacing) / perRow)
+
+    objectName: "metricCards"
+    spacing: 8
+
+    Repeater {
+        model: grid.cards
+        delegate: AppCard {
+            id: card
+            required property var modelData
+            objectName: "metricCard"
+            width: grid.cardWidth
+            padding: 14
+            Accessible.role: Accessible.StaticText
+            Accessible.name: I18n.tr(modelData.label) + ": " + modelData.value
+
+            ColumnLayout {
+                width: parent.width
+                spacing: 6
+                Label {
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.fillWidth: true
+                    text: I18n.tr(card.modelData.label)
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.bodySmall
+                    color: Theme.textOnSurfaceVariant
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Label {
+                        horizontalAlignment: Text.AlignLeft
+                        objectName: "metricValue"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 30
+                        text: card.modelData.value
+                        font.pixelSize: 22
+                        font.weight: 700
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 10
+                        verticalAlignment: Text.AlignVCenter
+                        color: Theme.toneColor(card.modelData.tone)
+                    }
+                    AppIcon {
+                        visible: card.modelData.tone !== "neutral"
+                        glyph: card.modelData.tone === "good" ? "check"
+                              : card.modelData.tone === "warn" ? "warning_amber" : "error_outline"
+                        size: 18
+                        color: Theme.toneColor(card.modelData.tone)
+                    }
+                }
+            }
+        }
+    }
+}

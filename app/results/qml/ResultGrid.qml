@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Controls
+import Tallyrise.App
+
+// One result table in a horizontally scrolling area: the translated, bold
+// header row and the given rows. Each column is as wide as its widest text,
+// at most 280 pixels; longer cells wrap to two lines and end in an ellipsis.
+Flickable {
+    id: grid
+    required property var columns
+    required property var rows
+
+    readonly property int cellPadding: 12
+    readonly property int maxCellWidth: 280
+    readonly property var headers: columns.map(column => I18n.tr(column))
+    readonly property var widths: {
+        const result = []
+        for (let c = 0; c < columns.length; ++c) {
+            let widest = headerMetrics.advanceWidth(headers[c])
+            for (const row of rows)
+                widest = Math.max(widest, cellMetrics.advanceWidth(row[c]))
+            result.push(Math.min(maxCellWidth, Math.ceil(widest) + 2 * cellPadding + 1))
+        }
+        return result
+    }
+    readonly property real tableWidth: widths.reduce((sum, width) => sum + width, 0)
+
+    objectName: "resultGrid"
+    implicitHeight: table.implicitHeight + (tableWidth > width ? 12 : 0)
+    contentWidth: Math.max(width, tableWidth)
+    contentHeight: table.implicitHeight
+    flickableDirection: Flickable.HorizontalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    ScrollBar.horizontal: ScrollBar { policy: grid.tableWidth > grid.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+
+    FontMetrics {
+        id: headerMetrics
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySmall
+        font.weight: 700
+    }
+    FontMetrics {
+        id: cellMetrics
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySmall
+    }
+
+    // In a right-to-left layout the table starts at the right edge.
+    readonly property real tableX: LayoutMirroring.enabled ? contentWidth - tableWidth : 0
+
+    Rectangle {
+        id: frame
+        x: grid.tableX
+        width: grid.tableWidth
+        height: table.implicitHeight
+        radius: 8
+        color: Theme.surface
+        border.width: 1
+        border.color: Theme.withAlpha(Theme.outlineVariant, 0.6)
+    }
+
+    Column {
+        id: table
+        x: grid.tableX
+        width: grid.tableWidth
+        Accessible.role: Accessible.Table
+
+        Row {
+            objectName: "tableHeader"
+            Repeater {
+                model: grid.headers
+                delegate: Label {
+                    required property var modelData
+                    required property int index
+                    width: grid.widths[index] ?? 0
+                    padding: grid.cellPadding
+                    text: modelData
+                    font.pixelSize: Theme.bodySmall
+                    font.weight: 700
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
+                    color: Theme.textOnSurface
+                    Accessible.role: Accessible.ColumnHeader
+                }
+            }
+        }
+        Rectangle {
+            width: grid.tableWidth
+            height: 1
+            color: Theme.outlineVariant
+        }
+        ChunkedColumn {
+            width: grid.tableWidth
+            items: grid.rows
+            delegate: Rectangle {
+                id: rowItem
+                required property int slot
+                readonly property var modelData: grid.rows[slot]
+                objectName: "tableRow"
+                width: grid.tableWidth
+                height: cells.implicitHeight
+                color: slot % 2 === 1 ? Theme.withAlpha(Theme.textOnSurface, 0.03) : "transparent"
+                Accessible.role: Accessible.Row
+                Row {
+                    id: cells
+                    Repeater {
+                        model: rowItem.modelData
+                        delegate: Label {
+                            required property var modelData
+                            required property int index
+                            width: grid.widths[index] ?? 0
+                            leftPadding: grid.cellPadding
+                            rightPadding: grid.cellPadding
+                            topPadding: 8
+                            bottomPadding: 8
+                            text: modelData
+                            font.pixelSize: Theme.bodySmall
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignLeft
+                            color: Theme.textOnSurface
+                            Accessible.role: Accessible.Cell
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

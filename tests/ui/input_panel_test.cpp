@@ -1,0 +1,134 @@
+// The input panel through the controller's states: fresh, loaded, busy,
+// failed; the summary line; the pickers' choices and selection.
+#include <QTest>
+
+#include "ui_harness.hpp"
+
+using namespace tallyrise;
+using namespace tallyrise::testing;
+
+namespace {
+
+QString text(QQuickItem* item) { return item ? item->property("text").toString() : QString("<missing>"); }
+
+QStringList comboEntries(QQuickItem* combo) {
+    QStringList entries;
+    for (const QVariant& entry : combo->property("model").toList()) entries.append(entry.toString());
+    return entries;
+}
+
+}  // namespace
+
+class InputPanelTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void freshStart() {
+        Harness ui;
+        QCOMPARE(text(ui.find("heading")), QString("MRR, churn and cohorts from your payments export"));
+        QVERIFY(ui.find("intro"));
+        QCOMPARE(ui.findAll("fileCard").size(), 1);
+        QCOMPARE(text(ui.find("badgeNumber")), QString("1"));
+        QVERIFY(!ui.find("badgeCheck"));
+        QCOMPARE(text(ui.find("fileSummary")), QString("CSV or XLSX: customer, date, amount (optional: billing interval)"));
+        QCOMPARE(text(ui.find("fileButton")), QString("Choose CSV or XLSX"));
+        QVERIFY(!ui.find("optionsCard"));
+        QVERIFY(!ui.find("errorBox"));
+        QVERIFY(!ui.find("progressBar"));
+        QVERIFY(!ui.find("runButton")->isEnabled());
+        QCOMPARE(text(ui.find("privacyLine")), QString("Your files are read on this device and never uploaded."));
+    }
+
+    void loadedTableShowsSummaryPickersAndEnablesTheRun() {
+        Harness ui;
+        ui.loadTable(paymentsTable());
+        for (const char* id : {"customer", "date", "amount", "interval"}) ui.controller().setOption(id, id);
+        ui.settle();
+        QCOMPARE(text(ui.find("fileSummary")), QString("sample-pay.csv \u00b7 16 rows"));
+        QVERIFY(ui.find("badgeCheck"));
+        QVERIFY(!ui.find("badgeNumber"));
+        QCOMPARE(text(ui.find("fileButton")), QString("Replace file"));
+        QVERIFY(ui.find("optionsCard"));
+        for (const char* id : {"customer", "date", "amount", "interval"})
+            QCOMPARE(ui.find(QString("field-") + id)->property("displayText").toString(), QString(id));
+        // Only the optional interval offers "(none)", and first.
+        QCOMPARE(comboEntries(ui.find("field-interval")),
+                 QStringList({"(none)", "customer", "date", "amount", "interval"}));
+        QCOMPARE(comboEntries(ui.find("field-customer")), QStringList({"customer", "date", "amount", "interval"}));
+        QVERIFY(ui.find("runButton")->isEnabled());
+    }
+
+    void workbookSummaryNamesTheSheet() {
+        Harness ui;
+        std::vector<std::vector<std::string>> rows(1280, {"a", "2026-01-01", "1"});
+        ui.loadTable(makeTable("payments.xlsx", {"customer", "date", "amount"}, rows, "Sheet1"));
+        QCOMPARE(text(ui.find("fileSummary")), QString("payments.xlsx \u00b7 Sheet1 \u00b7 1280 rows"));
+    }
+
+    void emptyHeaderIsListedUnderItsKeyAndUnmatchedValueShowsTheFirstChoice() {
+        Harness ui;
+        LoadedTable table("odd.csv", std::nullopt, {"Who", "", "Amount"}, {"who", "column2", "amount"},
+                          "xy1", {1, 2, 3});
+        ui.loadTable(table);
+        QCOMPARE(comboEntries(ui.find("field-date")), QStringList({"Who", "column2", "Amount"}));
+        // "date" has no matching column: the stored value stays "", the first choice shows.
+        ui.controller().setOption("date", "");
+        ui.settle();
+        QCOMPARE(ui.find("field-date")->property("currentIndex").toInt(), 0);
+        QCOMPARE(ui.controller().optionValues().at("date"), std::string());
+    }
+
+    void pickingAChoiceSetsTheOptionAndAReplacedFileRebuildsThePicker() {
+        Harness ui;
+        ui.loadTable(paymentsTable());
+        ui.controller().setOption("amount", "amount");
+        ui.settle();
+        QQuickItem* amount = ui.find("field-amount");
+        amount->forceActiveFocus();
+        QTest::keyClick(ui.window(), Qt::Key_Down);
+        ui.settle();
+        QCOMPARE(ui.controller().optionValues().at("amount"), std::string("interval"));
+        // A change from elsewhere moves the picker with the stored value.
+        ui.controller().setOption("amount", "amount");
+        ui.settle();
+        QCOMPARE(ui.find("field-amount")->property("displayText").toString(), QString("amount"));
+        ui.loadTable(makeTable("other.csv", {"client", "paid", "net"}, {{"x", "2026-01-01", "3"}}));
+        QCOMPARE(comboEntries(ui.find("field-amount")), QStringList({"client", "paid", "net"}));
+    }
+
+    void busyShowsProgressAndDisablesTheRun() {
+        Harness ui;
+        ui.loadTable(paymentsTable());
+        bool progressShown = false;
+        bool runEnabled = true;
+        ui.duringLoad = [&] {
+            QQuickItem* progress = ui.find("progressBar");
+            progressShown = progress != nullptr;
+            runEnabled = ui.find("runButton")->isEnabled();
+        };
+        ui.loadTable(paymentsTable("second.csv"));
+        QVERIFY(progressShown);
+        QVERIFY(!runEnabled);
+        QVERIFY(!ui.find("progressBar"));
+        QVERIFY(ui.find("runButton")->isEnabled());
+    }
+
+    void errorBoxShowsTheMessageUnchangedAndKeepsTheTable() {
+        Harness ui;
+        ui.loadTable(paymentsTable());
+        ui.nextError = "The file needs a header row and at least one data row.";
+        ui.controller().loadFile("x", "bad.csv");
+        ui.settle();
+        QVERIFY(ui.find("errorBox"));
+        QCOMPARE(text(ui.find("errorText")), QString("The file needs a header row and at least one data row."));
+        QCOMPARE(text(ui.find("fileSummary")), QString("sample-pay.csv \u00b7 16 rows"));
+        QVERIFY(ui.find("optionsCard"));
+    }
+};
+
+int runInputPanelTests(int argc, char** argv) {
+    InputPanelTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "input_panel_test.moc"

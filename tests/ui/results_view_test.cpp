@@ -1,0 +1,191 @@
+// The results view: empty state, the card grid rule, chips that toggle the
+// filter, the table choice that clears the search, and the caps with their
+// notices at 300 findings and 200 rows.
+#include <QTest>
+
+#include "ui_harness.hpp"
+
+using namespace tallyrise;
+using namespace tallyrise::testing;
+
+namespace {
+
+QString text(QQuickItem* item) { return item ? item->property("text").toString() : QString("<missing>"); }
+
+AnalysisReport reportWith(int findings, int rows, int tables = 2, int cards = 6) {
+    AnalysisReport report;
+    for (int i = 0; i < cards; ++i) report.cards.push_back({"Card " + std::to_string(i), std::to_string(i), Tone::good});
+    report.note = "How the figures were built.";
+    for (int i = 0; i < findings; ++i)
+        report.findings.push_back({i % 3 == 2 ? Severity::low : Severity::high, "Finding " + std::to_string(i),
+                                   "detail", std::nullopt});
+    if (tables >= 1) {
+        ResultTable first{"MRR by month", {"Month", "Customer"}, {}};
+        for (int i = 0; i < rows; ++i)
+            first.rows.push_back({"2026-" + std::to_string(i), i % 2 ? "Acme Corp" : "bolt"});
+        report.tables.push_back(first);
+    }
+    if (tables >= 2) report.tables.push_back({"Cohorts", {"Cohort"}, {{"2026-01"}, {"2026-02"}}});
+    return report;
+}
+
+struct ReportedHarness {
+    explicit ReportedHarness(AnalysisReport report, int width = 1280)
+        : ui([report](const TableMap&, const OptionValues&) { return report; }, width) {
+        ui.loadTable(paymentsTable());
+        ui.controller().run();
+        ui.settle();
+    }
+    Harness ui;
+};
+
+}  // namespace
+
+class ResultsViewTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyStateWithoutReport() {
+        Harness ui;
+        QVERIFY(ui.find("emptyResults"));
+        QVERIFY(!ui.find("metricCard"));
+        QVERIFY(!ui.find("printButton"));
+    }
+
+    void cardsPerRowFollowTheWidthAndCount_data() {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<int>("perRow");
+        // The view is the window minus the 440 input column, the divider and 32 of margins.
+        QTest::newRow("six cards, wide") << 1280 << 6 << 3;
+        QTest::newRow("eight cards, wide") << 1280 << 8 << 4;
+        QTest::newRow("six cards, at most 700") << 1173 << 6 << 2;
+    }
+
+    void cardsPerRowFollowTheWidthAndCount() {
+        QFETCH(int, windowWidth);
+        QFETCH(int, cards);
+        QFETCH(int, perRow);
+        ReportedHarness fixture(reportWith(0, 1, 1, cards), windowWidth);
+        QQuickItem* grid = fixture.ui.find("metricCards");
+        QCOMPARE(grid->property("perRow").toInt(), perRow);
+        const QList<QQuickItem*> shown = fixture.ui.findAll("metricCard");
+        QCOMPARE(shown.size(), cards);
+        QCOMPARE(shown[perRow - 1]->y(), shown[0]->y());
+        QVERIFY(shown[perRow]->y() > shown[0]->y());
+    }
+
+    void reportWithoutFindingsOrTables() {
+        ReportedHarness fixture(reportWith(0, 0, 0));
+        QVERIFY(!fixture.ui.find("findingsSection"));
+        QVERIFY(fixture.ui.find("printButton"));
+        QVERIFY(!fixture.ui.find("exportButton"));
+        QVERIFY(!fixture.ui.find("tableSection"));
+    }
+
+    void chipsToggleTheFilter() {
+        ReportedHarness fixture(reportWith(3, 1));
+        Harness& ui = fixture.ui;
+        QCOMPARE(text(ui.find("chip-high")), QString("High 2"));
+        QCOMPARE(text(ui.find("chip-low")), QString("Low 1"));
+        QVERIFY(!ui.find("chip-medium"));
+        ui.click(ui.find("chip-high"));
+        QCOMPARE(ui.controller().severityFilterName(), QString("high"));
+        QTRY_COMPARE(ui.findAll("findingCard").size(), 2);
+        QVERIFY(ui.find("chip-high")->property("selected").toBool());
+        // The chips count the whole report, not the filtered list.
+        QCOMPARE(text(ui.find("chip-low")), QString("Low 1"));
+        ui.click(ui.find("chip-high"));
+        QCOMPARE(ui.controller().severityFilterName(), QString());
+        QTRY_COMPARE(ui.findAll("findingCard").size(), 3);
+    }
+
+    void choosingATableClearsTheSearch() {
+        ReportedHarness fixture(reportWith(0, 6));
+        Harness& ui = fixture.ui;
+        QQuickItem* search = ui.find("search-0");
+        QVERIFY(search);
+        ui.click(search);
+        for (char letter : std::string("  ACME ")) QTest::keyClick(ui.window(), letter);
+        ui.settle();
+        QCOMPARE(ui.controller().rowSearch(), std::string("  ACME "));
+        QTRY_COMPARE(ui.findAll("tableRow").size(), 3);
+        QQuickItem* choice = ui.find("tableChoice");
+        QCOMPARE(choice->property("displayText").toString(), QString("MRR by month (6)"));
+        choice->forceActiveFocus();
+        QTest::keyClick(ui.window(), Qt::Key_Down);
+        ui.settle();
+        QCOMPARE(ui.controller().selectedTableIndex(), 1);
+        QCOMPARE(ui.controller().rowSearch(), std::string());
+        QVERIFY(!ui.find("search-0"));
+        QCOMPARE(text(ui.find("search-1")), QString());
+        QTRY_COMPARE(ui.findAll("tableRow").size(), 2);
+    }
+
+    void aSearchMatchingNothingKeepsTheHeader() {
+        ReportedHarness fixture(reportWith(0, 6));
+        fixture.ui.controller().setRowSearch("zzz");
+        fixture.ui.settle();
+        QVERIFY(fixture.ui.find("tableHeader"));
+        QTRY_COMPARE(fixture.ui.findAll("tableRow").size(), 0);
+    }
+
+    void findingsAreCappedAt300_data() {
+        QTest::addColumn<int>("findings");
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("300") << 300 << 300 << QString();
+        QTest::newRow("301") << 301 << 300 << QString("Showing 300 of 301. The printable report lists them all.");
+    }
+
+    void findingsAreCappedAt300() {
+        QFETCH(int, findings);
+        QFETCH(int, cards);
+        QFETCH(QString, notice);
+        ReportedHarness fixture(reportWith(findings, 1));
+        QTRY_COMPARE(fixture.ui.findAll("findingCard").size(), cards);
+        QQuickItem* shown = fixture.ui.find("findingsNotice");
+        QCOMPARE(shown ? text(shown) : QString(), notice);
+    }
+
+    void rowsAreCappedAt200_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("200") << 200 << 200 << QString();
+        QTest::newRow("250") << 250 << 200 << QString("Showing 200 of 250 rows. Export the CSV for all of them.");
+    }
+
+    void rowsAreCappedAt200() {
+        QFETCH(int, rows);
+        QFETCH(int, shown);
+        QFETCH(QString, notice);
+        ReportedHarness fixture(reportWith(0, rows));
+        QTRY_COMPARE(fixture.ui.findAll("tableRow").size(), shown);
+        QQuickItem* label = fixture.ui.find("rowsNotice");
+        QCOMPARE(label ? text(label) : QString(), notice);
+    }
+
+    void noticeCountsMatchingRowsNotAllRows() {
+        ReportedHarness fixture(reportWith(0, 500));
+        fixture.ui.controller().setRowSearch("acme");
+        fixture.ui.settle();
+        QCOMPARE(text(fixture.ui.find("rowsNotice")), QString("Showing 200 of 250 rows. Export the CSV for all of them."));
+    }
+
+    void longCellsStayWithin280Pixels() {
+        AnalysisReport report = reportWith(0, 0, 0);
+        report.tables.push_back({"Long", {"Text"}, {{std::string(400, 'w')}}});
+        ReportedHarness fixture(report);
+        const QVariantList widths = fixture.ui.find("resultGrid")->property("widths").toList();
+        QCOMPARE(widths.size(), 1);
+        QCOMPARE(widths[0].toDouble(), 280.0);
+    }
+};
+
+int runResultsViewTests(int argc, char** argv) {
+    ResultsViewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "results_view_test.moc"

@@ -1,0 +1,109 @@
+// The shell: the wide/narrow decision at 980 pixels, the results screen that
+// only a successful narrow run opens, the way back, and the overflow menu.
+#include <QTest>
+
+#include "ui_harness.hpp"
+
+using namespace tallyrise;
+using namespace tallyrise::testing;
+
+namespace {
+
+AnalysisReport smallReport() {
+    AnalysisReport report;
+    report.cards = {{"ARR", "1,200.00", Tone::neutral}};
+    report.note = "Built from payments.";
+    return report;
+}
+
+AnalyzeFunction answering(bool succeed) {
+    return [succeed](const TableMap&, const OptionValues&) -> AnalysisReport {
+        if (!succeed) throw AnalysisError("No payments with a valid date and amount were found.");
+        return smallReport();
+    };
+}
+
+}  // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void layoutSwitchesAt980_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("979 is narrow") << 979 << false;
+        QTest::newRow("980 is wide") << 980 << true;
+    }
+
+    void layoutSwitchesAt980() {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        Harness ui({}, width);
+        QCOMPARE(ui.find("homeScreen")->property("wide").toBool(), wide);
+        QCOMPARE(ui.find("resultsView") != nullptr, wide);
+        QCOMPARE(ui.find("inputPanel")->width(), wide ? 440.0 : double(width));
+        // Wide: the actions as buttons; narrow: the overflow menu.
+        QCOMPARE(ui.find("sampleButton") != nullptr, wide);
+        QCOMPARE(ui.find("startOverButton") != nullptr, wide);
+        QCOMPARE(ui.find("moreButton") != nullptr, !wide);
+    }
+
+    void onlyASuccessfulNarrowRunOpensTheResultsScreen_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("succeed");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("narrow, success") << 979 << true << true;
+        QTest::newRow("narrow, failure") << 979 << false << false;
+        QTest::newRow("wide, success") << 980 << true << false;
+    }
+
+    void onlyASuccessfulNarrowRunOpensTheResultsScreen() {
+        QFETCH(int, width);
+        QFETCH(bool, succeed);
+        QFETCH(bool, opens);
+        Harness ui(answering(succeed), width);
+        ui.loadTable(paymentsTable());
+        ui.click(ui.find("runButton"));
+        QTRY_COMPARE(ui.find("resultsScreen") != nullptr, opens);
+        if (!succeed)
+            QCOMPARE(ui.find("errorText")->property("text").toString(),
+                     QString("No payments with a valid date and amount were found."));
+        if (opens) {
+            // The screen shows the report and goes back with Escape.
+            QVERIFY(ui.find("metricCard"));
+            QTest::qWait(500);  // the screen's entrance transition
+            QTest::keyClick(ui.window(), Qt::Key_Escape);
+            QTRY_VERIFY(!ui.find("resultsScreen"));
+            QVERIFY(ui.find("inputPanel"));
+        }
+    }
+
+    void backButtonReturnsHome() {
+        Harness ui(answering(true), 700);
+        ui.loadTable(paymentsTable());
+        QTest::keyClick(ui.window(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(ui.find("resultsScreen"));
+        QTest::qWait(500);  // the screen's entrance transition
+        ui.click(ui.find("backButton"));
+        QTRY_VERIFY(!ui.find("resultsScreen"));
+    }
+
+    void overflowMenuRunsTheActions() {
+        Harness ui({}, 700);
+        ui.loadTable(paymentsTable());
+        ui.click(ui.find("moreButton"));
+        QTRY_VERIFY(ui.find("startOverItem"));
+        QCOMPARE(ui.find("loadSampleItem")->property("text").toString(), QString("Load sample"));
+        QCOMPARE(ui.find("loadSampleItem")->height(), 48.0);
+        ui.click(ui.find("startOverItem"));
+        QTRY_VERIFY(!ui.controller().isReady());
+    }
+};
+
+int runShellTests(int argc, char** argv) {
+    ShellTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "shell_test.moc"

@@ -1,0 +1,104 @@
+#include "ui_harness.hpp"
+
+#include <QTest>
+
+namespace tallyrise::testing {
+namespace {
+
+void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
+    if (!item || !item->isVisible()) return;
+    if (item->objectName() == name) found.append(item);
+    for (QQuickItem* child : item->childItems()) collect(child, name, found);
+}
+
+}  // namespace
+
+void FakeFileDialog::open() {
+    ++openCount;
+    if (nextFile.isEmpty()) {
+        Q_EMIT rejected();
+        return;
+    }
+    selected_ = nextFile;
+    Q_EMIT accepted();
+}
+
+LoadedTable makeTable(const std::string& fileName, const std::vector<std::string>& keys,
+                      const std::vector<std::vector<std::string>>& rows, std::optional<std::string> sheetName) {
+    std::string text;
+    std::vector<std::uint32_t> ends;
+    for (const auto& row : rows)
+        for (std::size_t column = 0; column < keys.size(); ++column) {
+            if (column < row.size()) text += row[column];
+            ends.push_back(static_cast<std::uint32_t>(text.size()));
+        }
+    return LoadedTable(fileName, std::move(sheetName), keys, keys, std::move(text), std::move(ends));
+}
+
+LoadedTable paymentsTable(const std::string& fileName) {
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 0; i < 16; ++i) rows.push_back({"acme", "2026-01-05", "100", "month"});
+    return makeTable(fileName, {"customer", "date", "amount", "interval"}, rows);
+}
+
+Harness::Harness(AnalyzeFunction analyze, int width) : tool_(tallyriseTool()) {
+    if (analyze) tool_.analyze = std::move(analyze);
+    controller_ = std::make_unique<AppController>(tool_, [this](const std::string& bytes, const std::string& name) {
+        loads.push_back({bytes, name});
+        if (duringLoad) duringLoad();
+        if (!nextError.empty()) throw FileReadError(nextError);
+        return nextTable.value_or(paymentsTable(name));
+    });
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine_->setInitialProperties({{"controller", QVariant::fromValue(controller_.get())},
+                                   {"fileDialog", QVariant::fromValue<QObject*>(&dialog_)}});
+    engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Tallyrise/App/frame/qml/Main.qml")));
+    if (engine_->rootObjects().isEmpty()) qFatal("The root window did not load");
+    window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+    window_->resize(width, 1000);
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_)) qFatal("The window was not exposed");
+    settle();
+}
+
+Harness::~Harness() {
+    engine_.reset();
+    controller_.reset();
+}
+
+void Harness::setWidth(int width) {
+    window_->resize(width, window_->height());
+    settle();
+}
+
+void Harness::loadTable(LoadedTable table) {
+    nextTable = std::move(table);
+    controller_->loadFile("bytes", nextTable->fileName());
+    settle();
+}
+
+QQuickItem* Harness::find(const QString& name) const {
+    const QList<QQuickItem*> found = findAll(name);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QList<QQuickItem*> Harness::findAll(const QString& name) const {
+    QList<QQuickItem*> found;
+    collect(window_->contentItem(), name, found);
+    return found;
+}
+
+void Harness::click(QQuickItem* item) {
+    if (!item) qFatal("click on a missing item");
+    const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window_, Qt::LeftButton, {}, center.toPoint());
+    settle();
+}
+
+void Harness::settle() {
+    // Lets layouts, polish and Loader rebuilds run.
+    QTest::qWait(20);
+}
+
+}  // namespace tallyrise::testing

@@ -1,0 +1,86 @@
+#pragma once
+// The real application window over a controller whose analysis and file
+// loader the test decides, with a fake open dialog, plus helpers to find
+// items by objectName and to drive them with real input events.
+
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/app_controller.hpp"
+
+namespace tallyrise::testing {
+
+// Stands in for the native open dialog: open() accepts `nextFile` at once, or
+// cancels when it is empty.
+class FakeFileDialog : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QUrl selectedFile READ selectedFile NOTIFY accepted)
+
+public:
+    QUrl nextFile;
+    int openCount = 0;
+    QUrl selectedFile() const { return selected_; }
+    Q_INVOKABLE void open();
+
+Q_SIGNALS:
+    void accepted();
+    void rejected();
+
+private:
+    QUrl selected_;
+};
+
+// A table whose headers are its keys.
+LoadedTable makeTable(const std::string& fileName, const std::vector<std::string>& keys,
+                      const std::vector<std::vector<std::string>>& rows,
+                      std::optional<std::string> sheetName = std::nullopt);
+// The sample-like table of 16 payment rows.
+LoadedTable paymentsTable(const std::string& fileName = "sample-pay.csv");
+
+struct LoadCall {
+    std::string bytes;
+    std::string fileName;
+};
+
+class Harness {
+public:
+    // `analyze` answers runs; the loader records each call and returns
+    // `nextTable` (or throws `nextError` when set).
+    explicit Harness(AnalyzeFunction analyze = {}, int width = 1280);
+    ~Harness();
+
+    AppController& controller() { return *controller_; }
+    QQuickWindow* window() const { return window_; }
+    FakeFileDialog& dialog() { return dialog_; }
+
+    std::optional<LoadedTable> nextTable;
+    std::string nextError;
+    std::vector<LoadCall> loads;
+    // Runs inside the loader, while the controller is busy.
+    std::function<void()> duringLoad;
+
+    void setWidth(int width);
+    void loadTable(LoadedTable table);
+    // The first visible item with this objectName, or null.
+    QQuickItem* find(const QString& name) const;
+    // Every visible item with this objectName.
+    QList<QQuickItem*> findAll(const QString& name) const;
+    void click(QQuickItem* item);
+    void settle();
+
+private:
+    ToolDefinition tool_;
+    std::unique_ptr<AppController> controller_;
+    FakeFileDialog dialog_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow* window_ = nullptr;
+};
+
+}  // namespace tallyrise::testing

@@ -1,0 +1,25 @@
+// Runs every screen test object in one process, with the app's style.
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QTest>
+
+#include "frame/app_fonts.hpp"
+
+int runShellTests(int argc, char** argv);
+int runInputPanelTests(int argc, char** argv);
+int runResultsViewTests(int argc, char** argv);
+int runFilePickTests(int argc, char** argv);
+int runSystemThemeTests(int argc, char** argv);
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    tallyrise::installApplicationFont();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    int failures = 0;
+    failures += runShellTests(argc, argv);
+    failures += runInputPanelTests(argc, argv);
+    failures += runResultsViewTests(argc, argv);
+    failures += runFilePickTests(argc, argv);
+    failures += runSystemThemeTests(argc, argv);
+    return failures;
+}
