@@ -6,6 +6,7 @@
 
 #include "intake/text_rules.hpp"
 #include "intake/xlsx_cells.hpp"
+#include "intake/xlsx_sheet_batches.hpp"
 #include "intake/xlsx_xml.hpp"
 #include "intake/zip_container.hpp"
 
@@ -217,16 +218,26 @@ std::vector<std::string> readRow(pugi::xml_node row, const CellContext& context,
     return cells;
 }
 
-RawRows readSheetRows(ZipContainer& zip, const std::string& partName, const CellContext& context) {
-    std::string text = readRequiredEntry(zip, partName);
-    pugi::xml_document sheet;
-    parseXmlPart(text, sheet, "first worksheet");
-    // Row numbers are not used: rows follow one another, blank ones left out.
-    RawRows rows;
-    std::size_t width = 0;
-    for (pugi::xml_node node = sheet.first_child(); node;) {
-        if (node.type() != pugi::node_element || !hasLocalName(node.name(), "row")) {
-            node = nextInDocument(node, sheet);
+// Appends the rows below `root`, in document order; blank rows are left
+// out and row numbers unused. When the walk meets the element whose name is
+// stored at `hookName`, atHook() runs there; it returns false to give up.
+// Returns false when it gave up, or when a hook was asked for and never met.
+template <class AtHook>
+bool collectRows(pugi::xml_node root, const CellContext& context, RawRows& rows, std::size_t& width,
+                 const char* hookName, AtHook&& atHook) {
+    bool hookMet = hookName == nullptr;
+    for (pugi::xml_node node = root.first_child(); node;) {
+        if (node.type() != pugi::node_element) {
+            node = nextInDocument(node, root);
+            continue;
+        }
+        if (node.name() == hookName) {
+            // The batches hold this element's content: it must be empty here.
+            if (hookMet || node.first_child() || !atHook()) return false;
+            hookMet = true;
+        }
+        if (!hasLocalName(node.name(), "row")) {
+            node = nextInDocument(node, root);
             continue;
         }
         bool hasNestedRow = false;
@@ -239,8 +250,55 @@ RawRows readSheetRows(ZipContainer& zip, const std::string& partName, const Cell
             }
         }
         // readRow has seen the whole row: look inside it again only for rows.
-        node = hasNestedRow ? nextInDocument(node, sheet) : nextAfterSubtree(node, sheet);
+        node = hasNestedRow ? nextInDocument(node, root) : nextAfterSubtree(node, root);
     }
+    return hookMet;
+}
+
+// Reads the rows through a cut of the sheet into batches; false when the cut
+// does not hold, and the sheet must be parsed whole.
+bool readRowsInBatches(std::string_view body, const CellContext& context, RawRows& rows) {
+    constexpr std::size_t kBatchBytes = 1 << 20;
+    std::optional<SheetCut> cut = cutSheet(body, kBatchBytes);
+    if (!cut) return false;
+    pugi::xml_document skeleton;
+    if (!skeleton.load_buffer_inplace(cut->skeleton.data(), cut->skeleton.size(), kXmlParseOptions,
+                                      pugi::encoding_utf8))
+        return false;
+    std::size_t width = 0;
+    pugi::xml_document batch;
+    const auto readBatches = [&] {
+        for (const std::string_view text : cut->batches) {
+            batch.reset();
+            if (!batch.load_buffer(text.data(), text.size(), kXmlParseOptions | pugi::parse_fragment,
+                                   pugi::encoding_utf8))
+                return false;
+            collectRows(batch, context, rows, width, nullptr, [] { return true; });
+        }
+        return true;
+    };
+    return collectRows(skeleton, context, rows, width, cut->skeleton.data() + cut->sheetDataName, readBatches);
+}
+
+RawRows readSheetRows(ZipContainer& zip, const std::string& partName, const CellContext& context) {
+    std::string text = readRequiredEntry(zip, partName);
+    const std::string_view body = prepareXmlText(text);
+    RawRows rows;
+    // A guess that real sheets stay under (their rows take 100 bytes and
+    // more), saving the copies of growing; room never used is never touched.
+    constexpr std::size_t kRowXmlGuess = 64;
+    rows.reserve(body.size() / kRowXmlGuess);
+    if (readRowsInBatches(body, context, rows)) return rows;
+
+    // The whole sheet at once: the parser's verdict on the part, and the
+    // rows of any sheet whose cut does not hold.
+    rows.clear();
+    pugi::xml_document sheet;
+    if (!sheet.load_buffer_inplace(const_cast<char*>(body.data()), body.size(), kXmlParseOptions,
+                                   pugi::encoding_utf8))
+        throw FileReadError("The XLSX file contains invalid first worksheet.");
+    std::size_t width = 0;
+    collectRows(sheet, context, rows, width, nullptr, [] { return true; });
     return rows;
 }
 

@@ -28,19 +28,19 @@ bool hasDeclarations(std::string_view text) {
     return false;
 }
 
-// Default parsing (entities, character references, CDATA, end-of-line
-// handling) that keeps whitespace-only text, such as a rich-text run holding
-// one space, and stores an element's leading text in the element itself.
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_embed_pcdata;
-
 }  // namespace
 
-void parseXmlPart(std::string& text, pugi::xml_document& document, std::string_view label) {
+std::string_view prepareXmlText(std::string& text) {
     if (!isValidUtf8(text)) text = repairUtf8(text);
     if (hasDeclarations(text)) throw FileReadError("The XLSX file contains unsupported XML declarations.");
     const std::size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer_inplace(text.data() + start, text.size() - start, kParseOptions, pugi::encoding_utf8);
+    return std::string_view(text).substr(start);
+}
+
+void parseXmlPart(std::string& text, pugi::xml_document& document, std::string_view label) {
+    const std::string_view body = prepareXmlText(text);
+    const pugi::xml_parse_result parsed = document.load_buffer_inplace(
+        const_cast<char*>(body.data()), body.size(), kXmlParseOptions, pugi::encoding_utf8);
     if (!parsed) throw FileReadError("The XLSX file contains invalid " + std::string(label) + ".");
 }
 

@@ -11,6 +11,17 @@
 
 namespace tallyrise {
 
+// Default parsing (entities, character references, CDATA, end-of-line
+// handling) that keeps whitespace-only text, such as a rich-text run holding
+// one space, and stores an element's leading text in the element itself.
+inline constexpr unsigned kXmlParseOptions =
+    pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_embed_pcdata;
+
+// Readies a part's text for parsing: repairs malformed UTF-8 and refuses any
+// document type or entity declaration (throwing FileReadError). Returns the
+// text after a byte-order mark, a view into `text`.
+std::string_view prepareXmlText(std::string& text);
+
 // Parses a part in place into `document`: repairs malformed UTF-8, refuses
 // any document type or entity declaration before the parser sees it, skips a
 // byte-order mark. `text` is modified and must outlive `document`. Throws

@@ -100,15 +100,15 @@ ZipWriter& ZipWriter::deflated(std::string name, std::string content) {
     return entry({std::move(name), zlibDeflate(content), 8, 0, size});
 }
 
-ZipWriter& ZipWriter::entry(ZipEntrySpec spec) {
-    entries_.push_back(std::move(spec));
+ZipWriter& ZipWriter::entry(ZipEntryFields fields) {
+    entries_.push_back(std::move(fields));
     return *this;
 }
 
 BuiltZip ZipWriter::build(std::string_view comment, std::optional<std::uint16_t> countOverride) const {
     BuiltZip zip;
     std::string& out = zip.bytes;
-    for (const ZipEntrySpec& e : entries_) {
+    for (const ZipEntryFields& e : entries_) {
         zip.localHeaders.push_back(out.size());
         append32(out, 0x04034B50);
         append16(out, 20);
@@ -125,7 +125,7 @@ BuiltZip ZipWriter::build(std::string_view comment, std::optional<std::uint16_t>
     }
     zip.directory = out.size();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const ZipEntrySpec& e = entries_[i];
+        const ZipEntryFields& e = entries_[i];
         append32(out, 0x02014B50);
         append16(out, 20);
         append16(out, 20);

@@ -36,7 +36,7 @@ private:
 // The canonical code of each symbol for the given lengths (0 = unused).
 std::vector<std::uint32_t> canonicalCodes(const std::vector<std::uint8_t>& lengths);
 
-struct ZipEntrySpec {
+struct ZipEntryFields {
     std::string name;
     std::string stored;  // the bytes as they sit in the archive
     std::uint16_t method = 0;
@@ -55,12 +55,12 @@ class ZipWriter {
 public:
     ZipWriter& stored(std::string name, std::string content);
     ZipWriter& deflated(std::string name, std::string content);
-    ZipWriter& entry(ZipEntrySpec spec);
+    ZipWriter& entry(ZipEntryFields fields);
     // `countOverride` replaces the entry count written in the end record.
     BuiltZip build(std::string_view comment = {}, std::optional<std::uint16_t> countOverride = {}) const;
 
 private:
-    std::vector<ZipEntrySpec> entries_;
+    std::vector<ZipEntryFields> entries_;
 };
 
 // Little-endian patching of built archives.

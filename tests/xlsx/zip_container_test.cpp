@@ -15,7 +15,7 @@ namespace {
 using test::BuiltZip;
 using test::put16;
 using test::put32;
-using test::ZipEntrySpec;
+using test::ZipEntryFields;
 using test::ZipWriter;
 
 std::string errorOf(const std::function<void()>& action) {
@@ -127,7 +127,7 @@ TEST(ZipRead, ReturnsStoredAndDeflatedContent) {
 TEST(ZipRead, ReportsEachKindOfDamageInAnEntry) {
     struct Case {
         const char* what;
-        ZipEntrySpec entry;
+        ZipEntryFields entry;
         std::function<void(BuiltZip&)> damage;
         const char* message;
     };

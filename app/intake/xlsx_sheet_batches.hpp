@@ -1,0 +1,31 @@
+#pragma once
+// Cutting a worksheet's text so its rows can be parsed a batch at a time: a
+// whole sheet's tree takes six times its text and is slow to walk, a batch's
+// tree stays small and in cache.
+//
+// The cut is a proposal, found by scanning text, not by parsing it. The
+// reader accepts it only when the skeleton parses with its sheetData element
+// where the scan put it and empty, and every batch parses as a fragment; a
+// cut inside a comment, CDATA section or attribute leaves some piece
+// unterminated, so such a cut is always refused and the sheet is parsed whole.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyrise {
+
+struct SheetCut {
+    std::string skeleton;              // the text with the content of sheetData left out
+    std::size_t sheetDataName = 0;     // offset of the sheetData start tag's name in skeleton
+    std::vector<std::string_view> batches;  // the content of sheetData, cut after row end tags
+};
+
+// Proposes a cut of `text` (a worksheet part, as prepared for parsing) into
+// batches of about `batchBytes`, or nothing when no non-empty sheetData
+// element is found. Allocates the skeleton; the batches view `text`.
+std::optional<SheetCut> cutSheet(std::string_view text, std::size_t batchBytes);
+
+}  // namespace tallyrise
