@@ -9,7 +9,6 @@
 namespace tallyrise {
 namespace {
 
-constexpr std::size_t kMaxWorkbookRows = 200'000;  // header row included
 
 bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;

@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "intake/table_builder.hpp"
 #include "intake/text_rules.hpp"
 #include "intake/xlsx_cells.hpp"
 #include "intake/xlsx_sheet_batches.hpp"
@@ -185,6 +186,23 @@ std::string cellText(pugi::xml_node cell, const CellAttributes& attributes, cons
     return std::string(text);
 }
 
+// Bounds what a sheet may make the reader hold. A cell far to the right
+// pads its row with empty cells up to it, so a small part whose every row
+// ends at column XFD would otherwise ask for hundreds of gigabytes; and
+// rows past the limit need not be read at all, as the file is refused anyway.
+class CellBudget {
+public:
+    void take(std::size_t rowCells) {
+        if (++rows_ > kMaxWorkbookRows) throw FileReadError("The file has more than 200000 rows.");
+        cells_ += rowCells;
+        if (cells_ > kMaxTableCells) throw FileReadError("The file has more than 30000000 cells.");
+    }
+
+private:
+    std::size_t rows_ = 0;
+    std::size_t cells_ = 0;
+};
+
 // One row's cells by column, positions without a cell left "". The running
 // position follows cells without a reference. `hasNestedRow` tells whether a
 // row element lies inside this one (it is then a row of its own as well).
@@ -224,7 +242,7 @@ std::vector<std::string> readRow(pugi::xml_node row, const CellContext& context,
 // Returns false when it gave up, or when a hook was asked for and never met.
 template <class AtHook>
 bool collectRows(pugi::xml_node root, const CellContext& context, RawRows& rows, std::size_t& width,
-                 const char* hookName, AtHook&& atHook) {
+                 CellBudget& budget, const char* hookName, AtHook&& atHook) {
     bool hookMet = hookName == nullptr;
     for (pugi::xml_node node = root.first_child(); node;) {
         if (node.type() != pugi::node_element) {
@@ -245,6 +263,7 @@ bool collectRows(pugi::xml_node root, const CellContext& context, RawRows& rows,
         width = cells.size();
         for (const std::string& cell : cells) {
             if (!isBlankText(cell)) {
+                budget.take(cells.size());
                 rows.push_back(std::move(cells));
                 break;
             }
@@ -266,6 +285,7 @@ bool readRowsInBatches(std::string_view body, const CellContext& context, RawRow
                                       pugi::encoding_utf8))
         return false;
     std::size_t width = 0;
+    CellBudget budget;
     pugi::xml_document batch;
     const auto readBatches = [&] {
         for (const std::string_view text : cut->batches) {
@@ -273,11 +293,12 @@ bool readRowsInBatches(std::string_view body, const CellContext& context, RawRow
             if (!batch.load_buffer(text.data(), text.size(), kXmlParseOptions | pugi::parse_fragment,
                                    pugi::encoding_utf8))
                 return false;
-            collectRows(batch, context, rows, width, nullptr, [] { return true; });
+            collectRows(batch, context, rows, width, budget, nullptr, [] { return true; });
         }
         return true;
     };
-    return collectRows(skeleton, context, rows, width, cut->skeleton.data() + cut->sheetDataName, readBatches);
+    return collectRows(skeleton, context, rows, width, budget, cut->skeleton.data() + cut->sheetDataName,
+                       readBatches);
 }
 
 RawRows readSheetRows(ZipContainer& zip, const std::string& partName, const CellContext& context) {
@@ -298,7 +319,8 @@ RawRows readSheetRows(ZipContainer& zip, const std::string& partName, const Cell
                                    pugi::encoding_utf8))
         throw FileReadError("The XLSX file contains invalid first worksheet.");
     std::size_t width = 0;
-    collectRows(sheet, context, rows, width, nullptr, [] { return true; });
+    CellBudget budget;
+    collectRows(sheet, context, rows, width, budget, nullptr, [] { return true; });
     return rows;
 }
 

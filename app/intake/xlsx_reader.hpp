@@ -1,12 +1,16 @@
 #pragma once
 // The XLSX workbook reader: rows of the first worksheet.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "intake/load_table.hpp"
 
 namespace tallyrise {
+
+// At most this many non-blank rows, header included, in a workbook's sheet.
+inline constexpr std::size_t kMaxWorkbookRows = 200'000;
 
 struct WorkbookRows {
     RawRows rows;           // header first, blank rows left out

@@ -218,6 +218,24 @@ TEST(XlsxRows, PositionsFollowReferencesAndTheRunningColumn) {
     for (const Case& c : cases) EXPECT_EQ(rowsOfSheet(c.sheetData), c.rows) << c.what;
 }
 
+// A small sheet must not make the reader hold more than a refused file
+// would: rows that each end at column XFD, and rows past the row limit.
+TEST(XlsxRows, LimitsAreEnforcedWhileReading) {
+    std::string wide;
+    for (int row = 0; row < 2'000; ++row) wide += "<row><c r=\"XFD1\"><v>1</v></c></row>";
+    EXPECT_EQ(errorOf(workbookWithSheet("<worksheet><sheetData>" + wide + "</sheetData></worksheet>")),
+              "The file has more than 30000000 cells.");
+
+    std::string many;
+    for (int row = 0; row < 200'001; ++row) many += "<row><c><v>1</v></c></row>";
+    EXPECT_EQ(errorOf(workbookWithSheet("<worksheet><sheetData>" + many + "</sheetData></worksheet>")),
+              "The file has more than 200000 rows.");
+    many.resize(many.size() - std::string("<row><c><v>1</v></c></row>").size());
+    EXPECT_EQ(readWorkbookRows(workbookWithSheet("<worksheet><sheetData>" + many + "</sheetData></worksheet>"))
+                  .rows.size(),
+              200'000u);
+}
+
 TEST(XlsxCellsInSheet, TypesAndSharedStrings) {
     const std::string sharedStrings =
         "<sst><si><t>plain</t></si>"
