@@ -14,18 +14,11 @@
 #include "intake/load_table.hpp"
 #include "intake/text_decoding.hpp"
 #include "intake/text_rules.hpp"
+#include "fuzz_check.hpp"
 
 namespace {
 
 using namespace tallyrise;
-
-#define FUZZ_CHECK(condition)                                               \
-    do {                                                                    \
-        if (!(condition)) {                                                 \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #condition, __LINE__); \
-            std::abort();                                                   \
-        }                                                                   \
-    } while (false)
 
 using Outcome = std::variant<std::string, LoadedTable>;  // an error message or a table
 

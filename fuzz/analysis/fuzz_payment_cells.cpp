@@ -17,18 +17,11 @@
 #include "analysis/mrr_engine.hpp"
 #include "frame/tool_definition.hpp"
 #include "intake/load_table.hpp"
+#include "../fuzz_check.hpp"
 
 namespace {
 
 using namespace tallyrise;
-
-#define FUZZ_CHECK(condition)                                                           \
-    do {                                                                                \
-        if (!(condition)) {                                                             \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #condition, __LINE__); \
-            std::abort();                                                               \
-        }                                                                               \
-    } while (false)
 
 void checkDate(const std::optional<CalendarDate>& date) {
     if (!date) return;
