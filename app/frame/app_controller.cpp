@@ -232,10 +232,6 @@ void AppController::setOptionValue(const QString& optionId, const QString& value
     setOption(toStd(optionId), toStd(value));
 }
 
-void AppController::loadFileBytes(const QByteArray& bytes, const QString& fileName) {
-    loadFile(bytes.toStdString(), toStd(fileName));
-}
-
 void AppController::startRun() {
     run([this](bool produced) { Q_EMIT runFinished(produced); });
 }
@@ -259,10 +255,6 @@ QVariantList AppController::reportCards() const {
 }
 
 QString AppController::reportNote() const { return report_ ? toQ(report_->note) : QString(); }
-
-int AppController::findingCount() const {
-    return report_ ? static_cast<int>(report_->findings.size()) : 0;
-}
 
 QVariantList AppController::visibleFindingsForView(int limit) const {
     QVariantList shown;

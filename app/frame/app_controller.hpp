@@ -84,7 +84,6 @@ public:
     // {fileName, sheetName, rowCount} of the slot's table, or an empty map.
     Q_INVOKABLE QVariantMap tableInfo(const QString& slotId) const;
     Q_INVOKABLE void setOptionValue(const QString& optionId, const QString& value);
-    Q_INVOKABLE void loadFileBytes(const QByteArray& bytes, const QString& fileName);
     // Starts a run; runFinished(produced) follows.
     Q_INVOKABLE void startRun();
     Q_INVOKABLE void toggleSeverity(const QString& severityName);
@@ -94,7 +93,6 @@ public:
     // [{severity, title, detail, amount}], tables [{title, columns, rowCount}].
     Q_INVOKABLE QVariantList reportCards() const;
     Q_INVOKABLE QString reportNote() const;
-    Q_INVOKABLE int findingCount() const;
     Q_INVOKABLE QVariantList visibleFindingsForView(int limit) const;
     Q_INVOKABLE int visibleFindingCount() const;
     Q_INVOKABLE QVariantList reportTables() const;
