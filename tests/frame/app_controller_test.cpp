@@ -11,23 +11,13 @@
 #include "analysis/column_mapping.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "intake/load_table.hpp"
+#include "table_of.hpp"
 
 using namespace tallyrise;
 
 namespace {
 
-// A table built directly from keys (used as headers too) and rows of cells.
-LoadedTable makeTable(const std::string& fileName, const std::vector<std::string>& keys,
-                      const std::vector<std::vector<std::string>>& rows) {
-    std::string text;
-    std::vector<std::uint32_t> ends;
-    for (const auto& row : rows)
-        for (std::size_t column = 0; column < keys.size(); ++column) {
-            if (column < row.size()) text += row[column];
-            ends.push_back(static_cast<std::uint32_t>(text.size()));
-        }
-    return LoadedTable(fileName, std::nullopt, keys, keys, std::move(text), std::move(ends));
-}
+using test::makeTable;
 
 ToolDefinition toolWith(AnalyzeFunction analyze) {
     ToolDefinition tool = tallyriseTool();

@@ -23,18 +23,6 @@ void FakeFileDialog::open() {
     Q_EMIT accepted();
 }
 
-LoadedTable makeTable(const std::string& fileName, const std::vector<std::string>& keys,
-                      const std::vector<std::vector<std::string>>& rows, std::optional<std::string> sheetName) {
-    std::string text;
-    std::vector<std::uint32_t> ends;
-    for (const auto& row : rows)
-        for (std::size_t column = 0; column < keys.size(); ++column) {
-            if (column < row.size()) text += row[column];
-            ends.push_back(static_cast<std::uint32_t>(text.size()));
-        }
-    return LoadedTable(fileName, std::move(sheetName), keys, keys, std::move(text), std::move(ends));
-}
-
 LoadedTable paymentsTable(const std::string& fileName) {
     std::vector<std::vector<std::string>> rows;
     for (int i = 0; i < 16; ++i) rows.push_back({"acme", "2026-01-05", "100", "month"});

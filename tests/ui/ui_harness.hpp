@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame/app_controller.hpp"
+#include "table_of.hpp"
 
 namespace tallyrise::testing {
 
@@ -37,10 +38,7 @@ private:
     QUrl selected_;
 };
 
-// A table whose headers are its keys.
-LoadedTable makeTable(const std::string& fileName, const std::vector<std::string>& keys,
-                      const std::vector<std::vector<std::string>>& rows,
-                      std::optional<std::string> sheetName = std::nullopt);
+using test::makeTable;
 // The sample-like table of 16 payment rows.
 LoadedTable paymentsTable(const std::string& fileName = "sample-pay.csv");
 
