@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ namespace {
 
 // Widest shown cell, in characters, so one long note does not stretch a table.
 constexpr std::size_t kMaxShownWidth = 40;
+
+constexpr const char* kOutOfMemory = "There is not enough memory to load this file.";
 
 // Output is gathered in chunks of this size before it is written.
 constexpr std::size_t kChunkBytes = 1 << 16;
@@ -198,8 +201,14 @@ int runLoadCommand(const Arguments& arguments) {
     } catch (const FileReadError& error) {
         std::cout.flush();
         std::cerr << error.what() << "\n";
-        return kExitFailure;
+    } catch (const std::bad_alloc&) {
+        std::cout.flush();
+        std::cerr << kOutOfMemory << "\n";
+    } catch (const std::exception& error) {
+        std::cout.flush();
+        std::cerr << "tallyrise: " << error.what() << "\n";
     }
+    return kExitFailure;
 }
 
 }  // namespace tallyrise::cli

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -189,6 +190,8 @@ int runReportCommand(const Arguments& arguments) {
         std::cerr << error.what() << "\n";
     } catch (const AnalysisError& error) {
         std::cerr << error.what() << "\n";
+    } catch (const std::bad_alloc&) {
+        std::cerr << "There is not enough memory to make this report.\n";
     } catch (const std::exception& error) {
         std::cerr << "tallyrise: " << error.what() << "\n";
     }

@@ -1,5 +1,6 @@
 #include "analysis/mrr_engine.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "analysis/number_format.hpp"
@@ -18,6 +19,13 @@ constexpr const char* kNote =
 // lower one the card is amber. Healthy SaaS stays under 2-3%.
 constexpr double kHighChurn = 0.05;
 constexpr double kElevatedChurn = 0.02;
+
+// Amounts near the largest double can sum past it: a figure made from a sum
+// that is not finite shows "-", never "Infinity" or "NaN".
+std::string money(double value) { return std::isfinite(value) ? formatMoney(value) : "-"; }
+std::string percent(double ratio, int decimals) {
+    return std::isfinite(ratio) ? formatPercent(ratio, decimals) : "-";
+}
 
 const LoadedTable& paymentsTable(const TableMap& tables) {
     const auto found = tables.find("pay");
@@ -51,7 +59,7 @@ PaymentColumns chosenColumns(const LoadedTable& table, const OptionValues& optio
 std::string growthText(const std::vector<MonthMovement>& movement, std::size_t k) {
     if (k == 0 || movement[k - 1].mrr == 0) return {};
     const double before = movement[k - 1].mrr;
-    return formatPercent((movement[k].mrr - before) / before, 1);
+    return percent((movement[k].mrr - before) / before, 1);
 }
 
 ResultTable movementTable(const PaymentLedger& ledger, const std::vector<MonthMovement>& movement) {
@@ -63,10 +71,10 @@ ResultTable movementTable(const PaymentLedger& ledger, const std::vector<MonthMo
     // Newest month first.
     for (std::size_t k = movement.size(); k-- > 0;) {
         const MonthMovement& m = movement[k];
-        table.rows.push_back({monthKey(ledger.startMonth() + MonthIndex(k)), formatMoney(m.mrr),
-                              std::to_string(m.customers), formatMoney(m.newMrr),
-                              formatMoney(m.expansion), formatMoney(m.contraction),
-                              formatMoney(m.churned), growthText(movement, k)});
+        table.rows.push_back({monthKey(ledger.startMonth() + MonthIndex(k)), money(m.mrr),
+                              std::to_string(m.customers), money(m.newMrr),
+                              money(m.expansion), money(m.contraction),
+                              money(m.churned), growthText(movement, k)});
     }
     return table;
 }
@@ -79,7 +87,7 @@ ResultTable cohortTable(const std::vector<Cohort>& cohorts) {
     for (const Cohort& cohort : cohorts) {
         std::vector<std::string> row{monthKey(cohort.month), std::to_string(cohort.size)};
         for (const auto& retained : cohort.retained)
-            row.push_back(retained ? formatPercent(double(*retained) / double(cohort.size), 0)
+            row.push_back(retained ? percent(double(*retained) / double(cohort.size), 0)
                                    : std::string());
         table.rows.push_back(std::move(row));
     }
@@ -98,7 +106,7 @@ double averageRevenueChurn(const std::vector<MonthMovement>& movement) {
 }
 
 Tone churnTone(double churn) {
-    if (churn > kHighChurn) return Tone::bad;
+    if (std::isfinite(churn) && churn > kHighChurn) return Tone::bad;
     if (churn > kElevatedChurn) return Tone::warn;
     return Tone::good;
 }
@@ -117,20 +125,20 @@ AnalysisReport analyzePayments(const TableMap& tables, const OptionValues& optio
 
     AnalysisReport report;
     report.cards = {
-        {"MRR (" + monthKey(lastMonth) + ")", formatMoney(last.mrr), Tone::good},
-        {"ARR", formatMoney(12 * last.mrr), Tone::neutral},
+        {"MRR (" + monthKey(lastMonth) + ")", money(last.mrr), Tone::good},
+        {"ARR", money(12 * last.mrr), Tone::neutral},
         {"Active customers", std::to_string(last.customers), Tone::neutral},
-        {"Avg monthly revenue churn", formatPercent(churn, 1), churnTone(churn)},
-        {"ARPA", last.customers > 0 ? formatMoney(last.mrr / double(last.customers)) : "-",
+        {"Avg monthly revenue churn", percent(churn, 1), std::isfinite(churn) ? churnTone(churn) : Tone::neutral},
+        {"ARPA", last.customers > 0 ? money(last.mrr / double(last.customers)) : "-",
          Tone::neutral},
         {"MoM growth", lastGrowth.empty() ? "-" : lastGrowth, Tone::neutral},
     };
     report.note = kNote;
 
-    if (churn > kHighChurn)
+    if (std::isfinite(churn) && churn > kHighChurn)
         report.findings.push_back(
             {Severity::high, "Revenue churn is high",
-             "On average " + formatPercent(churn, 1) +
+             "On average " + percent(churn, 1) +
                  " of MRR is lost each month to cancellations and downgrades. Healthy SaaS stays "
                  "under 2\u20133%.",
              std::nullopt});
@@ -138,7 +146,7 @@ AnalysisReport analyzePayments(const TableMap& tables, const OptionValues& optio
         for (std::size_t c = 0; c < ledger.customerCount(); ++c) {
             const double before = ledger.mrrIn(c, lastMonth - 1);
             if (before > 0 && ledger.mrrIn(c, lastMonth) == 0) {
-                const std::string amount = formatMoney(before);
+                const std::string amount = money(before);
                 report.findings.push_back({Severity::medium,
                                            std::string(ledger.customerKey(c)) + " stopped paying",
                                            "Was " + amount + " MRR last month.", amount});

@@ -1,5 +1,7 @@
 #include "intake/load_table.hpp"
 
+#include <algorithm>
+
 #include "intake/csv_table.hpp"
 #include "intake/table_builder.hpp"
 #include "intake/text_decoding.hpp"
@@ -29,9 +31,7 @@ LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName, s
 
     const std::string lowerName = lowerCaseText(fileName);
     if (isWorkbook(bytes, lowerName)) {
-        WorkbookRows workbook = readWorkbookRows(bytes);
-        if (workbook.rows.size() > kMaxWorkbookRows) throw FileReadError("The file has more than 200000 rows.");
-        return buildLoadedTable(workbook.rows, fileName, std::move(workbook.sheetName));
+        return readWorkbookTable(bytes, fileName);
     }
     if (endsWith(lowerName, ".xls"))
         throw FileReadError("Old .xls files are not supported. Save the file as .xlsx or .csv.");
@@ -50,7 +50,9 @@ LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,
     for (std::size_t r = 1; r < rows.size(); ++r)
         for (const auto& cell : rows[r]) textSize += cell.size();
     if (rows.front().size() > kMaxTableColumns) throw FileReadError(kTooManyColumns);
-    TableBuilder builder(rows.front(), textSize, (rows.size() - 1) * rows.front().size());
+    std::size_t cellCount = 0;
+    for (std::size_t r = 1; r < rows.size(); ++r) cellCount += std::min(rows[r].size(), rows.front().size());
+    TableBuilder builder(rows.front(), textSize, cellCount);
     for (std::size_t r = 1; r < rows.size(); ++r) {
         for (const auto& cell : rows[r]) builder.addCell(cell);
         if (const char* failure = TableBuilder::failureMessage(builder.endRow())) throw FileReadError(failure);

@@ -1,22 +1,48 @@
 #include "intake/loaded_table.hpp"
 
+#include <algorithm>
 #include <cassert>
 
 namespace tallyrise {
 
 LoadedTable::LoadedTable(std::string fileName, std::optional<std::string> sheetName,
-                         std::vector<std::string> headers, std::vector<std::string> keys,
-                         std::string cellText, std::vector<std::uint32_t> cellEnds)
+                         std::vector<std::string> headers, std::vector<std::string> keys, StoredCells cells)
     : fileName_(std::move(fileName)),
       sheetName_(std::move(sheetName)),
       headers_(std::move(headers)),
       keys_(std::move(keys)),
-      cellText_(std::move(cellText)),
-      cellEnds_(std::move(cellEnds)) {
+      cells_(std::move(cells)) {
     assert(!keys_.empty() && headers_.size() == keys_.size());
-    assert(cellEnds_.size() % keys_.size() == 0);
-    rowCount_ = cellEnds_.size() / keys_.size();
+    assert(!cells_.rowStarts.empty() && cells_.rowStarts.back() == cells_.ends.size());
+    assert(cells_.columns.size() == cells_.ends.size());
 }
+
+namespace {
+
+StoredCells storedFromDense(std::string cellText, const std::vector<std::uint32_t>& cellEnds, std::size_t width) {
+    assert(width > 0 && cellEnds.size() % width == 0);
+    StoredCells cells;
+    cells.text = std::move(cellText);
+    std::uint32_t begin = 0;
+    for (std::size_t at = 0; at < cellEnds.size(); ++at) {
+        // An empty cell has no text, so the stored cells keep their offsets.
+        if (cellEnds[at] != begin) {
+            cells.ends.push_back(cellEnds[at]);
+            cells.columns.push_back(static_cast<std::uint16_t>(at % width));
+        }
+        begin = cellEnds[at];
+        if ((at + 1) % width == 0) cells.rowStarts.push_back(static_cast<std::uint32_t>(cells.ends.size()));
+    }
+    return cells;
+}
+
+}  // namespace
+
+LoadedTable::LoadedTable(std::string fileName, std::optional<std::string> sheetName,
+                         std::vector<std::string> headers, std::vector<std::string> keys,
+                         std::string cellText, const std::vector<std::uint32_t>& cellEnds)
+    : LoadedTable(std::move(fileName), std::move(sheetName), std::move(headers), keys,
+                  storedFromDense(std::move(cellText), cellEnds, keys.size())) {}
 
 std::optional<std::size_t> LoadedTable::columnIndex(std::string_view key) const {
     for (std::size_t i = 0; i < keys_.size(); ++i)
@@ -25,10 +51,22 @@ std::optional<std::size_t> LoadedTable::columnIndex(std::string_view key) const 
 }
 
 std::string_view LoadedTable::cell(std::size_t row, std::size_t column) const {
-    if (row >= rowCount_ || column >= keys_.size()) return {};
-    const std::size_t at = row * keys_.size() + column;
-    const std::uint32_t begin = at == 0 ? 0 : cellEnds_[at - 1];
-    return std::string_view(cellText_).substr(begin, cellEnds_[at] - begin);
+    if (row >= rowCount() || column >= keys_.size()) return {};
+    const std::size_t first = cells_.rowStarts[row];
+    const std::size_t last = cells_.rowStarts[row + 1];
+    // Columns ascend strictly, so column c is stored at index first + c or
+    // before it; in a row without empty cells exactly there.
+    std::size_t at = first + column;
+    if (at >= last || cells_.columns[at] != column) {
+        const auto begin = cells_.columns.begin();
+        const auto end = begin + static_cast<std::ptrdiff_t>(std::min(last, at));
+        const auto found = std::lower_bound(begin + static_cast<std::ptrdiff_t>(first), end,
+                                            static_cast<std::uint16_t>(column));
+        if (found == end || *found != column) return {};
+        at = static_cast<std::size_t>(found - begin);
+    }
+    const std::uint32_t textBegin = at == 0 ? 0 : cells_.ends[at - 1];
+    return std::string_view(cells_.text).substr(textBegin, cells_.ends[at] - textBegin);
 }
 
 std::string_view TableRow::cell(std::size_t column) const { return table_->cell(index_, column); }

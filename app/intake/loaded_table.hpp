@@ -2,9 +2,11 @@
 // The loaded-table types: one parsed input file, and the error of file intake.
 //
 // A LoadedTable is built once (by buildLoadedTable) and never changed; it is
-// shared read-only as std::shared_ptr<const LoadedTable>. Cells are stored
-// compactly: one text buffer holding every cell back to back, and one end
-// offset per cell, row after row. A TableRow is a cheap view of one row.
+// shared read-only as std::shared_ptr<const LoadedTable>. Only cells holding
+// text are stored: their texts back to back in one buffer, with an end
+// offset and a column per cell, row after row. Empty cells, the padding of
+// short rows under a wide header included, take no room. A TableRow is a
+// cheap view of one row.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +29,17 @@ public:
 
 class LoadedTable;
 
+// The cells of a table that hold text. Row r's cells are the entries
+// [rowStarts[r], rowStarts[r + 1]) of `ends` and `columns`, in ascending
+// column order; a cell's text runs in `text` from the previous entry's end
+// (0 for the first) to its own.
+struct StoredCells {
+    std::string text;
+    std::vector<std::uint32_t> ends;
+    std::vector<std::uint16_t> columns;
+    std::vector<std::uint32_t> rowStarts{0};
+};
+
 // One data row: the trimmed cell text of every column, in column order.
 class TableRow {
 public:
@@ -46,19 +59,23 @@ private:
 
 class LoadedTable {
 public:
-    // Takes the finished parts; cellText holds every cell of every row, and
-    // cellEnds[r * keys.size() + c] is the end offset of row r's cell c (the
-    // cell starts where the previous one ends). Use buildLoadedTable to make one.
+    // Takes the finished parts. Readers use buildLoadedTable or TableBuilder.
+    LoadedTable(std::string fileName, std::optional<std::string> sheetName,
+                std::vector<std::string> headers, std::vector<std::string> keys, StoredCells cells);
+
+    // The same from every cell of every row: cellText holds them back to
+    // back, and cellEnds[r * keys.size() + c] is the end offset of row r's
+    // cell c (the cell starts where the previous one ends).
     LoadedTable(std::string fileName, std::optional<std::string> sheetName,
                 std::vector<std::string> headers, std::vector<std::string> keys,
-                std::string cellText, std::vector<std::uint32_t> cellEnds);
+                std::string cellText, const std::vector<std::uint32_t>& cellEnds);
 
     const std::string& fileName() const { return fileName_; }
     const std::optional<std::string>& sheetName() const { return sheetName_; }
     const std::vector<std::string>& headers() const { return headers_; }
     const std::vector<std::string>& keys() const { return keys_; }
 
-    std::size_t rowCount() const { return rowCount_; }
+    std::size_t rowCount() const { return cells_.rowStarts.size() - 1; }
     std::size_t columnCount() const { return keys_.size(); }
     TableRow row(std::size_t index) const { return TableRow(*this, index); }
 
@@ -71,9 +88,7 @@ private:
     std::optional<std::string> sheetName_;
     std::vector<std::string> headers_;
     std::vector<std::string> keys_;
-    std::string cellText_;
-    std::vector<std::uint32_t> cellEnds_;
-    std::size_t rowCount_ = 0;
+    StoredCells cells_;
 };
 
 using LoadedTablePtr = std::shared_ptr<const LoadedTable>;

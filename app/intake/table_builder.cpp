@@ -1,7 +1,6 @@
 #include "intake/table_builder.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <set>
 
@@ -10,6 +9,8 @@
 namespace tallyrise {
 
 const char* const kTooManyColumns = "The file has more than 16384 columns.";
+const char* const kTooManyCells = "The file has more than 30000000 cells.";
+const char* const kTooMuchText = "The file's cells hold more than 128 MB of text.";
 const char* const kNeedsDataRows = "The file needs a header row and at least one data row.";
 
 std::vector<std::string> makeColumnKeys(const std::vector<std::string>& headers) {
@@ -35,35 +36,42 @@ std::vector<std::string> makeColumnKeys(const std::vector<std::string>& headers)
 TableBuilder::TableBuilder(const std::vector<std::string>& headers, std::size_t textCapacity,
                            std::size_t cellCapacity) {
     headers_.reserve(headers.size());
-    for (const auto& header : headers) headers_.emplace_back(trimText(header));
-    cellText_.reserve(textCapacity);
-    cellEnds_.reserve(std::min(cellCapacity, kMaxTableCells));
+    for (const auto& header : headers) {
+        headers_.emplace_back(trimText(header));
+        textSize_ += headers_.back().size();
+    }
+    if (textSize_ > kMaxTableText) failure_ = RowOutcome::tooMuchText;
+    cells_.text.reserve(std::min(textCapacity, kMaxTableText));
+    cellCapacity = std::min(cellCapacity, kMaxTableCells);
+    cells_.ends.reserve(cellCapacity);
+    cells_.columns.reserve(cellCapacity);
 }
 
-void TableBuilder::addCell(std::string_view cell) {
+void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
+    column_ = column + 1;
     const std::string_view trimmed = trimText(cell);
-    if (!trimmed.empty()) rowBlank_ = false;
-    if (column_++ >= headers_.size()) return;  // past the header width
-    cellText_.append(trimmed);
-    cellEnds_.push_back(static_cast<std::uint32_t>(cellText_.size()));
+    if (trimmed.empty()) return;
+    rowBlank_ = false;
+    if (column >= headers_.size() || failure_ != RowOutcome::kept) return;
+    // Checked before the text is copied, so a refused table never holds it.
+    if (trimmed.size() > kMaxTableText - textSize_) {
+        failure_ = RowOutcome::tooMuchText;
+        return;
+    }
+    textSize_ += trimmed.size();
+    cells_.text.append(trimmed);
+    cells_.ends.push_back(static_cast<std::uint32_t>(cells_.text.size()));
+    cells_.columns.push_back(static_cast<std::uint16_t>(column));
 }
 
 TableBuilder::RowOutcome TableBuilder::endRow() {
-    const std::size_t filled = std::min(column_, headers_.size());
     column_ = 0;
-    if (rowBlank_) {
-        cellText_.resize(rowTextStart_);
-        cellEnds_.resize(cellEnds_.size() - filled);
-        return RowOutcome::blank;
-    }
+    // A blank row stored nothing.
+    if (rowBlank_) return RowOutcome::blank;
     rowBlank_ = true;
-    if (cellEnds_.size() + headers_.size() - filled > kMaxTableCells) return RowOutcome::tooManyCells;
-    // Offsets are 32-bit; only a workbook with huge repeated cells gets here.
-    if (cellText_.size() > std::numeric_limits<std::uint32_t>::max()) return RowOutcome::tooMuchText;
-    cellEnds_.resize(cellEnds_.size() + headers_.size() - filled,
-                     static_cast<std::uint32_t>(cellText_.size()));
-    rowTextStart_ = cellText_.size();
-    ++rowCount_;
+    if (failure_ != RowOutcome::kept) return failure_;
+    if (cells_.ends.size() > kMaxTableCells) return RowOutcome::tooManyCells;
+    cells_.rowStarts.push_back(static_cast<std::uint32_t>(cells_.ends.size()));
     return RowOutcome::kept;
 }
 
@@ -73,17 +81,16 @@ const char* TableBuilder::failureMessage(RowOutcome outcome) {
     case RowOutcome::blank:
         break;
     case RowOutcome::tooManyCells:
-        return "The file has more than 30000000 cells.";
+        return kTooManyCells;
     case RowOutcome::tooMuchText:
-        return "The file is too large to read.";
+        return kTooMuchText;
     }
     return nullptr;
 }
 
 LoadedTable TableBuilder::finish(const std::string& fileName, std::optional<std::string> sheetName) {
     std::vector<std::string> keys = makeColumnKeys(headers_);
-    return LoadedTable(fileName, std::move(sheetName), std::move(headers_), std::move(keys),
-                       std::move(cellText_), std::move(cellEnds_));
+    return LoadedTable(fileName, std::move(sheetName), std::move(headers_), std::move(keys), std::move(cells_));
 }
 
 }  // namespace tallyrise

@@ -21,10 +21,17 @@ namespace tallyrise {
 // are always unique.
 std::vector<std::string> makeColumnKeys(const std::vector<std::string>& headers);
 
-// At most this many cells (rows times columns) in a table. Short rows under
-// a wide header are padded, so a small file could otherwise ask for
-// gigabytes: 1,000 header cells over 200,000 one-cell rows.
+// At most this many cells holding text in a table. Empty cells, padding
+// included, cost nothing and do not count.
 inline constexpr std::size_t kMaxTableCells = 30'000'000;
+extern const char* const kTooManyCells;  // "The file has more than 30000000 cells."
+
+// At most this much text in a table's headers and cells together, as
+// stored (trimmed). Cells repeat a workbook's shared strings, so a small
+// workbook could otherwise name gigabytes of text; the largest delimited
+// file holds far less.
+inline constexpr std::size_t kMaxTableText = 128u << 20;
+extern const char* const kTooMuchText;  // "The file's cells hold more than 128 MB of text."
 
 // At most this many columns, as in spreadsheet programs. Every column costs
 // a header, a key and a cell per row, so a header line of millions of
@@ -35,9 +42,9 @@ extern const char* const kTooManyColumns;  // "The file has more than 16384 colu
 // The error of a file without a single data row.
 extern const char* const kNeedsDataRows;  // "The file needs a header row and at least one data row."
 
-// Accumulates data rows into one text buffer with end offsets. Cells are
-// trimmed as they arrive, cells past the header width dropped, short rows
-// padded with "", and a row whose cells are all blank left out.
+// Accumulates data rows into stored cells. Cells are trimmed as they
+// arrive; empty ones and those past the header width are not stored, and a
+// row whose cells are all blank is left out.
 class TableBuilder {
 public:
     // `headers` are the header cells as read (at most kMaxTableColumns); they
@@ -50,14 +57,17 @@ public:
         kept,
         blank,         // left out
         tooManyCells,  // the table would pass kMaxTableCells
-        tooMuchText,   // the text would outgrow the 32-bit offsets
+        tooMuchText,   // the table would pass kMaxTableText
     };
 
-    void addCell(std::string_view cell);
+    // The next cell of the current row.
+    void addCell(std::string_view cell) { addCellAt(column_, cell); }
+    // A cell at a column after those already added to the current row.
+    void addCellAt(std::size_t column, std::string_view cell);
     // Ends the row. After a failure outcome the builder must not be used.
     RowOutcome endRow();
 
-    std::size_t rowCount() const { return rowCount_; }
+    std::size_t rowCount() const { return cells_.rowStarts.size() - 1; }
     std::size_t columnCount() const { return headers_.size(); }
 
     LoadedTable finish(const std::string& fileName, std::optional<std::string> sheetName);
@@ -67,12 +77,11 @@ public:
 
 private:
     std::vector<std::string> headers_;
-    std::string cellText_;
-    std::vector<std::uint32_t> cellEnds_;
-    std::size_t column_ = 0;         // position of the next cell in the current row
-    bool rowBlank_ = true;           // no non-blank cell in the current row yet
-    std::size_t rowTextStart_ = 0;   // where the current row's text begins
-    std::size_t rowCount_ = 0;
+    StoredCells cells_;
+    std::size_t textSize_ = 0;                     // header and cell text so far
+    std::size_t column_ = 0;                       // position of the next cell of addCell
+    bool rowBlank_ = true;                         // no non-blank cell in the current row yet
+    RowOutcome failure_ = RowOutcome::kept;        // a limit passed in the current row
 };
 
 }  // namespace tallyrise

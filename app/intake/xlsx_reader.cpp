@@ -1,13 +1,15 @@
 #include "intake/xlsx_reader.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
 #include "intake/table_builder.hpp"
-#include "intake/text_rules.hpp"
 #include "intake/xlsx_cells.hpp"
 #include "intake/xlsx_sheet_batches.hpp"
+#include "intake/xlsx_sheet_rows.hpp"
 #include "intake/xlsx_xml.hpp"
 #include "intake/zip_container.hpp"
 
@@ -20,17 +22,9 @@ constexpr std::string_view kSharedStringsPart = "xl/sharedStrings.xml";
 constexpr std::string_view kStylesPart = "xl/styles.xml";
 constexpr std::string_view kDefaultSheetPart = "xl/worksheets/sheet1.xml";
 
-// What the sheet's cells need from the other parts.
-struct CellContext {
-    bool uses1904 = false;
-    std::vector<std::string> sharedStrings;
-    std::vector<bool> dateStyles;  // by cell-format index
-
-    bool isDateStyle(std::int64_t style) const {
-        return style >= 0 && static_cast<std::uint64_t>(style) < dateStyles.size() &&
-               dateStyles[static_cast<std::size_t>(style)];
-    }
-};
+constexpr const char* kInvalidSheet = "The XLSX file contains invalid first worksheet.";
+constexpr const char* kInvalidSharedStrings = "The XLSX file contains invalid shared strings.";
+constexpr const char* kTooManyRows = "The file has more than 200000 rows.";
 
 // The first sheet of the workbook and where its part is.
 struct SheetChoice {
@@ -38,15 +32,6 @@ struct SheetChoice {
     std::string relationshipId;
     bool uses1904 = false;
 };
-
-// The texts of all elements with the local name below `root`, joined.
-std::string joinedTexts(pugi::xml_node root, std::string_view local) {
-    std::string text;
-    forEachElement(root, [&](pugi::xml_node element) {
-        if (hasLocalName(element.name(), local)) appendText(element, text);
-    });
-    return text;
-}
 
 std::string lowerAscii(std::string_view text) {
     std::string lower(text);
@@ -101,17 +86,61 @@ std::string sheetPartName(ZipContainer& zip, const std::string& relationshipId) 
     return resolveTarget(target);
 }
 
-std::vector<std::string> readSharedStrings(ZipContainer& zip) {
-    std::vector<std::string> strings;
-    std::optional<std::string> text = readEntry(zip, kSharedStringsPart);
-    if (!text) return strings;
+// Reads the content of the first element named `container` (as a sheet's
+// sheetData, or the shared strings' sst) a batch of `item` elements at a
+// time, calling read(parent) with each batch parsed as a fragment. Returns
+// false when the cut of the text does not hold: the caller then parses the
+// part whole, after forgetting what was read.
+template <class Read>
+bool readInBatches(std::string_view body, std::string_view container, std::string_view item, Read&& read) {
+    constexpr std::size_t kBatchBytes = 1 << 20;
+    std::optional<SheetCut> cut = cutContent(body, container, item, kBatchBytes);
+    if (!cut) return false;
+    pugi::xml_document skeleton;
+    if (!skeleton.load_buffer_inplace(cut->skeleton.data(), cut->skeleton.size(), kXmlParseOptions,
+                                      pugi::encoding_utf8))
+        return false;
+    // The batches hold this element's content: it must be the first such
+    // element, and empty here.
+    const pugi::xml_node first = firstElement(skeleton, container);
+    if (first.name() != cut->skeleton.data() + cut->sheetDataName || first.first_child()) return false;
+    pugi::xml_document batch;
+    for (const std::string_view text : cut->batches) {
+        batch.reset();
+        if (!batch.load_buffer(text.data(), text.size(), kXmlParseOptions | pugi::parse_fragment,
+                               pugi::encoding_utf8))
+            return false;
+        read(batch);
+    }
+    return true;
+}
+
+// Reads the content of the first element named `container` in a part:
+// through batches when the cut holds, else from the whole part's tree.
+// `restart` forgets what a failed cut let through; `invalid` is the message
+// for a part that is not well-formed.
+template <class Read, class Restart>
+void readContainer(std::string& text, std::string_view container, std::string_view item, const char* invalid,
+                   Read&& read, Restart&& restart) {
+    const std::string_view body = prepareXmlText(text);
+    if (readInBatches(body, container, item, read)) return;
+    restart();
     pugi::xml_document document;
-    parseXmlPart(*text, document, "shared strings");
-    // Rich-text and phonetic runs are joined alike, without separator.
-    forEachElement(document, [&](pugi::xml_node element) {
-        if (hasLocalName(element.name(), "si")) strings.push_back(joinedTexts(element, "t"));
-    });
-    return strings;
+    if (!document.load_buffer_inplace(const_cast<char*>(body.data()), body.size(), kXmlParseOptions,
+                                      pugi::encoding_utf8))
+        throw FileReadError(invalid);
+    if (const pugi::xml_node element = firstElement(document, container)) read(element);
+}
+
+void readSharedStrings(ZipContainer& zip, SharedStrings& strings) {
+    std::optional<std::string> text = readEntry(zip, kSharedStringsPart);
+    if (!text) return;
+    readContainer(
+        *text, "sst", "si", kInvalidSharedStrings,
+        [&](pugi::xml_node parent) {
+            if (!strings.addStringsBelow(parent)) throw FileReadError(kInvalidSharedStrings);
+        },
+        [&] { strings.clear(); });
 }
 
 std::vector<bool> readDateStyles(ZipContainer& zip) {
@@ -141,205 +170,108 @@ std::vector<bool> readDateStyles(ZipContainer& zip) {
     return dateStyles;
 }
 
-// The attributes a cell is read by, found in one pass.
-struct CellAttributes {
-    std::string_view reference;  // "r"
-    std::string_view type;       // "t"
-    std::string_view style;      // "s"
-};
-
-CellAttributes cellAttributes(pugi::xml_node cell) {
-    CellAttributes found;
-    for (pugi::xml_attribute attribute = cell.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        const char* name = attribute.name();
-        if (name[0] == '\0' || name[1] != '\0') continue;
-        std::string_view* slot = name[0] == 'r' ? &found.reference
-                                 : name[0] == 't' ? &found.type
-                                 : name[0] == 's' ? &found.style
-                                                  : nullptr;
-        // The first of duplicate attributes counts, as a lookup by name finds it.
-        if (slot != nullptr && slot->data() == nullptr) *slot = attribute.value();
-    }
-    return found;
-}
-
-std::string cellText(pugi::xml_node cell, const CellAttributes& attributes, const CellContext& context) {
-    const std::string_view type = attributes.type;
-    if (type == "inlineStr") return joinedTexts(cell, "t");
-    if (type == "e") return {};
-    const pugi::xml_node value = firstElement(cell, "v");
-    std::string scratch;
-    const std::string_view text = value ? textOf(value, scratch) : std::string_view();
-    if (type == "b") return value && text == "1" ? "TRUE" : "FALSE";
-    if (type == "s") {
-        if (!value) return {};
-        const std::optional<std::int64_t> index = parseInteger(trimText(text));
-        if (!index || *index < 0 || static_cast<std::uint64_t>(*index) >= context.sharedStrings.size()) return {};
-        return context.sharedStrings[static_cast<std::size_t>(*index)];
-    }
-    // Numbers keep the text stored in the file; only date formats change it.
-    if (text.empty()) return {};
-    const std::optional<std::int64_t> style = parseInteger(attributes.style);
-    if (style && context.isDateStyle(*style)) {
-        if (std::optional<std::string> date = serialToIsoDate(text, context.uses1904)) return std::move(*date);
-    }
-    return std::string(text);
-}
-
-// Bounds what a sheet may make the reader hold. A cell far to the right
-// pads its row with empty cells up to it, so a small part whose every row
-// ends at column XFD would otherwise ask for hundreds of gigabytes; and
-// rows past the limit need not be read at all, as the file is refused anyway.
-class CellBudget {
-public:
-    void take(std::size_t rowCells) {
-        if (++rows_ > kMaxWorkbookRows) throw FileReadError("The file has more than 200000 rows.");
-        cells_ += rowCells;
-        if (cells_ > kMaxTableCells) throw FileReadError("The file has more than 30000000 cells.");
-    }
-
-private:
-    std::size_t rows_ = 0;
-    std::size_t cells_ = 0;
-};
-
-// One row's cells by column, positions without a cell left "". The running
-// position follows cells without a reference. `hasNestedRow` tells whether a
-// row element lies inside this one (it is then a row of its own as well).
-std::vector<std::string> readRow(pugi::xml_node row, const CellContext& context, std::size_t expectedWidth,
-                                 bool& hasNestedRow) {
-    std::vector<std::string> cells;
-    cells.reserve(expectedWidth);
-    std::size_t position = 0;
-    for (pugi::xml_node node = row.first_child(); node;) {
-        const char* name = node.type() == pugi::node_element ? node.name() : nullptr;
-        if (name == nullptr || !hasLocalName(name, "c")) {
-            hasNestedRow = hasNestedRow || (name != nullptr && hasLocalName(name, "row"));
-            node = nextInDocument(node, row);
-            continue;
-        }
-        const CellAttributes attributes = cellAttributes(node);
-        if (std::optional<std::size_t> column = columnIndexFromReference(attributes.reference)) position = *column;
-        if (position < kMaxColumns) {
-            if (position >= cells.size()) cells.resize(position + 1);
-            cells[position] = cellText(node, attributes, context);
-        }
-        ++position;
-        // A cell holding one childless element (its value, usually) has no
-        // cell or row inside: step over it rather than through it.
-        const pugi::xml_node only = node.first_child();
-        const bool simple = !only || (!only.next_sibling() && !only.first_child() &&
-                                      !(only.type() == pugi::node_element &&
-                                        (hasLocalName(only.name(), "c") || hasLocalName(only.name(), "row"))));
-        node = simple ? nextAfterSubtree(node, row) : nextInDocument(node, row);
-    }
-    return cells;
-}
-
-// Appends the rows below `root`, in document order; blank rows are left
-// out and row numbers unused. When the walk meets the element whose name is
-// stored at `hookName`, atHook() runs there; it returns false to give up.
-// Returns false when it gave up, or when a hook was asked for and never met.
-template <class AtHook>
-bool collectRows(pugi::xml_node root, const CellContext& context, RawRows& rows, std::size_t& width,
-                 CellBudget& budget, const char* hookName, AtHook&& atHook) {
-    bool hookMet = hookName == nullptr;
-    for (pugi::xml_node node = root.first_child(); node;) {
-        if (node.type() != pugi::node_element) {
-            node = nextInDocument(node, root);
-            continue;
-        }
-        if (node.name() == hookName) {
-            // The batches hold this element's content: it must be empty here.
-            if (hookMet || node.first_child() || !atHook()) return false;
-            hookMet = true;
-        }
-        if (!hasLocalName(node.name(), "row")) {
-            node = nextInDocument(node, root);
-            continue;
-        }
-        bool hasNestedRow = false;
-        std::vector<std::string> cells = readRow(node, context, width, hasNestedRow);
-        width = cells.size();
-        for (const std::string& cell : cells) {
-            if (!isBlankText(cell)) {
-                budget.take(cells.size());
-                rows.push_back(std::move(cells));
-                break;
-            }
-        }
-        // readRow has seen the whole row: look inside it again only for rows.
-        node = hasNestedRow ? nextInDocument(node, root) : nextAfterSubtree(node, root);
-    }
-    return hookMet;
-}
-
-// Reads the rows through a cut of the sheet into batches; false when the cut
-// does not hold, and the sheet must be parsed whole.
-bool readRowsInBatches(std::string_view body, const CellContext& context, RawRows& rows) {
-    constexpr std::size_t kBatchBytes = 1 << 20;
-    std::optional<SheetCut> cut = cutSheet(body, kBatchBytes);
-    if (!cut) return false;
-    pugi::xml_document skeleton;
-    if (!skeleton.load_buffer_inplace(cut->skeleton.data(), cut->skeleton.size(), kXmlParseOptions,
-                                      pugi::encoding_utf8))
-        return false;
-    std::size_t width = 0;
-    CellBudget budget;
-    pugi::xml_document batch;
-    const auto readBatches = [&] {
-        for (const std::string_view text : cut->batches) {
-            batch.reset();
-            if (!batch.load_buffer(text.data(), text.size(), kXmlParseOptions | pugi::parse_fragment,
-                                   pugi::encoding_utf8))
-                return false;
-            collectRows(batch, context, rows, width, budget, nullptr, [] { return true; });
-        }
-        return true;
-    };
-    return collectRows(skeleton, context, rows, width, budget, cut->skeleton.data() + cut->sheetDataName,
-                       readBatches);
-}
-
-RawRows readSheetRows(ZipContainer& zip, const std::string& partName, const CellContext& context) {
+void readSheetRows(ZipContainer& zip, const std::string& partName, const CellContext& context, RowSink& sink) {
     std::string text = readRequiredEntry(zip, partName);
-    const std::string_view body = prepareXmlText(text);
-    RawRows rows;
-    // A guess that real sheets stay under (their rows take 100 bytes and
-    // more), saving the copies of growing; room never used is never touched.
-    constexpr std::size_t kRowXmlGuess = 64;
-    rows.reserve(body.size() / kRowXmlGuess);
-    if (readRowsInBatches(body, context, rows)) return rows;
-
-    // The whole sheet at once: the parser's verdict on the part, and the
-    // rows of any sheet whose cut does not hold.
-    rows.clear();
-    pugi::xml_document sheet;
-    if (!sheet.load_buffer_inplace(const_cast<char*>(body.data()), body.size(), kXmlParseOptions,
-                                   pugi::encoding_utf8))
-        throw FileReadError("The XLSX file contains invalid first worksheet.");
-    std::size_t width = 0;
-    CellBudget budget;
-    collectRows(sheet, context, rows, width, budget, nullptr, [] { return true; });
-    return rows;
+    SheetRowReader reader(context, sink);
+    readContainer(
+        text, "sheetData", "row", kInvalidSheet,
+        [&](pugi::xml_node parent) {
+            if (!reader.readRowsBelow(parent)) throw FileReadError(kInvalidSheet);
+        },
+        [&] { sink.restart(); });
 }
 
-}  // namespace
-
-WorkbookRows readWorkbookRows(std::string_view bytes) {
+// Reads the first worksheet into the sink; returns the sheet's name.
+std::string readFirstSheet(std::string_view bytes, RowSink& sink) {
     ZipContainer zip = openZipContainer(bytes);
     const SheetChoice choice = chooseSheet(zip);
     const std::string partName = sheetPartName(zip, choice.relationshipId);
 
     CellContext context;
     context.uses1904 = choice.uses1904;
-    context.sharedStrings = readSharedStrings(zip);
+    readSharedStrings(zip, context.sharedStrings);
     context.dateStyles = readDateStyles(zip);
+    readSheetRows(zip, partName, context, sink);
+    return choice.name;
+}
 
+bool isBlankRow(std::span<const SheetCell> cells) {
+    return std::all_of(cells.begin(), cells.end(), [](const SheetCell& cell) { return cell.trimmed.empty(); });
+}
+
+// Rows of cell texts, each padded to its last cell. Padding is what rows of
+// strings cost, so the padded cells are bounded as in a table, and rows past
+// the limit are not read at all, as the file is refused anyway.
+class RawRowsSink : public RowSink {
+public:
+    void row(std::span<const SheetCell> cells) override {
+        if (isBlankRow(cells)) return;
+        const std::size_t width = cells.back().column + 1;
+        if (rows_.size() >= kMaxWorkbookRows) throw FileReadError(kTooManyRows);
+        paddedCells_ += width;
+        if (paddedCells_ > kMaxTableCells) throw FileReadError(kTooManyCells);
+        std::vector<std::string>& row = rows_.emplace_back(width);
+        for (const SheetCell& cell : cells) row[cell.column] = cell.text;
+    }
+    void restart() override {
+        rows_.clear();
+        paddedCells_ = 0;
+    }
+    RawRows take() { return std::move(rows_); }
+
+private:
+    RawRows rows_;
+    std::size_t paddedCells_ = 0;
+};
+
+// A table straight from the rows: the first non-blank row is the header.
+// Cells are copied once, trimmed, into the table; the builder bounds their
+// text before copying it, and the header's text is bounded before it is.
+class TableSink : public RowSink {
+public:
+    void row(std::span<const SheetCell> cells) override {
+        if (isBlankRow(cells)) return;
+        if (++rows_ > kMaxWorkbookRows) throw FileReadError(kTooManyRows);
+        if (!builder_) {
+            std::size_t text = 0;
+            for (const SheetCell& cell : cells) text += cell.trimmed.size();
+            if (text > kMaxTableText) throw FileReadError(kTooMuchText);
+            std::vector<std::string> headers(cells.back().column + 1);
+            for (const SheetCell& cell : cells) headers[cell.column] = cell.trimmed;
+            builder_.emplace(headers);
+            return;
+        }
+        for (const SheetCell& cell : cells) builder_->addCellAt(cell.column, cell.trimmed);
+        if (const char* failure = TableBuilder::failureMessage(builder_->endRow())) throw FileReadError(failure);
+    }
+    void restart() override {
+        rows_ = 0;
+        builder_.reset();
+    }
+    LoadedTable finish(const std::string& fileName, std::string sheetName) {
+        if (!builder_ || builder_->rowCount() == 0) throw FileReadError(kNeedsDataRows);
+        return builder_->finish(fileName, std::move(sheetName));
+    }
+
+private:
+    std::size_t rows_ = 0;  // non-blank rows, the header included
+    std::optional<TableBuilder> builder_;
+};
+
+}  // namespace
+
+WorkbookRows readWorkbookRows(std::string_view bytes) {
+    RawRowsSink sink;
     WorkbookRows result;
-    result.rows = readSheetRows(zip, partName, context);
-    result.sheetName = choice.name;
+    result.sheetName = readFirstSheet(bytes, sink);
+    result.rows = sink.take();
     return result;
+}
+
+LoadedTable readWorkbookTable(std::string_view bytes, const std::string& fileName) {
+    TableSink sink;
+    std::string sheetName = readFirstSheet(bytes, sink);
+    return sink.finish(fileName, std::move(sheetName));
 }
 
 }  // namespace tallyrise

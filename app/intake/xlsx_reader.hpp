@@ -17,7 +17,14 @@ struct WorkbookRows {
     std::string sheetName;  // "Sheet1" when the workbook names none
 };
 
-// Reads the first worksheet of an XLSX workbook. Throws FileReadError.
+// Reads the first worksheet of an XLSX workbook as rows of cell texts, each
+// padded to its last cell. Throws FileReadError.
 WorkbookRows readWorkbookRows(std::string_view bytes);
+
+// The first worksheet as a table, as buildLoadedTable would make it of
+// readWorkbookRows' rows, without the rows in between: shared strings are
+// copied only into the table, padding costs nothing, and the row, cell and
+// text limits are checked while the sheet is read. Throws FileReadError.
+LoadedTable readWorkbookTable(std::string_view bytes, const std::string& fileName);
 
 }  // namespace tallyrise

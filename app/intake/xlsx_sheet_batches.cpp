@@ -28,17 +28,20 @@ std::size_t nameStartBefore(std::string_view text, std::size_t at, std::string_v
     return start;
 }
 
-// The end of the start tag whose name ends at `at`: just after its '>', or
-// npos for an empty-element tag or anything that does not scan as a tag.
-std::size_t startTagEnd(std::string_view text, std::size_t at) {
+// The end of the tag whose name ends at `at`: just after its '>', or npos
+// for anything that does not scan as a tag. `empty` tells whether it is an
+// empty-element tag ("/>").
+std::size_t tagEnd(std::string_view text, std::size_t at, bool& empty) {
     std::size_t i = at;
     for (;;) {
         while (i < text.size() && isSpace(text[i])) ++i;
         if (i >= text.size()) return std::string_view::npos;
+        empty = text[i] == '/';
+        if (empty) return i + 1 < text.size() && text[i + 1] == '>' ? i + 2 : std::string_view::npos;
         if (text[i] == '>') return i + 1;
         const std::size_t nameStart = i;
         while (i < text.size() && (isNameChar(text[i]) || text[i] == ':')) ++i;
-        if (i == nameStart) return std::string_view::npos;  // "/>" or a stray character
+        if (i == nameStart) return std::string_view::npos;  // a stray character
         while (i < text.size() && isSpace(text[i])) ++i;
         if (i >= text.size() || text[i] != '=') return std::string_view::npos;
         ++i;
@@ -50,6 +53,13 @@ std::size_t startTagEnd(std::string_view text, std::size_t at) {
     }
 }
 
+// The end of the start tag (not an empty-element tag) whose name ends at `at`.
+std::size_t startTagEnd(std::string_view text, std::size_t at) {
+    bool empty = false;
+    const std::size_t end = tagEnd(text, at, empty);
+    return empty ? std::string_view::npos : end;
+}
+
 // The end of the end tag for `local` whose local name starts at `at`: just
 // after its '>', or npos when the text there is not such an end tag.
 std::size_t endTagEnd(std::string_view text, std::size_t at, std::string_view local) {
@@ -59,14 +69,28 @@ std::size_t endTagEnd(std::string_view text, std::size_t at, std::string_view lo
     return i < text.size() && text[i] == '>' ? i + 1 : std::string_view::npos;
 }
 
+// The end of the element `local` whose local name starts at `at`, when it
+// ends there: an end tag, or an empty-element tag. npos otherwise.
+std::size_t itemEnd(std::string_view text, std::size_t at, std::string_view local) {
+    const std::size_t end = endTagEnd(text, at, local);
+    if (end != std::string_view::npos || nameStartBefore(text, at, "<") == std::string_view::npos)
+        return end;
+    const std::size_t after = at + local.size();
+    if (after >= text.size() || !(isSpace(text[after]) || text[after] == '/')) return std::string_view::npos;
+    bool empty = false;
+    const std::size_t tag = tagEnd(text, after, empty);
+    return empty ? tag : std::string_view::npos;
+}
+
 }  // namespace
 
-std::optional<SheetCut> cutSheet(std::string_view text, std::size_t batchBytes) {
-    // The first start tag named sheetData.
+std::optional<SheetCut> cutContent(std::string_view text, std::string_view container, std::string_view item,
+                                   std::size_t batchBytes) {
+    // The first start tag named like the container.
     std::size_t nameStart = std::string_view::npos;
     std::size_t contentStart = std::string_view::npos;
-    for (std::size_t at = text.find(kSheetData); at != std::string_view::npos; at = text.find(kSheetData, at + 1)) {
-        const std::size_t after = at + kSheetData.size();
+    for (std::size_t at = text.find(container); at != std::string_view::npos; at = text.find(container, at + 1)) {
+        const std::size_t after = at + container.size();
         if (after >= text.size() || !(isSpace(text[after]) || text[after] == '>' || text[after] == '/')) continue;
         nameStart = nameStartBefore(text, at, "<");
         if (nameStart == std::string_view::npos) continue;
@@ -75,11 +99,11 @@ std::optional<SheetCut> cutSheet(std::string_view text, std::size_t batchBytes) 
     }
     if (contentStart == std::string_view::npos) return std::nullopt;
 
-    // The last end tag named sheetData.
+    // The last end tag named like the container.
     std::size_t contentEnd = std::string_view::npos;
-    for (std::size_t at = text.rfind(kSheetData); at != std::string_view::npos && at >= contentStart;
-         at = at == 0 ? std::string_view::npos : text.rfind(kSheetData, at - 1)) {
-        if (endTagEnd(text, at, kSheetData) != std::string_view::npos) {
+    for (std::size_t at = text.rfind(container); at != std::string_view::npos && at >= contentStart;
+         at = at == 0 ? std::string_view::npos : text.rfind(container, at - 1)) {
+        if (endTagEnd(text, at, container) != std::string_view::npos) {
             contentEnd = text.rfind('<', at);
             break;
         }
@@ -93,9 +117,9 @@ std::optional<SheetCut> cutSheet(std::string_view text, std::size_t batchBytes) 
     const std::string_view content = text.substr(contentStart, contentEnd - contentStart);
     for (std::size_t from = 0; from < content.size();) {
         std::size_t to = content.size();
-        for (std::size_t at = content.find(kRow, from + batchBytes); at != std::string_view::npos;
-             at = content.find(kRow, at + 1)) {
-            const std::size_t end = endTagEnd(content, at, kRow);
+        for (std::size_t at = content.find(item, from + batchBytes); at != std::string_view::npos;
+             at = content.find(item, at + 1)) {
+            const std::size_t end = itemEnd(content, at, item);
             if (end != std::string_view::npos) {
                 to = end;
                 break;
@@ -106,6 +130,10 @@ std::optional<SheetCut> cutSheet(std::string_view text, std::size_t batchBytes) 
         from = to;
     }
     return cut;
+}
+
+std::optional<SheetCut> cutSheet(std::string_view text, std::size_t batchBytes) {
+    return cutContent(text, kSheetData, kRow, batchBytes);
 }
 
 }  // namespace tallyrise

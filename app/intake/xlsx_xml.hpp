@@ -17,9 +17,11 @@ namespace tallyrise {
 inline constexpr unsigned kXmlParseOptions =
     pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_embed_pcdata;
 
-// Readies a part's text for parsing: repairs malformed UTF-8 and refuses any
-// document type or entity declaration (throwing FileReadError). Returns the
-// text after a byte-order mark, a view into `text`.
+// Readies a part's text for parsing: repairs malformed UTF-8, refuses any
+// document type or entity declaration (throwing FileReadError), and turns
+// every character reference that names no Unicode scalar value (a surrogate,
+// or past U+10FFFF) into one for U+FFFD, so parsed text is always valid
+// UTF-8. Returns the text after a byte-order mark, a view into `text`.
 std::string_view prepareXmlText(std::string& text);
 
 // Parses a part in place into `document`: repairs malformed UTF-8, refuses
@@ -38,6 +40,12 @@ inline bool hasLocalName(const char* name, std::string_view local) {
         if (*end == ':') localStart = end + 1;
     return static_cast<std::size_t>(end - localStart) == local.size() &&
            std::memcmp(localStart, local.data(), local.size()) == 0;
+}
+
+// The local name of a qualified name: the part after its last colon.
+inline std::string_view localName(const char* name) {
+    const char* colon = std::strrchr(name, ':');
+    return colon != nullptr ? std::string_view(colon + 1) : std::string_view(name);
 }
 
 // The node after `node` and everything below it, within `root`, or null.
@@ -64,6 +72,45 @@ pugi::xml_node firstElement(pugi::xml_node root, std::string_view local);
 
 // Appends the text and CDATA content below `element`, in document order.
 void appendText(pugi::xml_node element, std::string& out);
+
+// Walks everything below `element` once: appends its text as appendText
+// does when `out` is given, and returns false as soon as an element whose
+// local name `isStructure` accepts lies below it. Workbook readers use it on
+// parts whose elements must not hold such elements.
+template <class IsStructure>
+bool appendLeafText(pugi::xml_node element, std::string* out, IsStructure&& isStructure) {
+    if (out != nullptr) *out += element.value();
+    for (pugi::xml_node node = element.first_child(); node; node = nextInDocument(node, element)) {
+        const pugi::xml_node_type type = node.type();
+        if (type == pugi::node_element && isStructure(localName(node.name()))) return false;
+        if (out != nullptr && (type == pugi::node_pcdata || type == pugi::node_cdata || type == pugi::node_element))
+            *out += node.value();
+    }
+    return true;
+}
+
+// Appends the text of a rich-text string (a shared string's si, a cell's
+// is): its t children and the t children of its r and rPh runs, without
+// separator. Returns false when anything else below it is named t, or has a
+// name isStructure accepts (which must accept "t"). One pass.
+template <class IsStructure>
+bool appendRichText(pugi::xml_node string, std::string* out, IsStructure&& isStructure) {
+    const auto readPart = [&](pugi::xml_node part, bool inRun) {
+        const std::string_view local = localName(part.name());
+        if (local == "t") return appendLeafText(part, out, isStructure);
+        if (!inRun && (local == "r" || local == "rPh")) return true;  // its children are read as parts
+        return !isStructure(local) && appendLeafText(part, nullptr, isStructure);
+    };
+    for (pugi::xml_node part = string.first_child(); part; part = part.next_sibling()) {
+        if (part.type() != pugi::node_element) continue;
+        if (!readPart(part, false)) return false;
+        const std::string_view local = localName(part.name());
+        if (local != "r" && local != "rPh") continue;
+        for (pugi::xml_node inner = part.first_child(); inner; inner = inner.next_sibling())
+            if (inner.type() == pugi::node_element && !readPart(inner, true)) return false;
+    }
+    return true;
+}
 
 // The text of `element` (as appendText gives it) without copying when the
 // element holds nothing but its own text; otherwise `scratch` holds it.

@@ -215,6 +215,31 @@ TEST(AnalyzePayments, SumsRunInCustomerOrder) {
     EXPECT_EQ(movementOf(report).rows[0][1], "10,000,000,000,000,000.00");
 }
 
+// Amounts near the largest double add up past it: every figure made from
+// such a sum shows "-", never "Infinity" or "NaN".
+TEST(AnalyzePayments, SumsThatAreNotFiniteShowADash) {
+    const std::string huge = "1" + std::string(308, '0');
+    const AnalysisReport report = analyze("customer,date,amount\na,2026-01-01,5\na,2026-02-01," + huge +
+                                              "\nb,2026-02-02," + huge + "\nb,2026-03-02," + huge + "\n",
+                                          false);
+    const Rows& rows = movementOf(report).rows;
+    ASSERT_EQ(rows.size(), 3u);
+    // February: a and b together pass the largest double; in March a stops.
+    EXPECT_EQ(rows[1][1], "-");
+    EXPECT_EQ(rows[0][7], "-");
+    EXPECT_EQ(report.cards.at(3).value, "-");
+    EXPECT_EQ(report.cards.at(3).tone, Tone::neutral);
+    for (const MetricCard& card : report.cards) {
+        EXPECT_EQ(card.value.find("NaN"), std::string::npos) << card.label;
+        EXPECT_EQ(card.value.find("Infinity"), std::string::npos) << card.label;
+    }
+    for (const Rows::value_type& row : rows)
+        for (const std::string& cell : row) {
+            EXPECT_EQ(cell.find("NaN"), std::string::npos);
+            EXPECT_EQ(cell.find("Infinity"), std::string::npos);
+        }
+}
+
 TEST(AnalyzePayments, AFarOffDateShowsEveryMonthOfTheSpan) {
     const AnalysisReport report = analyze(
         "customer,date,amount\na,1000-01-15,10\nb,2026-06-01,10\nc,9999-12-15,10", false);

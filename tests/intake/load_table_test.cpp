@@ -156,13 +156,31 @@ TEST(LoadTableFile, AcceptsTwoHundredThousandDataRowsAndNoMore) {
               "The file has more than 200000 rows.");
 }
 
-TEST(LoadTableFile, RefusesTablesThatPaddingWouldBlowUp) {
-    // 1,000 columns over 30,000 one-cell rows: 60 kB of text, 30 million cells.
+// Only cells holding text are stored and counted: short rows under a wide
+// header cost nothing for their padding.
+TEST(LoadTableFile, PaddingCostsNothing) {
+    // 1,000 columns over 30,001 one-cell rows: 30 million cells with padding.
     const std::string header = std::string(999, ',') + "last\n";
     std::string rows;
-    for (int i = 0; i < 30'000; ++i) rows += "x\n";
-    EXPECT_EQ(loadTableFile(header + rows, "wide.csv").rowCount(), 30'000u);
-    EXPECT_EQ(loadError(header + rows + "x\n", "wide.csv"), "The file has more than 30000000 cells.");
+    for (int i = 0; i < 30'001; ++i) rows += "x\n";
+    const LoadedTable table = loadTableFile(header + rows, "wide.csv");
+    ASSERT_EQ(table.rowCount(), 30'001u);
+    EXPECT_EQ(table.cell(30'000, 0), "x");
+    EXPECT_EQ(table.cell(30'000, 999), "");
+}
+
+// Every cell of rows with empty cells anywhere reads back as built.
+TEST(BuildLoadedTable, CellsAroundEmptyOnesReadBack) {
+    const std::vector<Cells> rows = {
+        {"a", "", "c", "", "e"}, {"", "", "", "", "e"}, {"a"}, {"", "b"}, {"a", "b", "c", "d", "e"}, {"", "", "c"},
+    };
+    std::vector<Cells> input = {{"h1", "h2", "h3", "h4", "h5"}};
+    input.insert(input.end(), rows.begin(), rows.end());
+    const LoadedTable table = buildLoadedTable(input, "gaps.csv", std::nullopt);
+    ASSERT_EQ(table.rowCount(), rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < 6; ++c)
+            EXPECT_EQ(table.cell(r, c), c < rows[r].size() ? rows[r][c] : "") << r << "," << c;
 }
 
 TEST(LoadTableFile, RefusesMoreColumnsThanSpreadsheetsHave) {

@@ -210,12 +210,79 @@ TEST(XlsxRows, PositionsFollowReferencesAndTheRunningColumn) {
          "<row r=\"2\"><c><v>b</v></c></row>",
          {{"a"}, {"b"}}},
         {"prefixed", "<x:row xmlns:x=\"m\"><x:c r=\"B1\"><x:v>7</x:v></x:c></x:row>", {{"", "7"}}},
-        {"cell inside a cell", "<row><c><v>a</v><c><v>b</v></c></c><c><c r=\"D1\"/></c><c><v>e</v></c></row>",
-         {{"a", "b", "", "", "e"}}},
-        {"row inside a row counts twice", "<row><c><v>a</v></c><x><row><c><v>b</v></c></row></x></row><row><c><v>c</v></c></row>",
-         {{"a", "b"}, {"b"}, {"c"}}},
+        {"elements a sheet does not read", "<row><c><f>A1</f><extLst><x/></extLst><v>a</v></c><extLst/></row><x/>",
+         {{"a"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(rowsOfSheet(c.sheetData), c.rows) << c.what;
+}
+
+// Rows, cells, values, inline strings and their texts are read where a
+// worksheet has them and nowhere else; met anywhere else below sheetData,
+// they make the sheet invalid, however deep they lie.
+TEST(XlsxRows, ElementsOutOfPlaceMakeTheSheetInvalid) {
+    const char* const invalid[] = {
+        "<row><row><c><v>1</v></c></row></row>",
+        "<row><c><v>a</v></c><x><row><c><v>b</v></c></row></x></row>",
+        "<x><row><c><v>1</v></c></row></x>",
+        "<row><c><v>a</v><c><v>b</v></c></c></row>",
+        "<row><x><c><v>1</v></c></x></row>",
+        "<row><c><v>1<v>2</v></v></c></row>",
+        "<row><c><f><v>1</v></f></c></row>",
+        "<row><c><t>1</t></c></row>",
+        "<row><c t=\"inlineStr\"><is><is><t>1</t></is></is></c></row>",
+        "<row><c t=\"inlineStr\"><is><x><t>1</t></x></is></c></row>",
+        "<row><c t=\"inlineStr\"><is><r><r><t>1</t></r></r></is></c></row>",
+        "<row><c t=\"inlineStr\"><is><t>1<t>2</t></t></is></c></row>",
+        // Out of place in a cell that is not read, or in a value that is not used.
+        "<row><c r=\"XFE1\"><v><c/></v></c></row>",
+        "<row><c t=\"inlineStr\"><v><row/></v><is><t>1</t></is></c></row>",
+        "<row><c t=\"s\"><v>0</v><is><c/></is></c></row>",
+    };
+    for (const char* sheetData : invalid) {
+        EXPECT_EQ(errorOf(workbookWithSheet("<worksheet><sheetData>" + std::string(sheetData) +
+                                            "</sheetData></worksheet>")),
+                  "The XLSX file contains invalid first worksheet.")
+            << sheetData;
+    }
+    // Outside sheetData nothing is read, rows included.
+    EXPECT_EQ(readWorkbookRows(workbookWithSheet("<worksheet><row><c><v>0</v></c></row><sheetData>"
+                                                 "<row><c><v>1</v></c></row></sheetData><x><c><row/></c></x>"
+                                                 "</worksheet>"))
+                  .rows,
+              (Rows{{"1"}}));
+}
+
+TEST(XlsxSharedStrings, ElementsOutOfPlaceMakeThemInvalid) {
+    const std::string sheet = "<worksheet><sheetData><row><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>";
+    for (const char* strings : {"<sst><si><si><t>1</t></si></si></sst>", "<sst><si><t>1<t>2</t></t></si></sst>",
+                                "<sst><si><x><t>1</t></x></si></sst>", "<sst><si><r><r><t>1</t></r></r></si></sst>",
+                                "<sst><x><si/></x></sst>", "<sst><t>1</t></sst>"}) {
+        EXPECT_EQ(errorOf(workbookWithSheet(sheet, strings)), "The XLSX file contains invalid shared strings.")
+            << strings;
+    }
+    // Strings are the si elements of the first sst; other texts of a string
+    // are ignored.
+    EXPECT_EQ(rowsOfSheet("<row><c t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c></row>",
+                          "<x><si><t>no</t></si><sst><si>skipped<t>a</t><rPh><t>b</t></rPh><phoneticPr/></si>"
+                          "<si><r><rPr><b/></rPr><t>c</t></r></si></sst></x>"),
+              (Rows{{"ab", "c"}}));
+}
+
+// A reference to a surrogate or past U+10FFFF names no character: it reads as
+// U+FFFD, one per reference, so every cell is valid UTF-8. CDATA holds no
+// references.
+TEST(XlsxCellsInSheet, CharacterReferencesToNoCharacterReadAsReplacement) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    const Rows rows = rowsOfSheet(
+        "<row><c t=\"inlineStr\"><is><t>a&#xD800;b&#x110000;c&#1114112;d&#55296;&#x100000041;</t></is></c>"
+        "<c t=\"inlineStr\"><is><t>&#x41;&#0065;&#x10FFFF;&#xFFFD;&amp;#xD800;</t></is></c>"
+        "<c t=\"s\"><v>0</v></c><c r=\"E1\" t=\"str\"><v>&#xDFFF;</v></c></row>",
+        "<sst><!-- &#xD800; <![CDATA[ --><si><t><![CDATA[&#xD800;]]>&#xDBFF;<?pi &#xD800;?></t></si></sst>");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"a" + replacement + "b" + replacement + "c" + replacement + "d" +
+                                                     replacement + replacement,
+                                                 "AA\xF4\x8F\xBF\xBF\xEF\xBF\xBD&#xD800;",
+                                                 "&#xD800;" + replacement, "", replacement}));
 }
 
 // A small sheet must not make the reader hold more than a refused file

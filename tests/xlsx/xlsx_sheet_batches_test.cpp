@@ -65,37 +65,50 @@ TEST(SheetBatches, LargeSheetsReadAsIfWhole) {
     }
 }
 
-TEST(SheetBatches, RowsOutsideSheetDataKeepTheirPlace) {
+TEST(SheetBatches, RowsOutsideSheetDataAreNotRead) {
     const std::string sheet = "<worksheet><row><c><v>before</v></c></row><sheetData>" + rowsXml(30'000, "") +
                               "</sheetData><row><c><v>after</v></c></row></worksheet>";
-    RawRows expected = expectedRows(30'000, "");
-    expected.insert(expected.begin(), {"before"});
-    expected.push_back({"after"});
-    EXPECT_EQ(readWorkbookRows(test::workbookWithSheet(sheet)).rows, expected);
+    EXPECT_EQ(readWorkbookRows(test::workbookWithSheet(sheet)).rows, expectedRows(30'000, ""));
+}
+
+std::string invalidSheetError(const std::string& sheet) {
+    try {
+        readWorkbookRows(test::workbookWithSheet(sheet));
+    } catch (const FileReadError& error) {
+        return error.what();
+    }
+    return "(no error)";
 }
 
 TEST(SheetBatches, NestedRowsAndDefectsAfterTheFirstBatch) {
-    const std::string nested = "<x><row><c><v>inner</v></c></row></x>";
-    std::string sheet = "<worksheet><sheetData>";
-    for (int i = 0; i < 20'000; ++i) sheet += "<row><c><v>outer</v></c>" + nested + "</row>";
-    sheet += "</sheetData></worksheet>";
-    const RawRows rows = readWorkbookRows(test::workbookWithSheet(sheet)).rows;
-    ASSERT_EQ(rows.size(), 40'000u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"outer", "inner"}));
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"inner"}));
+    const std::string invalid = "The XLSX file contains invalid first worksheet.";
+    // A nested row far into the sheet, where the cut of batches may fall
+    // inside it or around it.
+    const std::string nested = "<row><c><v>outer</v></c><x><row><c><v>inner</v></c></row></x></row>";
+    for (const std::string& after : {std::string(), rowsXml(20'000, "")})
+        EXPECT_EQ(invalidSheetError("<worksheet><sheetData>" + rowsXml(20'000, "") + nested + after +
+                                    "</sheetData></worksheet>"),
+                  invalid);
 
     std::string broken = "<worksheet><sheetData>" + rowsXml(30'000, "") + "<row><c></row>" +
                          rowsXml(10, "") + "</sheetData></worksheet>";
-    EXPECT_THROW(
-        {
-            try {
-                readWorkbookRows(test::workbookWithSheet(broken));
-            } catch (const FileReadError& error) {
-                EXPECT_STREQ(error.what(), "The XLSX file contains invalid first worksheet.");
-                throw;
-            }
-        },
-        FileReadError);
+    EXPECT_EQ(invalidSheetError(broken), invalid);
+}
+
+// Shared strings are read a batch at a time as well: empty-element strings
+// and millions of them give what reading them whole gives.
+TEST(SheetBatches, SharedStringsInBatches) {
+    std::string strings = "<sst>";
+    std::string row = "<row>";
+    for (int i = 0; i < 200'000; ++i) strings += i % 2 == 0 ? "<si/>" : "<si><t>s" + std::to_string(i) + "</t></si>";
+    strings += "</sst>";
+    for (const int index : {0, 1, 99'999, 199'999, 200'000})
+        row += "<c t=\"s\"><v>" + std::to_string(index) + "</v></c>";
+    row += "</row>";
+    const RawRows rows =
+        readWorkbookRows(test::workbookWithSheet("<worksheet><sheetData>" + row + "</sheetData></worksheet>", strings))
+            .rows;
+    EXPECT_EQ(rows, (RawRows{{"", "s1", "s99999", "s199999", ""}}));
 }
 
 }  // namespace

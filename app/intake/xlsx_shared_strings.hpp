@@ -1,0 +1,40 @@
+#pragma once
+// A workbook's shared strings, stored once: cells refer to them by index
+// and never copy them while a sheet is read.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace tallyrise {
+
+class SharedStrings {
+public:
+    std::size_t size() const { return entries_.size(); }
+    // The string as written, and the same trimmed (found once, when added).
+    std::string_view text(std::size_t index) const;
+    std::string_view trimmed(std::size_t index) const;
+
+    // Appends the si elements among the children of `parent` (the sst
+    // element, or a batch of its content). Each string is the text of the t
+    // elements of its si, of its runs (r) and phonetic runs (rPh), joined
+    // without separator. Returns false when an si or a t lies anywhere else
+    // below an si: a structure no workbook has.
+    bool addStringsBelow(pugi::xml_node parent);
+    void clear();
+
+private:
+    struct Entry {
+        std::uint32_t end;           // the string runs from the previous entry's end to here
+        std::uint32_t trimmedBegin;  // its trimmed part
+        std::uint32_t trimmedEnd;
+    };
+    std::string text_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace tallyrise

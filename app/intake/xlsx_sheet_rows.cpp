@@ -1,0 +1,166 @@
+#include "intake/xlsx_sheet_rows.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "intake/text_rules.hpp"
+#include "intake/xlsx_cells.hpp"
+#include "intake/xlsx_xml.hpp"
+
+namespace tallyrise {
+namespace {
+
+// The elements whose place in a worksheet is fixed.
+bool isSheetStructure(std::string_view local) {
+    return local == "row" || local == "c" || local == "v" || local == "is" || local == "t";
+}
+
+// Whether an element the reader does not read (a row's or a cell's
+// extension list, a formula) is free of rows, cells, values and texts.
+bool holdsNoStructure(pugi::xml_node element) {
+    return !isSheetStructure(localName(element.name())) && appendLeafText(element, nullptr, isSheetStructure);
+}
+
+// The attributes a cell is read by, found in one pass.
+struct CellAttributes {
+    std::string_view reference;  // "r"
+    std::string_view type;       // "t"
+    std::string_view style;      // "s"
+};
+
+CellAttributes cellAttributes(pugi::xml_node cell) {
+    CellAttributes found;
+    for (pugi::xml_attribute attribute = cell.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const char* name = attribute.name();
+        if (name[0] == '\0' || name[1] != '\0') continue;
+        std::string_view* slot = name[0] == 'r' ? &found.reference
+                                 : name[0] == 't' ? &found.type
+                                 : name[0] == 's' ? &found.style
+                                                  : nullptr;
+        // The first of duplicate attributes counts, as a lookup by name finds it.
+        if (slot != nullptr && slot->data() == nullptr) *slot = attribute.value();
+    }
+    return found;
+}
+
+}  // namespace
+
+bool SheetRowReader::readRowsBelow(pugi::xml_node parent) {
+    for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
+        if (node.type() != pugi::node_element) continue;
+        if (localName(node.name()) == "row") {
+            if (!readRow(node)) return false;
+        } else if (!holdsNoStructure(node)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SheetRowReader::readRow(pugi::xml_node row) {
+    pending_.clear();
+    scratch_.clear();
+    // Cells without a reference take the position after the previous cell.
+    std::size_t position = 0;
+    for (pugi::xml_node node = row.first_child(); node; node = node.next_sibling()) {
+        if (node.type() != pugi::node_element) continue;
+        if (localName(node.name()) == "c") {
+            if (!readCell(node, position)) return false;
+        } else if (!holdsNoStructure(node)) {
+            return false;
+        }
+    }
+    if (!pending_.empty()) handOnRow();
+    return true;
+}
+
+bool SheetRowReader::readCell(pugi::xml_node cell, std::size_t& position) {
+    const CellAttributes attributes = cellAttributes(cell);
+    if (std::optional<std::size_t> column = columnIndexFromReference(attributes.reference)) position = *column;
+    const std::size_t column = position++;
+    const std::string_view type = attributes.type;
+    const bool inlineCell = type == "inlineStr";
+
+    // One pass over the cell's children: the first value, the inline
+    // strings' text when the cell is one, and the check of everything else.
+    PendingCell read{column, {}, {}, scratch_.size(), 0, false};
+    pugi::xml_node value;
+    for (pugi::xml_node node = cell.first_child(); node; node = node.next_sibling()) {
+        if (node.type() != pugi::node_element) continue;
+        const std::string_view local = localName(node.name());
+        if (local == "is") {
+            if (!appendRichText(node, inlineCell ? &scratch_ : nullptr, isSheetStructure)) return false;
+        } else if (local == "v" && !value && !inlineCell) {
+            value = node;
+            if (!node.first_child()) {
+                read.text = node.value();
+            } else {
+                read.scratchBegin = scratch_.size();
+                if (!appendLeafText(node, &scratch_, isSheetStructure)) return false;
+                read.scratchEnd = scratch_.size();
+                read.inScratch = true;
+            }
+        } else if (local == "v" ? !appendLeafText(node, nullptr, isSheetStructure) : !holdsNoStructure(node)) {
+            return false;
+        }
+    }
+    // Cells past column XFD are ignored once checked.
+    if (column >= kMaxColumns) return true;
+
+    if (inlineCell) {
+        pending_.push_back({column, {}, {}, read.scratchBegin, scratch_.size(), true});
+        return true;
+    }
+    // The value's text, wherever it is held.
+    const std::string_view text = read.inScratch ? std::string_view(scratch_).substr(
+                                                       read.scratchBegin, read.scratchEnd - read.scratchBegin)
+                                                 : read.text;
+    if (type == "e") {
+        pending_.push_back({column, {}, {}, 0, 0, false});
+    } else if (type == "b") {
+        pending_.push_back({column, value && text == "1" ? "TRUE" : "FALSE", {}, 0, 0, false});
+    } else if (type == "s") {
+        const std::optional<std::int64_t> index = value ? parseInteger(trimText(text)) : std::nullopt;
+        const SharedStrings& strings = context_.sharedStrings;
+        if (!index || *index < 0 || static_cast<std::uint64_t>(*index) >= strings.size()) {
+            pending_.push_back({column, {}, {}, 0, 0, false});
+        } else {
+            const auto i = static_cast<std::size_t>(*index);
+            pending_.push_back({column, strings.text(i), strings.trimmed(i), 0, 0, false});
+        }
+    } else {
+        // Numbers keep the text stored in the file; only date formats change it.
+        const std::optional<std::int64_t> style = text.empty() ? std::nullopt : parseInteger(attributes.style);
+        std::optional<std::string> date;
+        if (style && context_.isDateStyle(*style)) date = serialToIsoDate(text, context_.uses1904);
+        if (date) {
+            const std::size_t begin = scratch_.size();
+            scratch_ += *date;
+            pending_.push_back({column, {}, {}, begin, scratch_.size(), true});
+        } else {
+            read.column = column;
+            pending_.push_back(read);
+        }
+    }
+    return true;
+}
+
+void SheetRowReader::handOnRow() {
+    // Cells come in column order but for rare references that go back; a
+    // later cell at a position replaces the earlier one.
+    const auto byColumn = [](const PendingCell& a, const PendingCell& b) { return a.column < b.column; };
+    if (!std::is_sorted(pending_.begin(), pending_.end(), byColumn))
+        std::stable_sort(pending_.begin(), pending_.end(), byColumn);
+    cells_.clear();
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        const PendingCell& cell = pending_[i];
+        if (i + 1 < pending_.size() && pending_[i + 1].column == cell.column) continue;
+        const std::string_view text =
+            cell.inScratch ? std::string_view(scratch_).substr(cell.scratchBegin, cell.scratchEnd - cell.scratchBegin)
+                           : cell.text;
+        cells_.push_back({cell.column, text, cell.trimmed.data() != nullptr ? cell.trimmed : trimText(text)});
+    }
+    sink_.row(cells_);
+}
+
+}  // namespace tallyrise

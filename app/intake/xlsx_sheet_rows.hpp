@@ -1,0 +1,85 @@
+#pragma once
+// Reading the rows of a parsed worksheet (or of one batch of its rows) into
+// cells, by the structure a worksheet has: rows directly below sheetData,
+// cells directly below a row, a value (v) or inline string (is) directly
+// below a cell, and an inline string's t elements directly below it or its
+// runs. Any of these elements anywhere else below sheetData makes the sheet
+// invalid; the check is part of the one pass over the rows.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "intake/xlsx_shared_strings.hpp"
+
+namespace tallyrise {
+
+// What the sheet's cells need from the other parts.
+struct CellContext {
+    bool uses1904 = false;
+    SharedStrings sharedStrings;
+    std::vector<bool> dateStyles;  // by cell-format index
+
+    bool isDateStyle(std::int64_t style) const {
+        return style >= 0 && static_cast<std::uint64_t>(style) < dateStyles.size() &&
+               dateStyles[static_cast<std::size_t>(style)];
+    }
+};
+
+// One cell of a row as read: its column, its text, and that text trimmed.
+struct SheetCell {
+    std::size_t column;
+    std::string_view text;
+    std::string_view trimmed;
+};
+
+// Receives the rows of a sheet in document order, row numbers unused. The
+// views are valid during the call only.
+class RowSink {
+public:
+    virtual ~RowSink() = default;
+    // A row's cells in ascending column order, at least one; a later cell at
+    // the position of an earlier one has replaced it. Blank rows come too.
+    virtual void row(std::span<const SheetCell> cells) = 0;
+    // Forgets every row: the sheet is read again from its start.
+    virtual void restart() = 0;
+};
+
+class SheetRowReader {
+public:
+    SheetRowReader(const CellContext& context, RowSink& sink) : context_(context), sink_(sink) {}
+
+    // Reads the rows among the children of `parent` (the sheetData element,
+    // or a batch of its content) into the sink. Returns false at the first
+    // element where a worksheet cannot have it.
+    bool readRowsBelow(pugi::xml_node parent);
+
+private:
+    // A cell read but not yet handed on: its text is a view (`text`) or a
+    // range of scratch_, which may still grow.
+    struct PendingCell {
+        std::size_t column;
+        std::string_view text;         // when not in scratch_
+        std::string_view trimmed;      // when known (a shared string)
+        std::size_t scratchBegin = 0;  // when in scratch_
+        std::size_t scratchEnd = 0;
+        bool inScratch = false;
+    };
+
+    bool readRow(pugi::xml_node row);
+    bool readCell(pugi::xml_node cell, std::size_t& position);
+    void handOnRow();
+
+    const CellContext& context_;
+    RowSink& sink_;
+    std::vector<PendingCell> pending_;  // the current row's cells, in document order
+    std::string scratch_;               // texts the current row's cells build
+    std::vector<SheetCell> cells_;      // the row as handed on
+};
+
+}  // namespace tallyrise
