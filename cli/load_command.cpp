@@ -67,8 +67,15 @@ void writeJson(const LoadedTable& table, const OptionValues& mapping, const Tool
            << jsonTexts(table.headers()) << ",\"keys\":" << jsonTexts(table.keys()) << ",\"rows\":[";
     for (std::size_t r = 0; r < table.rowCount(); ++r) {
         writer << (r == 0 ? "[" : ",[");
-        for (std::size_t c = 0; c < table.columnCount(); ++c)
-            writer << (c == 0 ? "" : ",") << jsonText(table.cell(r, c));
+        for (std::size_t c = 0; c < table.columnCount(); ++c) {
+            // Empty cells (short rows under a wide header) are common: written directly.
+            const std::string_view cell = table.cell(r, c);
+            writer << (c == 0 ? "" : ",");
+            if (cell.empty())
+                writer << "\"\"";
+            else
+                writer << jsonText(cell);
+        }
         writer << "]";
     }
     writer << "],\"mapping\":{";

@@ -1,6 +1,7 @@
 #include "analysis/mrr_engine.hpp"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "analysis/number_format.hpp"
@@ -102,6 +103,8 @@ double averageRevenueChurn(const std::vector<MonthMovement>& movement) {
         lost += movement[k].churned + movement[k].contraction;
         base += movement[k - 1].mrr;
     }
+    // A ratio of sums that are not finite means nothing: it shows "-".
+    if (!std::isfinite(lost) || !std::isfinite(base)) return std::numeric_limits<double>::quiet_NaN();
     return base != 0 ? lost / base : 0;
 }
 

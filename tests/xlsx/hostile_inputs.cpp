@@ -74,9 +74,9 @@ std::vector<HostileInput> hostileInputs() {
         {"nested-cells-100000.xlsx", workbookOfNestedCells(100'000), kInvalidSheet},
         {"nested-strings-30000.xlsx", workbookOfNestedStrings(30'000), kInvalidStrings},
         {"nested-strings-100000.xlsx", workbookOfNestedStrings(100'000), kInvalidStrings},
-        {"wide-rows.xlsx", workbookOfWideRows(1'830), ""},
-        {"empty-strings.xlsx", workbookOfEmptyStrings(6'000'000), ""},
-        {"short-rows.csv", shortRowsUnderWideHeader(200, 150'001), ""},
+        {"wide-rows.xlsx", workbookOfWideRows(1'830), "", 1'829, 16'384},
+        {"empty-strings.xlsx", workbookOfEmptyStrings(6'000'000), "", 1, 1},
+        {"short-rows.csv", shortRowsUnderWideHeader(200, 150'001), "", 150'001, 200},
     };
 }
 

@@ -6,6 +6,7 @@
 // check what each gives; write_hostile_inputs writes them out so the tool's
 // time and memory on them can be measured from outside.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct HostileInput {
     std::string name;      // a file name, with the format's extension
     std::string bytes;
     std::string expected;  // the load's error message, or "" when it gives a table
+    std::size_t rows = 0;  // the table's data rows and columns
+    std::size_t columns = 0;
 };
 
 // Every input; the large ones take a second or so to build.

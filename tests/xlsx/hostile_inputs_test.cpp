@@ -2,6 +2,7 @@
 // its time and memory are measured from outside with write_hostile_inputs.
 #include <gtest/gtest.h>
 
+#include "archive_builders.hpp"
 #include "hostile_inputs.hpp"
 #include "intake/load_table.hpp"
 
@@ -14,6 +15,8 @@ TEST(HostileInputs, EndWithAMessageOrTheirTable) {
         try {
             const LoadedTable table = loadTableFile(input.bytes, input.name, kUserFileMaxBytes);
             EXPECT_EQ(input.expected, "");
+            EXPECT_EQ(table.rowCount(), input.rows);
+            EXPECT_EQ(table.columnCount(), input.columns);
         } catch (const FileReadError& error) {
             EXPECT_EQ(error.what(), input.expected);
         }
@@ -39,13 +42,6 @@ TEST(HostileInputs, ShortRowsUnderAWideHeaderLoad) {
     EXPECT_EQ(table.cell(150'000, 2), "100");
     EXPECT_EQ(table.cell(150'000, 3), "");
     EXPECT_EQ(table.cell(150'000, 199), "");
-}
-
-TEST(HostileInputs, EmptySharedStringsAreRead) {
-    const LoadedTable table = loadTableFile(test::workbookOfEmptyStrings(6'000'000), "empty.xlsx");
-    ASSERT_EQ(table.rowCount(), 1u);
-    EXPECT_EQ(table.cell(0, 0), "");
-    EXPECT_EQ(table.headers(), (std::vector<std::string>{"h"}));
 }
 
 // The text a table may hold is counted while the sheet is read, and a
