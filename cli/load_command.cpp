@@ -23,8 +23,6 @@ namespace {
 // Widest shown cell, in characters, so one long note does not stretch a table.
 constexpr std::size_t kMaxShownWidth = 40;
 
-constexpr const char* kOutOfMemory = "There is not enough memory to load this file.";
-
 // Output is gathered in chunks of this size before it is written.
 constexpr std::size_t kChunkBytes = 1 << 16;
 
@@ -210,7 +208,7 @@ int runLoadCommand(const Arguments& arguments) {
         std::cerr << error.what() << "\n";
     } catch (const std::bad_alloc&) {
         std::cout.flush();
-        std::cerr << kOutOfMemory << "\n";
+        std::cerr << kNotEnoughMemory << "\n";
     } catch (const std::exception& error) {
         std::cout.flush();
         std::cerr << "tallyrise: " << error.what() << "\n";

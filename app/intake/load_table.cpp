@@ -1,6 +1,7 @@
 #include "intake/load_table.hpp"
 
 #include <algorithm>
+#include <new>
 
 #include "intake/csv_table.hpp"
 #include "intake/table_builder.hpp"
@@ -22,9 +23,7 @@ bool isWorkbook(std::string_view bytes, std::string_view lowerName) {
            (bytes.size() >= 5 && bytes[0] == 'P' && bytes[1] == 'K');
 }
 
-}  // namespace
-
-LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName, std::size_t maxBytes) {
+LoadedTable readTableFile(std::string_view bytes, const std::string& fileName, std::size_t maxBytes) {
     if (bytes.empty()) throw FileReadError("The file is empty.");
     if (bytes.size() > maxBytes)
         throw FileReadError("The file is larger than " + std::to_string(maxBytes / 1'048'576) + " MB.");
@@ -39,6 +38,21 @@ LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName, s
     // Any other name is delimited text, whatever its extension.
     const DecodedText decoded = decodeText(bytes);
     return readCsvTable(decoded.text(), fileName);
+}
+
+}  // namespace
+
+const char* const kNotEnoughMemory = "There is not enough memory to load this file.";
+
+LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName, std::size_t maxBytes) {
+    // The limits keep every file within a few hundred megabytes; a machine
+    // that has less still sees a failed load, never a crash. The memory is
+    // free again once the error is thrown.
+    try {
+        return readTableFile(bytes, fileName, maxBytes);
+    } catch (const std::bad_alloc&) {
+        throw FileReadError(kNotEnoughMemory);
+    }
 }
 
 LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,
