@@ -97,9 +97,11 @@ bool readInBatches(std::string_view body, std::string_view container, std::strin
     std::optional<SheetCut> cut = cutContent(body, container, item, kBatchBytes);
     if (!cut) return false;
     pugi::xml_document skeleton;
-    if (!skeleton.load_buffer_inplace(cut->skeleton.data(), cut->skeleton.size(), kXmlParseOptions,
-                                      pugi::encoding_utf8))
-        return false;
+    const pugi::xml_parse_result parsedSkeleton = skeleton.load_buffer_inplace(
+        cut->skeleton.data(), cut->skeleton.size(), kXmlParseOptions, pugi::encoding_utf8);
+    // Out of memory here, the whole part would be as well.
+    checkTreeMemory(parsedSkeleton);
+    if (!parsedSkeleton) return false;
     // The batches hold this element's content: it must be the first such
     // element, and empty here.
     const pugi::xml_node first = firstElement(skeleton, container);
@@ -107,9 +109,10 @@ bool readInBatches(std::string_view body, std::string_view container, std::strin
     pugi::xml_document batch;
     for (const std::string_view text : cut->batches) {
         batch.reset();
-        if (!batch.load_buffer(text.data(), text.size(), kXmlParseOptions | pugi::parse_fragment,
-                               pugi::encoding_utf8))
-            return false;
+        const pugi::xml_parse_result parsed =
+            batch.load_buffer(text.data(), text.size(), kXmlParseOptions | pugi::parse_fragment, pugi::encoding_utf8);
+        checkTreeMemory(parsed);
+        if (!parsed) return false;
         read(batch);
     }
     return true;
@@ -126,9 +129,10 @@ void readContainer(std::string& text, std::string_view container, std::string_vi
     if (readInBatches(body, container, item, read)) return;
     restart();
     pugi::xml_document document;
-    if (!document.load_buffer_inplace(const_cast<char*>(body.data()), body.size(), kXmlParseOptions,
-                                      pugi::encoding_utf8))
-        throw FileReadError(invalid);
+    const pugi::xml_parse_result parsed = document.load_buffer_inplace(
+        const_cast<char*>(body.data()), body.size(), kXmlParseOptions, pugi::encoding_utf8);
+    checkTreeMemory(parsed);
+    if (!parsed) throw FileReadError(invalid);
     if (const pugi::xml_node element = firstElement(document, container)) read(element);
 }
 

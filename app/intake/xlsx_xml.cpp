@@ -1,6 +1,8 @@
 #include "intake/xlsx_xml.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -104,7 +106,39 @@ void replaceInvalidReferences(std::string& text) {
     }
 }
 
+// Every tree allocation carries its size, so the trees' memory is counted.
+struct alignas(std::max_align_t) TreeBlock {
+    std::size_t size;
+};
+
+thread_local std::size_t treeBytes = 0;  // held by the trees of this thread
+
+void* allocateTree(std::size_t size) {
+    if (size > kMaxXmlTreeBytes - treeBytes) return nullptr;  // the parser reports it as out of memory
+    auto* block = static_cast<TreeBlock*>(std::malloc(sizeof(TreeBlock) + size));
+    if (block == nullptr) return nullptr;
+    block->size = size;
+    treeBytes += size;
+    return block + 1;
+}
+
+void deallocateTree(void* pointer) {
+    if (pointer == nullptr) return;
+    TreeBlock* block = static_cast<TreeBlock*>(pointer) - 1;
+    treeBytes -= block->size;
+    std::free(block);
+}
+
+// Installed before any tree exists: the parser is used by the workbook reader only.
+[[maybe_unused]] const bool treeAllocationCounted =
+    (pugi::set_memory_management_functions(allocateTree, deallocateTree), true);
+
 }  // namespace
+
+void checkTreeMemory(const pugi::xml_parse_result& result) {
+    if (result.status == pugi::status_out_of_memory)
+        throw FileReadError("This XLSX file is too large to open safely.");
+}
 
 std::string_view prepareXmlText(std::string& text) {
     if (!isValidUtf8(text)) text = repairUtf8(text);
@@ -118,6 +152,7 @@ void parseXmlPart(std::string& text, pugi::xml_document& document, std::string_v
     const std::string_view body = prepareXmlText(text);
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(
         const_cast<char*>(body.data()), body.size(), kXmlParseOptions, pugi::encoding_utf8);
+    checkTreeMemory(parsed);
     if (!parsed) throw FileReadError("The XLSX file contains invalid " + std::string(label) + ".");
 }
 

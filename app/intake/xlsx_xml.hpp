@@ -24,10 +24,21 @@ inline constexpr unsigned kXmlParseOptions =
 // UTF-8. Returns the text after a byte-order mark, a view into `text`.
 std::string_view prepareXmlText(std::string& text);
 
+// At most this much memory in the parsed trees of one thread at a time. A
+// tree takes up to 16 times its text when the elements are tiny, so a part of
+// millions of empty elements would take half a gigabyte and more; real parts
+// are read a batch of rows at a time and never come near it.
+inline constexpr std::size_t kMaxXmlTreeBytes = 128u << 20;
+
+// Throws FileReadError "This XLSX file is too large to open safely." when a
+// parse failed for want of memory (the tree passed kMaxXmlTreeBytes).
+void checkTreeMemory(const pugi::xml_parse_result& result);
+
 // Parses a part in place into `document`: repairs malformed UTF-8, refuses
 // any document type or entity declaration before the parser sees it, skips a
 // byte-order mark. `text` is modified and must outlive `document`. Throws
-// FileReadError naming `label` when the part is not well-formed XML.
+// FileReadError naming `label` when the part is not well-formed XML, and as
+// checkTreeMemory does.
 void parseXmlPart(std::string& text, pugi::xml_document& document, std::string_view label);
 
 // Whether `name` (a qualified name) has the local name `local`: the part

@@ -50,6 +50,10 @@ std::string workbookOfNestedInlineCells(int depth, std::size_t length) {
     return workbookWithSheet(sheet("<row>" + repeated(cell, depth) + repeated("</c>", depth) + "</row>"));
 }
 
+std::string workbookOfEmptyCells(int count) {
+    return workbookWithSheet(sheet("<row><c><v>h</v></c>" + repeated("<c/>", count) + "</row><row><c><v>1</v></c></row>"));
+}
+
 std::string workbookOfEmptyStrings(int count) {
     return workbookWithSheet(sheet("<row><c><v>h</v></c></row><row><c t=\"s\"><v>0</v></c><c><v>1</v></c></row>"),
                              "<sst>" + repeated("<si/>", count) + "</sst>");
@@ -75,6 +79,7 @@ std::vector<HostileInput> hostileInputs() {
         {"nested-strings-30000.xlsx", workbookOfNestedStrings(30'000), kInvalidStrings},
         {"nested-strings-100000.xlsx", workbookOfNestedStrings(100'000), kInvalidStrings},
         {"wide-rows.xlsx", workbookOfWideRows(1'830), "", 1'829, 16'384},
+        {"empty-cells.xlsx", workbookOfEmptyCells(8'000'000), "This XLSX file is too large to open safely."},
         {"empty-strings.xlsx", workbookOfEmptyStrings(6'000'000), "", 1, 1},
         {"short-rows.csv", shortRowsUnderWideHeader(200, 150'001), "", 150'001, 200},
     };

@@ -39,6 +39,10 @@ std::string workbookOfNestedStrings(int depth);
 // characters.
 std::string workbookOfNestedInlineCells(int depth, std::size_t length);
 
+// A workbook whose one row holds `count` empty cells: a tree of
+// millions of tiny elements.
+std::string workbookOfEmptyCells(int count);
+
 // A workbook with `count` empty shared strings and a two-row sheet.
 std::string workbookOfEmptyStrings(int count);
 
