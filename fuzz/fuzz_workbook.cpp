@@ -17,8 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             readWorkbookTable(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.xlsx");
         FUZZ_CHECK(table.columnCount() >= 1 && table.headers().size() == table.keys().size());
         for (const auto& header : table.headers()) FUZZ_CHECK(trimText(header) == header && isWellFormedUtf8(header));
-        for (std::size_t r = 0; r < table.rowCount(); ++r)
-            for (std::size_t c = 0; c < table.columnCount(); ++c) {
+        // A few kilobytes can describe 200,000 rows of 16,384 columns, stored
+        // in megabytes: the first 200,000 positions are checked.
+        std::size_t checked = 0;
+        for (std::size_t r = 0; r < table.rowCount() && checked < 200'000; ++r)
+            for (std::size_t c = 0; c < table.columnCount(); ++c, ++checked) {
                 const std::string_view cell = table.cell(r, c);
                 FUZZ_CHECK(trimText(cell) == cell && isWellFormedUtf8(cell));
             }

@@ -34,8 +34,8 @@ inline constexpr std::size_t kMaxTableText = 128u << 20;
 extern const char* const kTooMuchText;  // "The file's cells hold more than 128 MB of text."
 
 // At most this many columns, as in spreadsheet programs. Every column costs
-// a header, a key and a cell per row, so a header line of millions of
-// delimiters must not get that far.
+// a header and a key, and every reader of the table a step per row, so a
+// header line of millions of delimiters must not get that far.
 inline constexpr std::size_t kMaxTableColumns = 16'384;
 extern const char* const kTooManyColumns;  // "The file has more than 16384 columns."
 
