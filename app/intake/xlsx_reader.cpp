@@ -139,6 +139,7 @@ void readContainer(std::string& text, std::string_view container, std::string_vi
 void readSharedStrings(ZipContainer& zip, SharedStrings& strings) {
     std::optional<std::string> text = readEntry(zip, kSharedStringsPart);
     if (!text) return;
+    strings.reserveFor(text->size());
     readContainer(
         *text, "sst", "si", kInvalidSharedStrings,
         [&](pugi::xml_node parent) {

@@ -26,6 +26,9 @@ public:
     // below an si: a structure no workbook has.
     bool addStringsBelow(pugi::xml_node parent);
     void clear();
+    // Room for the strings of a part of `partBytes`: one per 5 bytes ("<si/>")
+    // at most. Room never used is never touched, so it costs no memory.
+    void reserveFor(std::size_t partBytes) { entries_.reserve(partBytes / 5); }
 
 private:
     struct Entry {
