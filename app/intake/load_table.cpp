@@ -31,7 +31,7 @@ LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName, s
     if (isWorkbook(bytes, lowerName)) {
         WorkbookRows workbook = readWorkbookRows(bytes);
         if (workbook.rows.size() > kMaxWorkbookRows) throw FileReadError("The file has more than 200000 rows.");
-        return buildLoadedTable(workbook.rows, fileName, std::move(workbook.sheetName));
+        return buildLoadedTable(workbook.rows, fileName, std::move(workbook.sheetName), workbook.rowNumbers);
     }
     if (endsWith(lowerName, ".xls"))
         throw FileReadError("Old .xls files are not supported. Save the file as .xlsx or .csv.");
@@ -42,7 +42,8 @@ LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName, s
 }
 
 LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,
-                             std::optional<std::string> sheetName) {
+                             std::optional<std::string> sheetName,
+                             const std::vector<std::size_t>& rowNumbers) {
     // A header row without a single cell is no header row.
     if (rows.size() < 2 || rows.front().empty())
         throw FileReadError(kNeedsDataRows);
@@ -52,6 +53,7 @@ LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,
     if (rows.front().size() > kMaxTableColumns) throw FileReadError(kTooManyColumns);
     TableBuilder builder(rows.front(), textSize, (rows.size() - 1) * rows.front().size());
     for (std::size_t r = 1; r < rows.size(); ++r) {
+        if (r < rowNumbers.size()) builder.setNextFileRow(rowNumbers[r]);
         for (const auto& cell : rows[r]) builder.addCell(cell);
         if (const char* failure = TableBuilder::failureMessage(builder.endRow())) throw FileReadError(failure);
     }

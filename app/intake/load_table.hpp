@@ -23,8 +23,11 @@ LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName,
                           std::size_t maxBytes = kDefaultMaxFileBytes);
 
 // The shared last step of both formats: trims cells, forms column keys,
-// leaves out blank rows. Throws FileReadError with fewer than two rows.
+// leaves out blank rows. `rowNumbers`, when given, hold each row's number in
+// its file (the header's first); without them the header is row 1 and the
+// rows follow without gaps. Throws FileReadError with fewer than two rows.
 LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,
-                             std::optional<std::string> sheetName);
+                             std::optional<std::string> sheetName,
+                             const std::vector<std::size_t>& rowNumbers = {});
 
 }  // namespace tallyrise

@@ -51,6 +51,7 @@ void TableBuilder::addCell(std::string_view cell) {
 TableBuilder::RowOutcome TableBuilder::endRow() {
     const std::size_t filled = std::min(column_, headers_.size());
     column_ = 0;
+    const std::size_t fileRow = nextFileRow_++;
     if (rowBlank_) {
         cellText_.resize(rowTextStart_);
         cellEnds_.resize(cellEnds_.size() - filled);
@@ -63,8 +64,20 @@ TableBuilder::RowOutcome TableBuilder::endRow() {
     cellEnds_.resize(cellEnds_.size() + headers_.size() - filled,
                      static_cast<std::uint32_t>(cellText_.size()));
     rowTextStart_ = cellText_.size();
+    noteFileRow(fileRow);
     ++rowCount_;
     return RowOutcome::kept;
+}
+
+void TableBuilder::noteFileRow(std::size_t fileRow) {
+    const std::size_t expected =
+        fileRowJumps_.empty() ? rowCount_ + 2
+                              : fileRowJumps_.back().fileRow + (rowCount_ - fileRowJumps_.back().row);
+    if (fileRow == expected) return;
+    // Row numbers past 32 bits come only from a sheet's own row attributes.
+    constexpr std::size_t kLargest = std::numeric_limits<std::uint32_t>::max();
+    fileRowJumps_.push_back({static_cast<std::uint32_t>(rowCount_),
+                             static_cast<std::uint32_t>(std::min(fileRow, kLargest))});
 }
 
 const char* TableBuilder::failureMessage(RowOutcome outcome) {
@@ -83,7 +96,7 @@ const char* TableBuilder::failureMessage(RowOutcome outcome) {
 LoadedTable TableBuilder::finish(const std::string& fileName, std::optional<std::string> sheetName) {
     std::vector<std::string> keys = makeColumnKeys(headers_);
     return LoadedTable(fileName, std::move(sheetName), std::move(headers_), std::move(keys),
-                       std::move(cellText_), std::move(cellEnds_));
+                       std::move(cellText_), std::move(cellEnds_), std::move(fileRowJumps_));
 }
 
 }  // namespace tallyrise

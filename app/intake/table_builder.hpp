@@ -57,6 +57,11 @@ public:
     // Ends the row. After a failure outcome the builder must not be used.
     RowOutcome endRow();
 
+    // The row ended next has this number in its file (the header being row 1
+    // unless blank rows come first); the rows after it count on from there,
+    // blank ones included. Without a call the first row is file row 2.
+    void setNextFileRow(std::size_t fileRow) { nextFileRow_ = fileRow; }
+
     std::size_t rowCount() const { return rowCount_; }
     std::size_t columnCount() const { return headers_.size(); }
 
@@ -66,6 +71,9 @@ public:
     static const char* failureMessage(RowOutcome outcome);
 
 private:
+    // Records a jump when the kept row's file row breaks the count.
+    void noteFileRow(std::size_t fileRow);
+
     std::vector<std::string> headers_;
     std::string cellText_;
     std::vector<std::uint32_t> cellEnds_;
@@ -73,6 +81,8 @@ private:
     bool rowBlank_ = true;           // no non-blank cell in the current row yet
     std::size_t rowTextStart_ = 0;   // where the current row's text begins
     std::size_t rowCount_ = 0;
+    std::size_t nextFileRow_ = 2;        // file row number of the current row
+    std::vector<FileRowJump> fileRowJumps_;
 };
 
 }  // namespace tallyrise

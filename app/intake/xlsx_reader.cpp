@@ -236,12 +236,29 @@ std::vector<std::string> readRow(pugi::xml_node row, const CellContext& context,
     return cells;
 }
 
-// Appends the rows below `root`, in document order; blank rows are left
-// out and row numbers unused. When the walk meets the element whose name is
-// stored at `hookName`, atHook() runs there; it returns false to give up.
-// Returns false when it gave up, or when a hook was asked for and never met.
+// The sheet's rows read so far and the number of the last row element seen.
+struct SheetRows {
+    RawRows rows;
+    std::vector<std::size_t> numbers;  // each kept row's number in the sheet
+    std::size_t lastNumber = 0;
+};
+
+// A row element's number: its "r" attribute, or the one after the previous
+// row when it has none (or one that is no row number at all).
+std::size_t rowNumberOf(pugi::xml_node row, std::size_t previous) {
+    constexpr std::int64_t kLargestRowNumber = 1'048'576;  // as in spreadsheet programs
+    const std::optional<std::int64_t> number = parseInteger(row.attribute("r").value());
+    if (number && *number >= 1 && *number <= kLargestRowNumber) return static_cast<std::size_t>(*number);
+    return previous + 1;
+}
+
+// Appends the rows below `root`, in document order, with their numbers;
+// blank rows are left out but keep their numbers. When the walk meets the
+// element whose name is stored at `hookName`, atHook() runs there; it
+// returns false to give up. Returns false when it gave up, or when a hook was
+// asked for and never met.
 template <class AtHook>
-bool collectRows(pugi::xml_node root, const CellContext& context, RawRows& rows, std::size_t& width,
+bool collectRows(pugi::xml_node root, const CellContext& context, SheetRows& sheet, std::size_t& width,
                  CellBudget& budget, const char* hookName, AtHook&& atHook) {
     bool hookMet = hookName == nullptr;
     for (pugi::xml_node node = root.first_child(); node;) {
@@ -261,10 +278,12 @@ bool collectRows(pugi::xml_node root, const CellContext& context, RawRows& rows,
         bool hasNestedRow = false;
         std::vector<std::string> cells = readRow(node, context, width, hasNestedRow);
         width = cells.size();
+        sheet.lastNumber = rowNumberOf(node, sheet.lastNumber);
         for (const std::string& cell : cells) {
             if (!isBlankText(cell)) {
                 budget.take(cells.size());
-                rows.push_back(std::move(cells));
+                sheet.rows.push_back(std::move(cells));
+                sheet.numbers.push_back(sheet.lastNumber);
                 break;
             }
         }
@@ -276,7 +295,7 @@ bool collectRows(pugi::xml_node root, const CellContext& context, RawRows& rows,
 
 // Reads the rows through a cut of the sheet into batches; false when the cut
 // does not hold, and the sheet must be parsed whole.
-bool readRowsInBatches(std::string_view body, const CellContext& context, RawRows& rows) {
+bool readRowsInBatches(std::string_view body, const CellContext& context, SheetRows& rows) {
     constexpr std::size_t kBatchBytes = 1 << 20;
     std::optional<SheetCut> cut = cutSheet(body, kBatchBytes);
     if (!cut) return false;
@@ -301,19 +320,19 @@ bool readRowsInBatches(std::string_view body, const CellContext& context, RawRow
                        readBatches);
 }
 
-RawRows readSheetRows(ZipContainer& zip, const std::string& partName, const CellContext& context) {
+SheetRows readSheetRows(ZipContainer& zip, const std::string& partName, const CellContext& context) {
     std::string text = readRequiredEntry(zip, partName);
     const std::string_view body = prepareXmlText(text);
-    RawRows rows;
+    SheetRows rows;
     // A guess that real sheets stay under (their rows take 100 bytes and
     // more), saving the copies of growing; room never used is never touched.
     constexpr std::size_t kRowXmlGuess = 64;
-    rows.reserve(body.size() / kRowXmlGuess);
+    rows.rows.reserve(body.size() / kRowXmlGuess);
     if (readRowsInBatches(body, context, rows)) return rows;
 
     // The whole sheet at once: the parser's verdict on the part, and the
     // rows of any sheet whose cut does not hold.
-    rows.clear();
+    rows = SheetRows();
     pugi::xml_document sheet;
     if (!sheet.load_buffer_inplace(const_cast<char*>(body.data()), body.size(), kXmlParseOptions,
                                    pugi::encoding_utf8))
@@ -337,7 +356,9 @@ WorkbookRows readWorkbookRows(std::string_view bytes) {
     context.dateStyles = readDateStyles(zip);
 
     WorkbookRows result;
-    result.rows = readSheetRows(zip, partName, context);
+    SheetRows sheet = readSheetRows(zip, partName, context);
+    result.rows = std::move(sheet.rows);
+    result.rowNumbers = std::move(sheet.numbers);
     result.sheetName = choice.name;
     return result;
 }

@@ -13,8 +13,9 @@ namespace tallyrise {
 inline constexpr std::size_t kMaxWorkbookRows = 200'000;
 
 struct WorkbookRows {
-    RawRows rows;           // header first, blank rows left out
-    std::string sheetName;  // "Sheet1" when the workbook names none
+    RawRows rows;                        // header first, blank rows left out
+    std::vector<std::size_t> rowNumbers;  // each row's number in the sheet, from 1
+    std::string sheetName;               // "Sheet1" when the workbook names none
 };
 
 // Reads the first worksheet of an XLSX workbook. Throws FileReadError.
