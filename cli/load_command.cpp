@@ -26,6 +26,10 @@ constexpr std::size_t kMaxShownWidth = 40;
 // Output is gathered in chunks of this size before it is written.
 constexpr std::size_t kChunkBytes = 1 << 16;
 
+// The mapping this command shows: the four payment columns, as scripts know
+// it. The status column is the report's business (its data check names it).
+constexpr const char* kShownMapping[] = {"customer", "date", "amount", "interval"};
+
 std::string jsonText(std::string_view text) {
     return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -57,8 +61,7 @@ private:
 
 // The object the tool promises its users, written row by row so that a large
 // table never exists a second time as a JSON tree.
-void writeJson(const LoadedTable& table, const OptionValues& mapping, const ToolDefinition& tool,
-               std::ostream& out) {
+void writeJson(const LoadedTable& table, const OptionValues& mapping, std::ostream& out) {
     ChunkedWriter writer(out);
     writer << "{\"fileName\":" << jsonText(table.fileName()) << ",\"sheetName\":"
            << (table.sheetName() ? jsonText(*table.sheetName()) : "null") << ",\"headers\":"
@@ -78,9 +81,8 @@ void writeJson(const LoadedTable& table, const OptionValues& mapping, const Tool
     }
     writer << "],\"mapping\":{";
     bool first = true;
-    for (const auto& option : tool.options) {
-        if (option.kind != OptionKind::column) continue;
-        writer << (first ? "" : ",") << jsonText(option.id) << ":" << jsonText(mapping.at(option.id));
+    for (const char* id : kShownMapping) {
+        writer << (first ? "" : ",") << jsonText(id) << ":" << jsonText(mapping.at(id));
         first = false;
     }
     writer << "}}\n";
@@ -134,8 +136,7 @@ ShownCell shownCell(std::string_view cell, bool keepText = true) {
     return shown;
 }
 
-void writeText(const LoadedTable& table, const OptionValues& mapping, const ToolDefinition& tool,
-               std::ostream& out) {
+void writeText(const LoadedTable& table, const OptionValues& mapping, std::ostream& out) {
     ChunkedWriter writer(out);
     writer << "File: " << table.fileName() << "\n";
     if (table.sheetName()) writer << "Sheet: " << *table.sheetName() << "\n";
@@ -163,11 +164,10 @@ void writeText(const LoadedTable& table, const OptionValues& mapping, const Tool
     for (std::size_t r = 0; r < table.rowCount(); ++r) writeLine([&](std::size_t c) { return table.cell(r, c); });
 
     writer << "\nColumn mapping:\n";
-    for (const auto& option : tool.options) {
-        if (option.kind != OptionKind::column) continue;
-        const std::string& key = mapping.at(option.id);
+    for (const std::string id : kShownMapping) {
+        const std::string& key = mapping.at(id);
         const auto column = table.columnIndex(key);
-        writer << "  " << option.id << std::string(10 - std::min<std::size_t>(option.id.size(), 9), ' ')
+        writer << "  " << id << std::string(10 - std::min<std::size_t>(id.size(), 9), ' ')
                << (column ? key + " (" + table.headers()[*column] + ")" : std::string("(none)")) << "\n";
     }
 }
@@ -198,9 +198,9 @@ int runLoadCommand(const Arguments& arguments) {
         for (const auto& option : tool.options) mapping[option.id] = option.defaultValue;
         autoMapOptionValues(tool, TableMap{{tool.slots.front().id, table}}, mapping);
         if (json)
-            writeJson(*table, mapping, tool, std::cout);
+            writeJson(*table, mapping, std::cout);
         else
-            writeText(*table, mapping, tool, std::cout);
+            writeText(*table, mapping, std::cout);
         std::cout.flush();
         return kExitOk;
     } catch (const FileReadError& error) {

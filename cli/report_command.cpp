@@ -15,6 +15,7 @@
 
 #include "analysis/column_mapping.hpp"
 #include "analysis/mrr_engine.hpp"
+#include "analysis/payment_ledger.hpp"
 #include "cli_io.hpp"
 #include "commands.hpp"
 #include "frame/tool_definition.hpp"
@@ -27,12 +28,16 @@
 namespace tallyrise::cli {
 namespace {
 
+// The columns the heading names; their flags set them.
 constexpr const char* kColumnOptions[] = {"customer", "date", "amount", "interval"};
+// Further column flags; the data check tells what they did.
+constexpr const char* kMoreColumnOptions[] = {"status"};
 
 struct ReportRequest {
     std::optional<std::string> file;
     bool sample = false;
     OptionValues overrides;  // option id -> column key given by a flag
+    std::string through;     // YYYY-MM, or empty for every month
     std::string format = "text";
     std::optional<std::size_t> table;
     std::optional<std::string> output;
@@ -45,6 +50,8 @@ struct UsageProblem {
 
 bool isColumnOption(const std::string& name) {
     for (const char* id : kColumnOptions)
+        if (name == id) return true;
+    for (const char* id : kMoreColumnOptions)
         if (name == id) return true;
     return false;
 }
@@ -82,6 +89,7 @@ ReportRequest parseArguments(const Arguments& arguments) {
             argument.resize(equals);
         }
         const bool known = argument == "--format" || argument == "--table" || argument == "-o" ||
+                           argument == "--through" ||
                            (argument.starts_with("--") && isColumnOption(argument.substr(2)));
         if (!known) throw UsageProblem{"unknown option '" + argument + "'"};
         if (!value) {
@@ -94,6 +102,10 @@ ReportRequest parseArguments(const Arguments& arguments) {
             request.format = *value;
         } else if (argument == "--table") {
             request.table = tableNumber(*value);
+        } else if (argument == "--through") {
+            if (!parseMonthKey(*value))
+                throw UsageProblem{"--through needs a month as YYYY-MM, not '" + *value + "'"};
+            request.through = *value;
         } else if (argument == "-o") {
             if (value->empty()) throw UsageProblem{"-o needs a file path"};
             request.output = *value;
@@ -181,7 +193,9 @@ int runReportCommand(const Arguments& arguments) {
         const LoadedTablePtr table = loadRequestedTable(request);
         const TableMap tables{{"pay", table}};
         const OptionValues columns = chooseColumns(tables, *table, request.overrides);
-        const AnalysisReport report = analyzePayments(tables, columns);
+        OptionValues options = columns;
+        options["through"] = request.through;
+        const AnalysisReport report = analyzePayments(tables, options);
         writeOutput(request, render(request, report, *table, columns));
         return kExitOk;
     } catch (const UsageProblem& problem) {

@@ -3,9 +3,39 @@
 #include <nlohmann/json.hpp>
 
 namespace tallyrise::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json valueCounts(const std::vector<ValueCount>& values, const char* name) {
+    Json list = Json::array();
+    for (const ValueCount& value : values) list.push_back({{name, value.value}, {"rows", value.rows}});
+    return list;
+}
+
+Json dataCheckJson(const DataCheck& check) {
+    Json leftOut = Json::array();
+    for (const LeftOutRows& rows : check.leftOut) {
+        Json examples = Json::array();
+        for (const RowExample& example : rows.examples)
+            examples.push_back({{"row", example.row}, {"text", example.text}});
+        leftOut.push_back({{"reason", leftOutReasonName(rows.reason)},
+                           {"count", rows.count},
+                           {"examples", std::move(examples)}});
+    }
+    return {{"rowsRead", check.rowsRead},
+            {"rowsUsed", check.rowsUsed},
+            {"leftOut", std::move(leftOut)},
+            {"blankCustomer", check.blankCustomer},
+            {"lastDate", check.lastDate},
+            {"partialMonth", check.partialMonth ? Json(*check.partialMonth) : Json(nullptr)},
+            {"currencies", valueCounts(check.currencies, "code")},
+            {"statusWarnings", valueCounts(check.statusWarnings, "value")}};
+}
+
+}  // namespace
 
 std::string reportAsJson(const AnalysisReport& report) {
-    using Json = nlohmann::ordered_json;
     Json cards = Json::array();
     for (const MetricCard& card : report.cards)
         cards.push_back({{"label", card.label}, {"value", card.value}, {"tone", toneName(card.tone)}});
@@ -23,7 +53,8 @@ std::string reportAsJson(const AnalysisReport& report) {
     const Json object = {{"cards", std::move(cards)},
                          {"note", report.note},
                          {"findings", std::move(findings)},
-                         {"tables", std::move(tables)}};
+                         {"tables", std::move(tables)},
+                         {"dataCheck", dataCheckJson(report.dataCheck)}};
     return object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

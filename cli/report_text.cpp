@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "results/data_check_text.hpp"
+
 namespace tallyrise::cli {
 namespace {
 
@@ -40,6 +42,15 @@ void appendTable(std::string& out, const ResultTable& table) {
     if (table.rows.empty()) out += "(no rows)\n";
 }
 
+void appendDataCheck(std::string& out, const DataCheck& check) {
+    out += "\n" + std::string(kDataCheckTitle) + "\n  " + dataCheckSummary(check) + "\n";
+    if (!check.leftOut.empty()) out += "  Left out:\n";
+    for (const LeftOutRows& rows : check.leftOut)
+        out += "    " + std::string(leftOutReasonLabel(rows.reason)) + ": " + std::to_string(rows.count) +
+               "  (" + leftOutExamples(rows) + ")\n";
+    for (const std::string& note : dataCheckNotes(check)) out += "  " + note + "\n";
+}
+
 }  // namespace
 
 std::string reportAsText(const AnalysisReport& report, const std::string& heading) {
@@ -67,6 +78,7 @@ std::string reportAsText(const AnalysisReport& report, const std::string& headin
             out += "\n    " + finding.detail + "\n";
         }
     }
+    if (hasDataCheck(report.dataCheck)) appendDataCheck(out, report.dataCheck);
     for (const ResultTable& table : report.tables) {
         out += "\n";
         appendTable(out, table);

@@ -6,7 +6,9 @@
 
 #include "analysis/number_format.hpp"
 #include "analysis/payment_ledger.hpp"
+#include "analysis/retention.hpp"
 #include "analysis/revenue_movement.hpp"
+#include "analysis/row_screening.hpp"
 
 namespace tallyrise {
 namespace {
@@ -52,7 +54,34 @@ PaymentColumns chosenColumns(const LoadedTable& table, const OptionValues& optio
     columns.amount = required("amount");
     if (const std::string interval = optionValue(options, "interval"); !interval.empty())
         columns.interval = table.columnIndex(interval);
+    if (const std::string status = optionValue(options, "status"); !status.empty())
+        columns.status = table.columnIndex(status);
     return columns;
+}
+
+PaymentReading readingFor(const LoadedTable& table, const OptionValues& options) {
+    PaymentReading reading;
+    const std::string through = optionValue(options, "through");
+    if (through == kThroughLastCompleteMonth) {
+        reading.throughLastCompleteMonth = true;
+    } else if (!through.empty()) {
+        reading.through = parseMonthKey(through);
+        if (!reading.through) throw AnalysisError("Report through needs a month written as YYYY-MM.");
+    }
+    reading.currency = firstColumnWhere(table, isCurrencyKey);
+    reading.statusToCheck = firstColumnWhere(table, isStatusKey);
+    return reading;
+}
+
+// The data check of the pass, with the month the data stops short in when
+// the report ends there.
+DataCheck dataCheckOf(const PaymentLedger& ledger) {
+    DataCheck check = ledger.dataCheck();
+    const CalendarDate last = ledger.lastDate();
+    check.lastDate = isoDate(last);
+    if (monthIndex(last.year, last.month) == ledger.endMonth() && !isLastDayOfMonth(last))
+        check.partialMonth = monthKey(ledger.endMonth());
+    return check;
 }
 
 // Change against the month before in percent with one decimal; empty for
@@ -118,7 +147,7 @@ Tone churnTone(double churn) {
 
 AnalysisReport analyzePayments(const TableMap& tables, const OptionValues& options) {
     const LoadedTable& table = paymentsTable(tables);
-    const PaymentLedger ledger = readPayments(table, chosenColumns(table, options));
+    const PaymentLedger ledger = readPayments(table, chosenColumns(table, options), readingFor(table, options));
     const std::vector<MonthMovement> movement = computeMovement(ledger);
     const double churn = averageRevenueChurn(movement);
 
@@ -137,7 +166,14 @@ AnalysisReport analyzePayments(const TableMap& tables, const OptionValues& optio
         {"MoM growth", lastGrowth.empty() ? "-" : lastGrowth, Tone::neutral},
     };
     report.note = kNote;
+    report.dataCheck = dataCheckOf(ledger);
 
+    // An incomplete last month comes first: it explains the findings after it.
+    if (const auto& partial = report.dataCheck.partialMonth)
+        report.findings.push_back(
+            {Severity::medium, "Data ends on " + report.dataCheck.lastDate + ": " + *partial + " is not complete",
+             "Its MRR, growth and the customers listed as stopped paying may change once the month is over.",
+             std::nullopt});
     if (std::isfinite(churn) && churn > kHighChurn)
         report.findings.push_back(
             {Severity::high, "Revenue churn is high",
@@ -159,6 +195,7 @@ AnalysisReport analyzePayments(const TableMap& tables, const OptionValues& optio
 
     report.tables.push_back(movementTable(ledger, movement));
     report.tables.push_back(cohortTable(computeCohorts(ledger)));
+    report.tables.push_back(retentionTable(ledger, movement));
     return report;
 }
 

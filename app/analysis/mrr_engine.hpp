@@ -6,8 +6,14 @@
 
 namespace tallyrise {
 
-// Reads the table of slot "pay" with the options customer, date, amount and
-// interval. Pure; throws AnalysisError with a user-facing message.
+// The value of the option "through" that makes the report end with the last
+// month the data covers to its last day. Otherwise the option holds a month
+// key (YYYY-MM), or nothing for every month up to the latest date.
+inline constexpr const char* kThroughLastCompleteMonth = "last complete month";
+
+// Reads the table of slot "pay" with the options customer, date, amount,
+// interval, status and through. Pure; throws AnalysisError with a
+// user-facing message.
 AnalysisReport analyzePayments(const TableMap& tables, const OptionValues& options);
 
 }  // namespace tallyrise

@@ -7,6 +7,7 @@
 #include "analysis/amount_parsing.hpp"
 #include "analysis/date_parsing.hpp"
 #include "analysis/report.hpp"
+#include "analysis/row_screening.hpp"
 #include "analysis/text_scan.hpp"
 
 namespace tallyrise {
@@ -123,30 +124,92 @@ std::string_view cellOf(const LoadedTable& table, std::size_t row,
     return column ? table.cell(row, *column) : std::string_view();
 }
 
-// The rows that count, in file order, and the month of the latest readable
-// date of any row (nothing when no date is readable).
+MonthIndex monthOf(CalendarDate date) { return monthIndex(date.year, date.month); }
+
+// The last month the data covers to its last day: the latest date's own
+// month when that date is its last day, else the month before.
+std::optional<MonthIndex> lastCompleteMonth(std::span<const std::string_view> dateCells, DateOrder order) {
+    std::optional<CalendarDate> latest;
+    for (const std::string_view cell : dateCells)
+        if (const auto date = parseDate(cell, order); date && (!latest || *date > *latest)) latest = date;
+    if (!latest) return std::nullopt;
+    return isLastDayOfMonth(*latest) ? monthOf(*latest) : monthOf(*latest) - 1;
+}
+
+// What the payment pass learns besides the payments.
+struct PassFindings {
+    std::optional<MonthIndex> endMonth;   // of the latest readable date not after the through month
+    std::optional<CalendarDate> lastDate;  // latest readable date of the whole table
+    DataCheckTally tally;
+};
+
+// The rows that count, in file order. Each other row is left out with the
+// first reason that applies, in the order of LeftOutReason.
 std::vector<CountedPayment> readCountedPayments(const LoadedTable& table, const PaymentColumns& columns,
-                                                std::optional<MonthIndex>& endMonth) {
+                                                const PaymentReading& reading, PassFindings& found) {
     const std::size_t rows = table.rowCount();
     std::vector<std::string_view> dateCells(rows);
     for (std::size_t r = 0; r < rows; ++r) dateCells[r] = cellOf(table, r, columns.date);
     const DateOrder order = detectDateOrder(dateCells);
+    const std::optional<MonthIndex> through =
+        reading.throughLastCompleteMonth ? lastCompleteMonth(dateCells, order) : reading.through;
+    const std::optional<std::size_t> statusColumn = columns.status ? columns.status : reading.statusToCheck;
 
     std::vector<CountedPayment> payments;
     payments.reserve(rows);
+    DataCheckTally& tally = found.tally;
     for (std::size_t r = 0; r < rows; ++r) {
-        const auto date = parseDate(dateCells[r], order);
-        if (!date) continue;
-        const MonthIndex month = monthIndex(date->year, date->month);
-        // A refund or zero row dated later still extends the months shown.
-        if (!endMonth || month > *endMonth) endMonth = month;
+        const std::string_view dateText = dateCells[r];
+        if (dateText.empty()) {
+            tally.leaveOut(LeftOutReason::noDate, table.fileRow(r), dateText);
+            continue;
+        }
+        const auto date = parseDate(dateText, order);
+        if (!date) {
+            tally.leaveOut(LeftOutReason::badDate, table.fileRow(r), dateText);
+            continue;
+        }
+        if (!found.lastDate || *date > *found.lastDate) found.lastDate = date;
+        const MonthIndex month = monthOf(*date);
+        const bool afterThrough = through && month > *through;
+        // A refund or zero row dated later still extends the months shown;
+        // a row after the through month is as if absent.
+        if (!afterThrough && (!found.endMonth || month > *found.endMonth)) found.endMonth = month;
 
-        const auto amount = parseAmount(cellOf(table, r, columns.amount));
-        if (!amount || !(*amount > 0)) continue;
+        const std::string_view amountText = cellOf(table, r, columns.amount);
+        const auto amount = parseAmount(amountText);
+        const std::optional<LeftOutReason> amountProblem =
+            amountText.empty() ? LeftOutReason::noAmount
+            : !amount          ? LeftOutReason::badAmount
+            : *amount == 0     ? LeftOutReason::zeroAmount
+            : *amount < 0      ? std::optional(LeftOutReason::negativeAmount)
+                               : std::nullopt;
+        if (amountProblem) {
+            tally.leaveOut(*amountProblem, table.fileRow(r), amountText);
+            continue;
+        }
+        if (statusColumn) {
+            const std::string_view status = table.cell(r, *statusColumn);
+            if (meansNotPaid(status)) {
+                tally.noteNotPaidStatus(status);
+                if (columns.status) {
+                    tally.leaveOut(LeftOutReason::notPaid, table.fileRow(r), status);
+                    continue;
+                }
+            }
+        }
+        if (afterThrough) {
+            tally.leaveOut(LeftOutReason::afterThrough, table.fileRow(r), dateText);
+            continue;
+        }
+
         const std::string_view key = cellOf(table, r, columns.customer);
+        tally.count(key, cellOf(table, r, reading.currency));
         const bool yearly = columns.interval && isYearly(table.cell(r, *columns.interval));
         payments.push_back({key, std::hash<std::string_view>()(key), month, *amount, yearly});
     }
+    // The months end at the through month, also when the data ends earlier.
+    if (through) found.endMonth = through;
     return payments;
 }
 
@@ -175,6 +238,15 @@ std::string monthKey(MonthIndex month) {
     return key;
 }
 
+std::optional<MonthIndex> parseMonthKey(std::string_view key) {
+    if (key.size() != 7 || key[4] != '-' || scan::digitRun(key, 0) != 4 || scan::digitRun(key, 5) != 2)
+        return std::nullopt;
+    const int year = scan::digitsValue(key.substr(0, 4));
+    const int month = scan::digitsValue(key.substr(5, 2));
+    if (year < 1000 || month < 1 || month > 12) return std::nullopt;
+    return monthIndex(year, month);
+}
+
 std::string_view PaymentLedger::customerKey(std::size_t customer) const {
     const std::size_t from = customerKeyEnds_[customer];
     return std::string_view(customerText_).substr(from, customerKeyEnds_[customer + 1] - from);
@@ -192,9 +264,10 @@ double PaymentLedger::mrrIn(std::size_t customer, MonthIndex month) const {
     return found != months.end() && found->month == month ? found->mrr : 0.0;
 }
 
-PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& columns) {
-    std::optional<MonthIndex> endMonth;
-    std::vector<CountedPayment> payments = readCountedPayments(table, columns, endMonth);
+PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& columns,
+                           const PaymentReading& reading) {
+    PassFindings found;
+    std::vector<CountedPayment> payments = readCountedPayments(table, columns, reading, found);
 
     // Number the customers in the order of their first counted payment and
     // spread each payment over its months. The slot of a payment a few rows
@@ -247,7 +320,9 @@ PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& colum
     }
 
     ledger.startMonth_ = *std::min_element(ledger.firstMonths_.begin(), ledger.firstMonths_.end());
-    ledger.endMonth_ = *endMonth;
+    ledger.endMonth_ = *found.endMonth;
+    ledger.lastDate_ = *found.lastDate;
+    ledger.dataCheck_ = found.tally.finish(table.rowCount());
     return ledger;
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/data_check.hpp"
+#include "analysis/date_parsing.hpp"
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise {
@@ -21,6 +23,9 @@ using MonthIndex = std::int32_t;
 constexpr MonthIndex monthIndex(int year, int month) { return year * 12 + (month - 1); }
 // The month key: the year, "-" and the two-digit month, e.g. "2026-01".
 std::string monthKey(MonthIndex month);
+// The month of a key written as YYYY-MM (year 1000 to 9999, month 01 to
+// 12); nothing for any other text.
+std::optional<MonthIndex> parseMonthKey(std::string_view key);
 
 // The MRR of one customer in one month.
 struct MonthRevenue {
@@ -35,6 +40,22 @@ struct PaymentColumns {
     std::optional<std::size_t> date;
     std::optional<std::size_t> amount;
     std::optional<std::size_t> interval;  // nothing also when no interval column is chosen
+    // Rows whose status says the payment did not go through are left out;
+    // nothing when no status column is chosen.
+    std::optional<std::size_t> status;
+};
+
+// How the payment pass reads the table beyond the chosen columns.
+struct PaymentReading {
+    // Rows dated after this month are left out as if absent, and the months
+    // end there. Nothing: the latest readable date decides the end month.
+    std::optional<MonthIndex> through;
+    // Make the report through the last month the data covers to its last day.
+    bool throughLastCompleteMonth = false;
+    // Looked at by the data check only: currency codes of the counted rows,
+    // and statuses to warn about when no status column is chosen.
+    std::optional<std::size_t> currency;
+    std::optional<std::size_t> statusToCheck;
 };
 
 // MRR per customer and month. Customers are numbered in the order of their
@@ -53,11 +74,16 @@ public:
 
     // The earliest first month of all customers.
     MonthIndex startMonth() const { return startMonth_; }
-    // The month of the latest readable date of any row, counted or not.
+    // The month of the latest readable date of any row, counted or not; or
+    // the month the report is made through.
     MonthIndex endMonth() const { return endMonth_; }
+    // The latest readable date of any row in the whole table.
+    CalendarDate lastDate() const { return lastDate_; }
+    // The rows read and left out, without lastDate and partialMonth.
+    const DataCheck& dataCheck() const { return dataCheck_; }
 
 private:
-    friend PaymentLedger readPayments(const LoadedTable&, const PaymentColumns&);
+    friend PaymentLedger readPayments(const LoadedTable&, const PaymentColumns&, const PaymentReading&);
 
     std::string customerText_;                 // every customer key, back to back
     std::vector<std::size_t> customerKeyEnds_;  // key c is customerText_[ends[c], ends[c + 1])
@@ -66,12 +92,17 @@ private:
     std::vector<std::size_t> revenueBegin_;  // customer c's months start at revenueBegin_[c]; one extra end entry
     MonthIndex startMonth_ = 0;
     MonthIndex endMonth_ = 0;
+    CalendarDate lastDate_;
+    DataCheck dataCheck_;
 };
 
-// Reads every row: a row counts when its date is readable and its amount is
-// greater than 0; a yearly payment (the interval cell holds "year", "annual"
-// or "12", any case) is spread evenly over 12 months from its own. Throws
-// AnalysisError when no row counts.
-PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& columns);
+// Reads every row: a row counts when its date is readable, its amount is
+// greater than 0, its status (when chosen) does not say it failed and it is
+// not dated after the month the report is made through; a yearly payment
+// (the interval cell holds "year", "annual" or "12", any case) is spread
+// evenly over 12 months from its own. Every other row is tallied with the
+// first reason that leaves it out. Throws AnalysisError when no row counts.
+PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& columns,
+                           const PaymentReading& reading = {});
 
 }  // namespace tallyrise

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/data_check.hpp"
+
 namespace tallyrise {
 
 // Weight of a finding, in display order.
@@ -56,6 +58,7 @@ struct AnalysisReport {
     std::string note;
     std::vector<Finding> findings;
     std::vector<ResultTable> tables;
+    DataCheck dataCheck;
 
     bool operator==(const AnalysisReport&) const = default;
 };

@@ -56,6 +56,9 @@ ToolDefinition makeTool() {
         columnOption("interval", "Billing interval",
                      "Rows containing \"year\" or \"annual\" are spread over 12 months",
                      {"interval", "plan interval", "billing period", "period"}, true),
+        columnOption("status", "Status",
+                     "Rows whose status says failed, refunded, pending or the like are left out",
+                     {"status", "state", "outcome"}, true),
     };
     tool.analyze = analyzePayments;
     return tool;

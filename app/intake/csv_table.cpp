@@ -45,6 +45,7 @@ public:
         if (headerBlank_) {
             headers_.clear();
             headerTooWide_ = false;
+            ++blankRecordsBeforeHeader_;
             return true;
         }
         if (headerTooWide_) {
@@ -55,6 +56,8 @@ public:
         // is only padding of short rows, which may grow the buffer later.
         const std::size_t cellEstimate = std::min(lineCount_ * headers_.size(), textSize_ / 2 + lineCount_);
         builder_.emplace(headers_, textSize_, cellEstimate);
+        // Row numbers are those of the file, blank records before the header included.
+        builder_->setNextFileRow(blankRecordsBeforeHeader_ + 2);
         headers_.clear();
         return true;
     }
@@ -72,6 +75,7 @@ private:
     std::vector<std::string> headers_;  // fields of the header record while it is read
     bool headerBlank_ = true;
     bool headerTooWide_ = false;        // the header record has more fields than kept
+    std::size_t blankRecordsBeforeHeader_ = 0;
     std::optional<TableBuilder> builder_;
     const char* failure_ = nullptr;     // why the scan stopped
 };

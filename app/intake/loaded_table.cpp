@@ -69,6 +69,16 @@ std::string_view LoadedTable::cell(std::size_t row, std::size_t column) const {
     return std::string_view(cells_.text).substr(textBegin, cells_.ends[at] - textBegin);
 }
 
+std::size_t LoadedTable::fileRow(std::size_t row) const {
+    // The last jump at or before the row decides; before any, the header is row 1.
+    const auto& jumps = cells_.fileRowJumps;
+    const auto after = std::upper_bound(jumps.begin(), jumps.end(), row,
+                                        [](std::size_t r, const FileRowJump& jump) { return r < jump.row; });
+    if (after == jumps.begin()) return row + 2;
+    const FileRowJump& jump = *(after - 1);
+    return jump.fileRow + (row - jump.row);
+}
+
 std::string_view TableRow::cell(std::size_t column) const { return table_->cell(index_, column); }
 
 std::string_view TableRow::cell(std::string_view key) const {

@@ -7,6 +7,11 @@
 // offset and a column per cell, row after row. Empty cells, the padding of
 // short rows under a wide header included, take no room. A TableRow is a
 // cheap view of one row.
+//
+// Each data row also knows the row number it has in its file, the way a
+// spreadsheet shows it: the header is row 1 and blank rows, though left
+// out of the table, keep their numbers. Most files have no blank rows, so
+// only the places where the numbering jumps are stored.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,11 +38,23 @@ class LoadedTable;
 // [rowStarts[r], rowStarts[r + 1]) of `ends` and `columns`, in ascending
 // column order; a cell's text runs in `text` from the previous entry's end
 // (0 for the first) to its own.
+// From data row `row` on, the file's row numbers continue from `fileRow`.
+struct FileRowJump {
+    std::uint32_t row;
+    std::uint32_t fileRow;
+
+    bool operator==(const FileRowJump&) const = default;
+};
+
 struct StoredCells {
     std::string text;
     std::vector<std::uint32_t> ends;
     std::vector<std::uint16_t> columns;
     std::vector<std::uint32_t> rowStarts{0};
+    // Ascending by row: where the file's row numbers stop following row
+    // index + 2 (none: the header is row 1 and no blank row lies between
+    // data rows).
+    std::vector<FileRowJump> fileRowJumps;
 };
 
 // One data row: the trimmed cell text of every column, in column order.
@@ -76,6 +93,8 @@ public:
     const std::vector<std::string>& keys() const { return keys_; }
 
     std::size_t rowCount() const { return cells_.rowStarts.size() - 1; }
+    // Data row `row`'s number in its file (the header being row 1).
+    std::size_t fileRow(std::size_t row) const;
     std::size_t columnCount() const { return keys_.size(); }
     TableRow row(std::size_t index) const { return TableRow(*this, index); }
 

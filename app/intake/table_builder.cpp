@@ -1,6 +1,7 @@
 #include "intake/table_builder.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -66,13 +67,25 @@ void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
 
 TableBuilder::RowOutcome TableBuilder::endRow() {
     column_ = 0;
+    const std::size_t fileRow = nextFileRow_++;
     // A blank row stored nothing.
     if (rowBlank_) return RowOutcome::blank;
     rowBlank_ = true;
     if (failure_ != RowOutcome::kept) return failure_;
     if (cells_.ends.size() > kMaxTableCells) return RowOutcome::tooManyCells;
+    noteFileRow(fileRow);
     cells_.rowStarts.push_back(static_cast<std::uint32_t>(cells_.ends.size()));
     return RowOutcome::kept;
+}
+
+void TableBuilder::noteFileRow(std::size_t fileRow) {
+    auto& jumps = cells_.fileRowJumps;
+    const std::size_t row = rowCount();
+    const std::size_t expected = jumps.empty() ? row + 2 : jumps.back().fileRow + (row - jumps.back().row);
+    if (fileRow == expected) return;
+    // Row numbers past 32 bits come only from a sheet's own row attributes.
+    constexpr std::size_t kLargest = std::numeric_limits<std::uint32_t>::max();
+    jumps.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(std::min(fileRow, kLargest))});
 }
 
 const char* TableBuilder::failureMessage(RowOutcome outcome) {

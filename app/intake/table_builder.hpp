@@ -67,6 +67,11 @@ public:
     // Ends the row. After a failure outcome the builder must not be used.
     RowOutcome endRow();
 
+    // The row ended next has this number in its file (the header being row 1
+    // unless blank rows come first); the rows after it count on from there,
+    // blank ones included. Without a call the first row is file row 2.
+    void setNextFileRow(std::size_t fileRow) { nextFileRow_ = fileRow; }
+
     std::size_t rowCount() const { return cells_.rowStarts.size() - 1; }
     std::size_t columnCount() const { return headers_.size(); }
 
@@ -76,12 +81,16 @@ public:
     static const char* failureMessage(RowOutcome outcome);
 
 private:
+    // Records a jump when the kept row's file row breaks the count.
+    void noteFileRow(std::size_t fileRow);
+
     std::vector<std::string> headers_;
     StoredCells cells_;
     std::size_t textSize_ = 0;                     // header and cell text so far
     std::size_t column_ = 0;                       // position of the next cell of addCell
     bool rowBlank_ = true;                         // no non-blank cell in the current row yet
     RowOutcome failure_ = RowOutcome::kept;        // a limit passed in the current row
+    std::size_t nextFileRow_ = 2;                  // file row number of the current row
 };
 
 }  // namespace tallyrise

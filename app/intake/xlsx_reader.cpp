@@ -183,7 +183,7 @@ void readSheetRows(ZipContainer& zip, const std::string& partName, const CellCon
         [&](pugi::xml_node parent) {
             if (!reader.readRowsBelow(parent)) throw FileReadError(kInvalidSheet);
         },
-        [&] { sink.restart(); });
+        [&] { reader.restart(); });
 }
 
 // Reads the first worksheet into the sink; returns the sheet's name.
@@ -209,7 +209,7 @@ bool isBlankRow(std::span<const SheetCell> cells) {
 // the limit are not read at all, as the file is refused anyway.
 class RawRowsSink : public RowSink {
 public:
-    void row(std::span<const SheetCell> cells) override {
+    void row(std::size_t, std::span<const SheetCell> cells) override {
         if (isBlankRow(cells)) return;
         const std::size_t width = cells.back().column + 1;
         if (rows_.size() >= kMaxWorkbookRows) throw FileReadError(kTooManyRows);
@@ -234,7 +234,7 @@ private:
 // text before copying it, and the header's text is bounded before it is.
 class TableSink : public RowSink {
 public:
-    void row(std::span<const SheetCell> cells) override {
+    void row(std::size_t number, std::span<const SheetCell> cells) override {
         if (isBlankRow(cells)) return;
         if (++rows_ > kMaxWorkbookRows) throw FileReadError(kTooManyRows);
         if (!builder_) {
@@ -246,6 +246,7 @@ public:
             builder_.emplace(headers);
             return;
         }
+        builder_->setNextFileRow(number);
         for (const SheetCell& cell : cells) builder_->addCellAt(cell.column, cell.trimmed);
         if (const char* failure = TableBuilder::failureMessage(builder_->endRow())) throw FileReadError(failure);
     }

@@ -58,6 +58,10 @@ bool SheetRowReader::readRowsBelow(pugi::xml_node parent) {
 }
 
 bool SheetRowReader::readRow(pugi::xml_node row) {
+    constexpr std::int64_t kLargestRowNumber = 1'048'576;  // as in spreadsheet programs
+    const std::optional<std::int64_t> number = parseInteger(row.attribute("r").value());
+    rowNumber_ = number && *number >= 1 && *number <= kLargestRowNumber ? static_cast<std::size_t>(*number)
+                                                                         : rowNumber_ + 1;
     pending_.clear();
     scratch_.clear();
     // Cells without a reference take the position after the previous cell.
@@ -160,7 +164,7 @@ void SheetRowReader::handOnRow() {
                            : cell.text;
         cells_.push_back({cell.column, text, cell.trimmed.data() != nullptr ? cell.trimmed : trimText(text)});
     }
-    sink_.row(cells_);
+    sink_.row(rowNumber_, cells_);
 }
 
 }  // namespace tallyrise

@@ -38,14 +38,16 @@ struct SheetCell {
     std::string_view trimmed;
 };
 
-// Receives the rows of a sheet in document order, row numbers unused. The
-// views are valid during the call only.
+// Receives the rows of a sheet in document order, each with its number in
+// the sheet. The views are valid during the call only.
 class RowSink {
 public:
     virtual ~RowSink() = default;
     // A row's cells in ascending column order, at least one; a later cell at
     // the position of an earlier one has replaced it. Blank rows come too.
-    virtual void row(std::span<const SheetCell> cells) = 0;
+    // `number` is the row's "r" attribute, or the one after the previous row
+    // when it has none (or one that names no row).
+    virtual void row(std::size_t number, std::span<const SheetCell> cells) = 0;
     // Forgets every row: the sheet is read again from its start.
     virtual void restart() = 0;
 };
@@ -58,6 +60,11 @@ public:
     // or a batch of its content) into the sink. Returns false at the first
     // element where a worksheet cannot have it.
     bool readRowsBelow(pugi::xml_node parent);
+    // Forgets every row read: the sheet is read again from its start.
+    void restart() {
+        rowNumber_ = 0;
+        sink_.restart();
+    }
 
 private:
     // A cell read but not yet handed on: its text is a view (`text`) or a
@@ -80,6 +87,7 @@ private:
     std::vector<PendingCell> pending_;  // the current row's cells, in document order
     std::string scratch_;               // texts the current row's cells build
     std::vector<SheetCell> cells_;      // the row as handed on
+    std::size_t rowNumber_ = 0;         // the current row's number in the sheet
 };
 
 }  // namespace tallyrise

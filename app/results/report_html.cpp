@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <ctime>
 
+#include "analysis/retention.hpp"
+#include "results/data_check_text.hpp"
+
 namespace tallyrise {
 namespace {
 
@@ -83,6 +86,20 @@ void appendFindings(std::string& out, const std::vector<Finding>& findings) {
     out += "</table>";
 }
 
+// How the table's columns are computed, one column to a line.
+void appendFormulas(std::string& out, std::span<const ColumnFormula> formulas) {
+    if (formulas.empty()) return;
+    out += "<ul>";
+    for (const ColumnFormula& formula : formulas) {
+        out += "<li>";
+        appendEscaped(out, formula.column);
+        out += ": ";
+        appendEscaped(out, formula.formula);
+        out += "</li>";
+    }
+    out += "</ul>";
+}
+
 void appendTable(std::string& out, const ResultTable& table) {
     out += "<h2>";
     appendEscaped(out, table.title);
@@ -108,6 +125,35 @@ void appendTable(std::string& out, const ResultTable& table) {
     out += "</table>";
     if (table.rows.size() > kReportRowCap)
         out += "<small>First 2,000 rows shown; export the CSV for all rows.</small>";
+    appendFormulas(out, columnFormulas(table.title));
+}
+
+void appendParagraph(std::string& out, std::string_view text) {
+    out += "<p>";
+    appendEscaped(out, text);
+    out += "</p>";
+}
+
+// The summary, a table of the reasons rows were left out, then the notes.
+void appendDataCheck(std::string& out, const DataCheck& check) {
+    out += "<h2>";
+    out += kDataCheckTitle;
+    out += "</h2>";
+    appendParagraph(out, dataCheckSummary(check));
+    if (!check.leftOut.empty()) {
+        out += "<table><tr><th>Left out</th><th>Rows</th><th>First rows</th></tr>";
+        for (const LeftOutRows& rows : check.leftOut) {
+            out += "<tr><td>";
+            appendEscaped(out, leftOutReasonLabel(rows.reason));
+            out += "</td><td>";
+            out += std::to_string(rows.count);
+            out += "</td><td>";
+            appendEscaped(out, leftOutExamples(rows));
+            out += "</td></tr>";
+        }
+        out += "</table>";
+    }
+    for (const std::string& note : dataCheckNotes(check)) appendParagraph(out, note);
 }
 
 }  // namespace
@@ -150,6 +196,7 @@ std::string buildReportHtml(const AnalysisReport& report, std::string_view produ
     appendCards(out, report);
     if (!report.findings.empty()) appendFindings(out, report.findings);
     for (const ResultTable& table : report.tables) appendTable(out, table);
+    if (hasDataCheck(report.dataCheck)) appendDataCheck(out, report.dataCheck);
 
     out += "<p><small>Made with ";
     appendEscaped(out, productName);

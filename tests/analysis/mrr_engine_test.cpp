@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ TEST(AnalyzePayments, TheBuiltInSample) {
     EXPECT_EQ(report.note, expected.note);
     EXPECT_EQ(report.findings, expected.findings);
     EXPECT_EQ(report.tables, expected.tables);
+    EXPECT_EQ(report.dataCheck, expected.dataCheck);
 }
 
 TEST(AnalyzePayments, ErrorsTheUserCanActOn) {
@@ -148,12 +150,14 @@ TEST(AnalyzePayments, CustomerKeysAreComparedExactly) {
         ",2026-01-08,5\nAcme,2026-02-05,10",
         false);
     EXPECT_EQ(movementOf(report).rows.back().at(2), "3");  // Acme, acme and the empty key
-    // Customers in the order of their first payment; the empty key is a customer too.
-    ASSERT_EQ(report.findings.size(), 3u);
-    EXPECT_EQ(report.findings[1].title, "acme stopped paying");
-    EXPECT_EQ(report.findings[2].title, " stopped paying");
-    EXPECT_EQ(report.findings[2].detail, "Was 10.00 MRR last month.");
-    EXPECT_EQ(report.findings[2].amount, "10.00");
+    // Customers in the order of their first payment; the empty key is a
+    // customer too. February is not over: its finding comes first.
+    ASSERT_EQ(report.findings.size(), 4u);
+    EXPECT_EQ(report.findings[0].title, "Data ends on 2026-02-05: 2026-02 is not complete");
+    EXPECT_EQ(report.findings[2].title, "acme stopped paying");
+    EXPECT_EQ(report.findings[3].title, " stopped paying");
+    EXPECT_EQ(report.findings[3].detail, "Was 10.00 MRR last month.");
+    EXPECT_EQ(report.findings[3].amount, "10.00");
 }
 
 TEST(AnalyzePayments, ALaterRefundExtendsTheMonths) {
@@ -189,7 +193,9 @@ TEST(AnalyzePayments, ChurnTones) {
                                               false);
         EXPECT_EQ(report.cards.at(3).value, c.churn);
         EXPECT_EQ(report.cards.at(3).tone, c.tone) << c.secondMonthAmount;
-        EXPECT_EQ(!report.findings.empty(), c.highFinding) << c.secondMonthAmount;
+        const bool highFinding = std::any_of(report.findings.begin(), report.findings.end(),
+                                             [](const Finding& f) { return f.severity == Severity::high; });
+        EXPECT_EQ(highFinding, c.highFinding) << c.secondMonthAmount;
     }
 }
 

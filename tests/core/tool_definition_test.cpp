@@ -17,7 +17,7 @@ TEST(ToolDefinition, SampleIsSeventeenLinesOf440CharactersWithoutFinalLineFeed) 
     EXPECT_EQ(sample.substr(sample.rfind('\n') + 1), "fern,2026-06-25,500,month");
 }
 
-TEST(ToolDefinition, OneSlotAndFourColumnOptionsInOrder) {
+TEST(ToolDefinition, OneSlotAndFiveColumnOptionsInOrder) {
     const ToolDefinition& tool = tallyriseTool();
     EXPECT_EQ(tool.slug, "tallyrise");
     EXPECT_EQ(tool.title, "Tallyrise");
@@ -38,6 +38,7 @@ TEST(ToolDefinition, OneSlotAndFourColumnOptionsInOrder) {
         {"date", "Payment date", {"date", "created", "paid at", "payment date"}, false},
         {"amount", "Amount", {"amount", "net", "total", "paid"}, false},
         {"interval", "Billing interval", {"interval", "plan interval", "billing period", "period"}, true},
+        {"status", "Status", {"status", "state", "outcome"}, true},
     };
     ASSERT_EQ(tool.options.size(), std::size(expected));
     for (std::size_t i = 0; i < tool.options.size(); ++i) {

@@ -88,7 +88,7 @@ OptionValues mapped(const std::string& csv, OptionValues values = {}) {
     return values;
 }
 
-TEST(AutoMapOptionValues, FillsTheFourOptionsOfTheTool) {
+TEST(AutoMapOptionValues, FillsTheColumnOptionsOfTheTool) {
     const struct {
         const char* name;
         std::string csv;
@@ -96,18 +96,22 @@ TEST(AutoMapOptionValues, FillsTheFourOptionsOfTheTool) {
         OptionValues expected;
     } cases[] = {
         {"sample", tallyriseTool().slots[0].sampleCsv, {},
-         {{"customer", "customer"}, {"date", "date"}, {"amount", "amount"}, {"interval", "interval"}}},
+         {{"customer", "customer"}, {"date", "date"}, {"amount", "amount"}, {"interval", "interval"}, {"status", ""}}},
         {"billing export", "id,Created (UTC),Amount,Customer ID\n1,2,3,4", {},
-         {{"customer", "customerid"}, {"date", "createdutc"}, {"amount", "amount"}, {"interval", ""}}},
+         {{"customer", "customerid"}, {"date", "createdutc"}, {"amount", "amount"}, {"interval", ""}, {"status", ""}}},
         {"a chosen column that still exists survives",
          "Customer,Email,Date,Amount\na,b,c,d",
          {{"customer", "email"}, {"interval", "gone"}},
-         {{"customer", "email"}, {"date", "date"}, {"amount", "amount"}, {"interval", ""}}},
+         {{"customer", "email"}, {"date", "date"}, {"amount", "amount"}, {"interval", ""}, {"status", ""}}},
         {"nothing resembles a customer", "when,value\n1,2", {},
-         {{"customer", ""}, {"date", ""}, {"amount", ""}, {"interval", ""}}},
+         {{"customer", ""}, {"date", ""}, {"amount", ""}, {"interval", ""}, {"status", ""}}},
         {"an interval found by containment",
          "Plan Interval,Paid,Date\nyear,1,2", {},
-         {{"customer", ""}, {"date", "date"}, {"amount", "paid"}, {"interval", "planinterval"}}},
+         {{"customer", ""}, {"date", "date"}, {"amount", "paid"}, {"interval", "planinterval"}, {"status", ""}}},
+        {"a status column by containment",
+         "Customer,Date,Amount,Payment Status\na,b,c,d", {},
+         {{"customer", "customer"}, {"date", "date"}, {"amount", "amount"}, {"interval", ""},
+          {"status", "paymentstatus"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +124,7 @@ TEST(AutoMapOptionValues, ClearsEveryOptionForATableWithoutRows) {
                                       {{"customer", "date", "amount", "interval"}, {" "}}, "t.xlsx", "Sheet1"))}};
     OptionValues values{{"date", "old"}};
     autoMapOptionValues(tallyriseTool(), tables, values);
-    EXPECT_EQ(values, (OptionValues{{"customer", ""}, {"date", ""}, {"amount", ""}, {"interval", ""}}));
+    EXPECT_EQ(values, (OptionValues{{"customer", ""}, {"date", ""}, {"amount", ""}, {"interval", ""}, {"status", ""}}));
 }
 
 TEST(AutoMapOptionValues, LeavesOptionsWithoutATableAlone) {

@@ -146,6 +146,28 @@ TEST(LoadTableFile, TrimsCellsPadsShortRowsAndDropsExtraCells) {
     EXPECT_EQ(table.row(0).cell("other"), "");
 }
 
+TEST(LoadTableFile, FileRowsCountEveryRecordAsASpreadsheetShowsIt) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::size_t> fileRows;
+    };
+    const Case cases[] = {
+        {"no gaps", "h\na\nb", {2, 3}},
+        {"blank and white-space lines", "h\n\na\n \t\n\nb\nc", {3, 6, 7}},
+        {"blank lines before the header", "\n\nh\na", {4}},
+        {"a quoted cell over three lines is one record", "h,x\n\"a\nb\nc\",1\nd,2\n\ne,3", {2, 3, 5}},
+        {"blank record of delimiters", "h,x\n,\na,1", {3}},
+        {"CRLF", "h\r\na\r\n\r\nb\r\n", {2, 4}},
+    };
+    for (const Case& c : cases) {
+        const LoadedTable table = loadTableFile(c.text, "rows.csv");
+        std::vector<std::size_t> fileRows;
+        for (std::size_t r = 0; r < table.rowCount(); ++r) fileRows.push_back(table.fileRow(r));
+        EXPECT_EQ(fileRows, c.fileRows) << c.what;
+    }
+}
+
 TEST(LoadTableFile, AcceptsTwoHundredThousandDataRowsAndNoMore) {
     std::string text = "customer,amount\r\n";
     for (int i = 0; i < 200'000; ++i) text += "c" + std::to_string(i) + ",1\r\n";

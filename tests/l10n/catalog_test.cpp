@@ -227,9 +227,14 @@ private Q_SLOTS:
             if (!QString::fromStdString(card.label).startsWith("MRR (")) shown.append(QString::fromStdString(card.label));
         shown.append(QString::fromStdString(report.note));
         for (const auto& finding : report.findings) {
-            // "<customer> stopped paying" carries a customer key, not a number.
-            if (!QString::fromStdString(finding.title).endsWith(" stopped paying"))
-                shown.append(QString::fromStdString(finding.title));
+            // "<customer> stopped paying" carries a customer key, not a number;
+            // "Data ends on <date>: <month> ..." two dates, listed with names.
+            QString title = QString::fromStdString(finding.title);
+            if (title.startsWith("Data ends on ")) {
+                title.replace(QRegularExpression("\\d{4}-\\d{2}-\\d{2}"), "{date}");
+                title.replace(QRegularExpression("\\d{4}-\\d{2}"), "{month}");
+            }
+            if (!title.endsWith(" stopped paying")) shown.append(title);
             shown.append(QString::fromStdString(finding.detail));
         }
         for (const auto& table : report.tables) {

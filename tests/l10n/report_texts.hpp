@@ -30,6 +30,9 @@ inline constexpr std::array kReportTexts = {
     "under 2\u20133%.",
     "{n} stopped paying",  // a customer whose key is a number
     "Was {n} MRR last month.",
+    // The incomplete last month: two dates, so named placeholders.
+    "Data ends on {date}: {month} is not complete",
+    "Its MRR, growth and the customers listed as stopped paying may change once the month is over.",
     // tables
     "MRR by month",
     "Month",
@@ -43,6 +46,27 @@ inline constexpr std::array kReportTexts = {
     "Cohort retention",
     "Cohort",
     "M{n}",
+    "Retention by month",
+    "Start MRR",
+    "Reactivation",
+    "Logos at start",
+    "Logos churned",
+    "Logo churn",
+    "Gross MRR churn",
+    "Net MRR churn",
+    "NRR",
+    "GRR",
+    "Quick ratio",
+    // data check
+    "Data check",
+    "No date",
+    "Unreadable date",
+    "No amount",
+    "Unreadable amount",
+    "Zero amount",
+    "Negative amount or refund",
+    "Status says not paid",
+    "After the report's last month",
 };
 
 }  // namespace tallyrise::testing

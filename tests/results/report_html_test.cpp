@@ -73,6 +73,33 @@ TEST(BuildReportHtml, ReportWithoutFindingsOrTablesIsCardsNoteAndFooter) {
                   kFooter);
 }
 
+TEST(BuildReportHtml, DataCheckComesLastWithItsReasonsAndNotes) {
+    AnalysisReport report;
+    report.note = "n";
+    DataCheck& check = report.dataCheck;
+    check.rowsRead = 5;
+    check.rowsUsed = 2;
+    check.leftOut = {{LeftOutReason::badDate, 2, {{3, "<soon>"}, {7, "1/2"}}},
+                     {LeftOutReason::negativeAmount, 1, {{4, "-5"}}}};
+    check.blankCustomer = 1;
+    check.lastDate = "2026-02-27";
+    check.partialMonth = "2026-02";
+    check.currencies = {{"USD", 2}, {"EUR", 1}};
+    check.statusWarnings = {{"failed", 1}};
+    EXPECT_EQ(buildReportHtml(report, "Tallyrise", kFifthOfMarch),
+              kHead + kTitleLine + "<div class=\"m\"></div><p>n</p>" +
+                  "<h2>Data check</h2><p>5 rows read, 2 counted as payments.</p>"
+                  "<table><tr><th>Left out</th><th>Rows</th><th>First rows</th></tr>"
+                  "<tr><td>Unreadable date</td><td>2</td><td>row 3 &quot;&lt;soon&gt;&quot;, row 7 &quot;1&#47;2&quot;</td></tr>"
+                  "<tr><td>Negative amount or refund</td><td>1</td><td>row 4 &quot;-5&quot;</td></tr></table>"
+                  "<p>Counted rows without a customer: 1. They count together as one customer without a name.</p>"
+                  "<p>Data ends on 2026-02-27. 2026-02 is not complete.</p>"
+                  "<p>Amounts in more than one currency were added as they stand: USD (2 rows), EUR (1 row).</p>"
+                  "<p>Rows whose status says the payment may not have gone through were counted: failed (1 row). "
+                  "Choose the Status column to leave them out.</p>" +
+                  kFooter);
+}
+
 TEST(BuildReportHtml, WritesEveryFindingWithItsSeverityAsClassAndText) {
     AnalysisReport report;
     report.findings = {{Severity::low, "<script>", "a/b", "1,000.00"},

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "archive_builders.hpp"
+#include "intake/load_table.hpp"
 #include "intake/xlsx_reader.hpp"
 
 namespace tallyrise {
@@ -205,7 +206,7 @@ TEST(XlsxRows, PositionsFollowReferencesAndTheRunningColumn) {
         {"past XFD ignored", "<row><c r=\"A1\"><v>a</v></c><c r=\"XFE1\"><v>b</v></c></row>", {{"a"}}},
         {"running past XFD ignored", "<row><c r=\"XFD1\"><v>z</v></c><c><v>y</v></c></row>",
          {[] { std::vector<std::string> r(16'384); r.back() = "z"; return r; }()}},
-        {"blank rows left out, row numbers unused",
+        {"blank rows left out, rows in document order",
          "<row r=\"9\"><c><v>a</v></c></row><row/><row><c><v> </v></c><c t=\"e\"><v>#N/A</v></c></row>"
          "<row r=\"2\"><c><v>b</v></c></row>",
          {{"a"}, {"b"}}},
@@ -283,6 +284,30 @@ TEST(XlsxCellsInSheet, CharacterReferencesToNoCharacterReadAsReplacement) {
                                                      replacement + replacement,
                                                  "AA\xF4\x8F\xBF\xBF\xEF\xBF\xBD&#xD800;",
                                                  "&#xD800;" + replacement, "", replacement}));
+}
+
+TEST(XlsxRows, FileRowsAreTheSheetsRowNumbers) {
+    // Row 2 is absent, row 5 has only a blank cell, rows without a number
+    // follow the one before; the header need not be row 1.
+    const std::string sheet =
+        "<worksheet><sheetData>"
+        "<row r=\"1\"><c><v>h</v></c></row>"
+        "<row r=\"3\"><c><v>a</v></c></row>"
+        "<row><c><v>b</v></c></row>"
+        "<row r=\"5\"><c><v> </v></c></row>"
+        "<row r=\"7\"><c><v>c</v></c></row>"
+        "<row r=\"x\"><c><v>d</v></c></row>"
+        "</sheetData></worksheet>";
+    const LoadedTable table = loadTableFile(workbookWithSheet(sheet), "a.xlsx");
+    ASSERT_EQ(table.rowCount(), 4u);
+    EXPECT_EQ((std::vector<std::size_t>{table.fileRow(0), table.fileRow(1), table.fileRow(2), table.fileRow(3)}),
+              (std::vector<std::size_t>{3, 4, 7, 8}));
+
+    const LoadedTable later = loadTableFile(
+        workbookWithSheet("<worksheet><sheetData><row r=\"4\"><c><v>h</v></c></row><row><c><v>a</v></c></row>"
+                          "</sheetData></worksheet>"),
+        "b.xlsx");
+    EXPECT_EQ(later.fileRow(0), 5u);
 }
 
 // A small sheet must not make the reader hold more than a refused file

@@ -1,0 +1,19 @@
+#include "analysis/data_check.hpp"
+
+namespace tallyrise {
+
+std::string_view leftOutReasonName(LeftOutReason reason) {
+    switch (reason) {
+    case LeftOutReason::noDate: return "noDate";
+    case LeftOutReason::badDate: return "badDate";
+    case LeftOutReason::noAmount: return "noAmount";
+    case LeftOutReason::badAmount: return "badAmount";
+    case LeftOutReason::zeroAmount: return "zeroAmount";
+    case LeftOutReason::negativeAmount: return "negativeAmount";
+    case LeftOutReason::notPaid: return "notPaid";
+    case LeftOutReason::afterThrough: return "afterThrough";
+    }
+    return "noDate";
+}
+
+}  // namespace tallyrise

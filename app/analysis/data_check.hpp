@@ -1,0 +1,86 @@
+#pragma once
+// The data check of a report: how many rows of the payments table were read
+// and counted, why the others were left out (with the first rows of each
+// reason), and what in the data deserves a second look before the figures
+// are trusted. Counts are plain numbers; dates and month keys are text.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyrise {
+
+// Why a row is not counted as a payment. Each row gets the first reason that
+// applies, in this order.
+enum class LeftOutReason {
+    noDate,          // the date cell is empty
+    badDate,         // the date cell cannot be read as a date
+    noAmount,        // the amount cell is empty
+    badAmount,       // the amount cell cannot be read as a number
+    zeroAmount,      // the amount is 0
+    negativeAmount,  // the amount is below 0: refunds, reversals
+    notPaid,         // the chosen status column says the payment did not go through
+    afterThrough,    // dated after the month the report is made through
+};
+
+inline constexpr LeftOutReason kAllLeftOutReasons[] = {
+    LeftOutReason::noDate,     LeftOutReason::badDate,        LeftOutReason::noAmount,
+    LeftOutReason::badAmount,  LeftOutReason::zeroAmount,     LeftOutReason::negativeAmount,
+    LeftOutReason::notPaid,    LeftOutReason::afterThrough};
+
+// The reason's name in the tool's JSON: "noDate", "badDate", ...
+std::string_view leftOutReasonName(LeftOutReason reason);
+
+// One left-out row: its number in the file (the header is row 1, blank rows
+// counted) and the text of the cell that decided the reason.
+struct RowExample {
+    std::size_t row = 0;
+    std::string text;
+
+    bool operator==(const RowExample&) const = default;
+};
+
+// At most this many example rows per reason, the first ones in the file.
+inline constexpr std::size_t kLeftOutExamples = 5;
+
+struct LeftOutRows {
+    LeftOutReason reason = LeftOutReason::noDate;
+    std::size_t count = 0;
+    std::vector<RowExample> examples;
+
+    bool operator==(const LeftOutRows&) const = default;
+};
+
+// A cell text and the number of rows that hold it.
+struct ValueCount {
+    std::string value;
+    std::size_t rows = 0;
+
+    bool operator==(const ValueCount&) const = default;
+};
+
+struct DataCheck {
+    std::size_t rowsRead = 0;  // the data rows of the table
+    std::size_t rowsUsed = 0;  // the rows counted as payments
+    // Only reasons with rows, in the order of LeftOutReason.
+    std::vector<LeftOutRows> leftOut;
+    // Counted rows with an empty customer cell; they count as one customer
+    // whose key is the empty text.
+    std::size_t blankCustomer = 0;
+    // The latest date the date column holds in the whole file, YYYY-MM-DD.
+    std::string lastDate;
+    // The month key of lastDate when the report ends in that month and the
+    // data stops before its last day.
+    std::optional<std::string> partialMonth;
+    // The currency codes of the counted rows when there is more than one,
+    // most rows first; otherwise empty.
+    std::vector<ValueCount> currencies;
+    // Status values that say a payment did not go through, most rows first.
+    std::vector<ValueCount> statusWarnings;
+
+    bool operator==(const DataCheck&) const = default;
+};
+
+}  // namespace tallyrise

@@ -1,0 +1,91 @@
+#include "analysis/retention.hpp"
+
+#include <string>
+
+#include "analysis/number_format.hpp"
+
+namespace tallyrise {
+namespace {
+
+constexpr std::string_view kTitle = "Retention by month";
+
+// "÷" and "−" in UTF-8: the formulas are read, not evaluated.
+constexpr ColumnFormula kRetentionFormulas[] = {
+    {"Start MRR", "MRR of the month before"},
+    {"New", "MRR of customers paying for the first time"},
+    {"Reactivation", "MRR of customers paying again after a month or more without MRR"},
+    {"Logos at start", "Customers with MRR in the month before"},
+    {"Logos churned", "Customers with MRR in the month before and none in this month"},
+    {"Logo churn", "Logos churned \u00f7 Logos at start"},
+    {"Gross MRR churn", "(Churned + Contraction) \u00f7 Start MRR"},
+    {"Net MRR churn", "(Churned + Contraction \u2212 Expansion \u2212 Reactivation) \u00f7 Start MRR"},
+    {"NRR", "(Start MRR + Expansion + Reactivation \u2212 Contraction \u2212 Churned) \u00f7 Start MRR"},
+    {"GRR", "(Start MRR \u2212 Contraction \u2212 Churned) \u00f7 Start MRR"},
+    {"Quick ratio", "(New + Reactivation + Expansion) \u00f7 (Churned + Contraction)"},
+};
+
+// A share as the movement table writes growth; "-" without a base.
+std::string percentOf(double part, double base) { return base != 0 ? formatPercent(part / base, 1) : "-"; }
+
+}  // namespace
+
+std::vector<MonthRetention> computeRetention(const PaymentLedger& ledger, std::size_t months) {
+    const MonthIndex start = ledger.startMonth();
+    const MonthIndex end = ledger.endMonth();
+    std::vector<MonthRetention> rows(months);
+    // As for the movement: customers in the outer loop, so sums grow in
+    // customer order; only months with revenue and the month after each.
+    for (std::size_t c = 0; c < ledger.customerCount(); ++c) {
+        const auto revenue = ledger.revenue(c);
+        for (std::size_t i = 0; i < revenue.size() && revenue[i].month <= end; ++i) {
+            const MonthRevenue& r = revenue[i];
+            const bool hadMonthBefore = i > 0 && revenue[i - 1].month == r.month - 1;
+            if (!hadMonthBefore && r.month > start) {
+                // The customer's first entry is its first month with MRR.
+                MonthRetention& row = rows[std::size_t(r.month - start)];
+                (i == 0 ? row.firstTimeMrr : row.reactivation) += r.mrr;
+            }
+            const bool hasMonthAfter = i + 1 < revenue.size() && revenue[i + 1].month == r.month + 1;
+            if (!hasMonthAfter && r.month + 1 <= end) ++rows[std::size_t(r.month + 1 - start)].logosChurned;
+        }
+    }
+    return rows;
+}
+
+ResultTable retentionTable(const PaymentLedger& ledger, const std::vector<MonthMovement>& movement) {
+    ResultTable table{std::string(kTitle),
+                      {"Month", "Start MRR", "New", "Reactivation", "Logos at start", "Logos churned",
+                       "Logo churn", "Gross MRR churn", "Net MRR churn", "NRR", "GRR", "Quick ratio"},
+                      {}};
+    const std::vector<MonthRetention> retention = computeRetention(ledger, movement.size());
+    table.rows.reserve(movement.size());
+    // Newest month first, as in "MRR by month"; the first month has no start.
+    for (std::size_t k = movement.size(); k-- > 1;) {
+        const MonthMovement& m = movement[k];
+        const MonthRetention& r = retention[k];
+        const double start = movement[k - 1].mrr;
+        const std::size_t logosAtStart = movement[k - 1].customers;
+        const double lost = m.churned + m.contraction;
+        const double won = r.firstTimeMrr + r.reactivation + m.expansion;
+        table.rows.push_back({monthKey(ledger.startMonth() + MonthIndex(k)),
+                              formatMoney(start),
+                              formatMoney(r.firstTimeMrr),
+                              formatMoney(r.reactivation),
+                              std::to_string(logosAtStart),
+                              std::to_string(r.logosChurned),
+                              percentOf(double(r.logosChurned), double(logosAtStart)),
+                              percentOf(lost, start),
+                              percentOf(lost - m.expansion - r.reactivation, start),
+                              percentOf(start + m.expansion + r.reactivation - m.contraction - m.churned, start),
+                              percentOf(start - m.contraction - m.churned, start),
+                              lost != 0 ? formatMoney(won / lost) : "-"});
+    }
+    return table;
+}
+
+std::span<const ColumnFormula> columnFormulas(std::string_view tableTitle) {
+    if (tableTitle == kTitle) return kRetentionFormulas;
+    return {};
+}
+
+}  // namespace tallyrise

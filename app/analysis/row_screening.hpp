@@ -1,0 +1,76 @@
+#pragma once
+// The data check's side of the payment pass: the tally of rows counted and
+// left out, the columns it looks at beyond the chosen ones, and the words
+// that mark a payment as not gone through.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "analysis/data_check.hpp"
+#include "analysis/date_parsing.hpp"
+#include "intake/loaded_table.hpp"
+
+namespace tallyrise {
+
+// Whether a column key names a currency: it holds "currency", "ccy" or
+// "curr", where "curr" inside "current" or "recurr" does not count (exports
+// have columns such as current_period_end and recurring_interval).
+bool isCurrencyKey(std::string_view key);
+// Whether a column key names a payment status: it holds "status", "outcome"
+// or "state", where "state" inside "statement" does not count (exports have
+// a statement descriptor column).
+bool isStatusKey(std::string_view key);
+// The first column, in column order, whose key passes the test.
+std::optional<std::size_t> firstColumnWhere(const LoadedTable& table, bool (*test)(std::string_view key));
+
+// Whether a status cell says the payment did not go through: it holds, in
+// any case, one of failed, refunded, pending, void, canceled/cancelled,
+// disputed, declined, incomplete, unpaid, uncollectible or chargeback.
+bool meansNotPaid(std::string_view status);
+
+// The date as YYYY-MM-DD.
+std::string isoDate(CalendarDate date);
+// Whether the date is the last day of its month (29 February in leap years).
+bool isLastDayOfMonth(CalendarDate date);
+
+// Counts of distinct cell texts in the order first seen.
+class ValueTally {
+public:
+    void add(std::string_view value);
+    std::size_t distinct() const { return values_.size(); }
+    // Most rows first; equal counts in the order first seen.
+    std::vector<ValueCount> mostRowsFirst() const;
+
+private:
+    std::unordered_map<std::string, std::size_t> index_;  // value -> position in values_
+    std::vector<ValueCount> values_;
+    std::size_t last_ = 0;  // position of the value added last: runs of one value skip the lookup
+};
+
+// Everything the data check counts during the payment pass.
+class DataCheckTally {
+public:
+    // A row left out, with its number in the file and the deciding cell.
+    void leaveOut(LeftOutReason reason, std::size_t fileRow, std::string_view text);
+    // A row counted as a payment.
+    void count(std::string_view customer, std::string_view currency);
+    // A status that means not paid, on a row with a date and an amount above 0.
+    void noteNotPaidStatus(std::string_view status) { statuses_.add(status); }
+
+    // The check without lastDate and partialMonth, which the caller knows.
+    DataCheck finish(std::size_t rowsRead) const;
+
+private:
+    std::array<LeftOutRows, std::size(kAllLeftOutReasons)> leftOut_{};
+    std::size_t used_ = 0;
+    std::size_t blankCustomer_ = 0;
+    ValueTally currencies_;
+    ValueTally statuses_;
+};
+
+}  // namespace tallyrise
