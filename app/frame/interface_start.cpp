@@ -4,6 +4,7 @@
 #include <QQuickStyle>
 
 #include "frame/app_fonts.hpp"
+#include "frame/launch_options.hpp"
 #include "frame/localization_startup.hpp"
 
 namespace tallyrise {
@@ -13,6 +14,8 @@ std::unique_ptr<RunningInterface> startInterface() {
     QGuiApplication::setOrganizationName("Korvanta");
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallyrise \u2013 Korvanta"));
     QGuiApplication::setApplicationVersion(TALLYRISE_VERSION);
+    // Ties the windows to the installed desktop entry (its icon and name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.korvanta.Tallyrise"));
 
     // The font and the Material style (mapped onto the brand scheme by the
     // root window) are chosen once, before the first engine exists.
@@ -35,7 +38,8 @@ std::unique_ptr<RunningInterface> startInterface() {
     auto running = std::make_unique<RunningInterface>();
     running->controller = std::make_unique<AppController>(tallyriseTool());
     running->qml = std::make_unique<QQmlApplicationEngine>();
-    running->qml->setInitialProperties({{"controller", QVariant::fromValue(running->controller.get())}});
+    running->qml->setInitialProperties({{"controller", QVariant::fromValue(running->controller.get())},
+                                        {"startFile", fileToOpen(QCoreApplication::arguments())}});
     running->qml->addImportPath(QStringLiteral("qrc:/qt/qml"));
     running->qml->load(QUrl(QStringLiteral("qrc:/qt/qml/Tallyrise/App/frame/qml/Main.qml")));
     if (running->qml->rootObjects().isEmpty()) return nullptr;

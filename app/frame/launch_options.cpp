@@ -1,6 +1,7 @@
 #include "frame/launch_options.hpp"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTimer>
@@ -38,6 +39,20 @@ void LaunchOptions::report(const QString& moment) const {
                 static_cast<long long>(probe().sinceStart.elapsed()),
                 static_cast<long long>(probe().longestStallMs));
     std::fflush(stdout);
+}
+
+QUrl fileToOpen(const QStringList& arguments) {
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument.isEmpty() || (!optionsEnded && argument.startsWith(QLatin1Char('-')))) continue;
+        return QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile);
+    }
+    return {};
 }
 
 void markProcessStart() { probe().sinceStart.start(); }

@@ -9,8 +9,10 @@
 //   TALLYRISE_QUIT_WHEN_DONE    quit once that state is reached;
 //   TALLYRISE_PROBE             print the time to the first frame and the
 //                               longest stall of the interface thread.
+// Also the one start-up argument of the program, the file to open.
 
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -44,6 +46,12 @@ private:
     QUrl openFile_;
     bool quitWhenDone_;
 };
+
+// The file named on the command line ("tallyrise-app FILE", or a file
+// manager's "Open with"): the first argument after the program that is not an
+// option, or the first after "--". A relative path is taken from the working
+// directory; a file: URL is taken as it is. Empty when no file is named.
+QUrl fileToOpen(const QStringList& arguments);
 
 // Call first in the entry: starts the clock of the first-frame measurement.
 void markProcessStart();

@@ -29,18 +29,23 @@ LoadedTable paymentsTable(const std::string& fileName) {
     return makeTable(fileName, {"customer", "date", "amount", "interval"}, rows);
 }
 
-Harness::Harness(AnalyzeFunction analyze, int width) : tool_(tallyriseTool()) {
+Harness::Harness(AnalyzeFunction analyze, int width, const StartUp& start) : tool_(tallyriseTool()) {
     if (analyze) tool_.analyze = std::move(analyze);
-    controller_ = std::make_unique<AppController>(tool_, [this](const std::string& bytes, const std::string& name) {
-        loads.push_back({bytes, name});
-        if (duringLoad) duringLoad();
-        if (!nextError.empty()) throw FileReadError(nextError);
-        return nextTable.value_or(paymentsTable(name));
-    });
+    if (start.realLoader) {
+        controller_ = std::make_unique<AppController>(tool_);
+    } else {
+        controller_ = std::make_unique<AppController>(tool_, [this](const std::string& bytes, const std::string& name) {
+            loads.push_back({bytes, name});
+            if (duringLoad) duringLoad();
+            if (!nextError.empty()) throw FileReadError(nextError);
+            return nextTable.value_or(paymentsTable(name));
+        });
+    }
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine_->setInitialProperties({{"controller", QVariant::fromValue(controller_.get())},
-                                   {"fileDialog", QVariant::fromValue<QObject*>(&dialog_)}});
+                                   {"fileDialog", QVariant::fromValue<QObject*>(&dialog_)},
+                                   {"startFile", start.file}});
     engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Tallyrise/App/frame/qml/Main.qml")));
     if (engine_->rootObjects().isEmpty()) qFatal("The root window did not load");
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());

@@ -47,11 +47,19 @@ struct LoadCall {
     std::string fileName;
 };
 
+// How the window starts: the file named on the command line, and whether
+// files are read by the application's own loader instead of the fake one.
+struct StartUp {
+    QUrl file;
+    bool realLoader = false;
+};
+
 class Harness {
 public:
     // `analyze` answers runs; the loader records each call and returns
-    // `nextTable` (or throws `nextError` when set).
-    explicit Harness(AnalyzeFunction analyze = {}, int width = 1280);
+    // `nextTable` (or throws `nextError` when set). With `start.realLoader`
+    // files are read for real and `loads` stays empty.
+    explicit Harness(AnalyzeFunction analyze = {}, int width = 1280, const StartUp& start = {});
     ~Harness();
 
     AppController& controller() { return *controller_; }

@@ -9,6 +9,7 @@ int runShellTests(int argc, char** argv);
 int runInputPanelTests(int argc, char** argv);
 int runResultsViewTests(int argc, char** argv);
 int runFilePickTests(int argc, char** argv);
+int runStartFileTests(int argc, char** argv);
 int runSystemThemeTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     failures += runInputPanelTests(argc, argv);
     failures += runResultsViewTests(argc, argv);
     failures += runFilePickTests(argc, argv);
+    failures += runStartFileTests(argc, argv);
     failures += runSystemThemeTests(argc, argv);
     return failures;
 }

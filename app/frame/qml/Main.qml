@@ -11,6 +11,8 @@ ApplicationWindow {
     required property AppController controller
     // Any object with open(), accepted() and selectedFile; tests put a fake here.
     property QtObject fileDialog: NativeFileDialog {}
+    // A file named on the command line, read as if the user had picked it.
+    property url startFile
 
     // The application title "Tallyrise \u2013 Korvanta" is the display name set at start.
     title: "Tallyrise"
@@ -37,6 +39,8 @@ ApplicationWindow {
     function pickFile() {
         picker.pick()
     }
+
+    Component.onCompleted: if (startFile.toString() !== "") picker.readFile(startFile)
 
     TableFilePicker {
         id: picker
