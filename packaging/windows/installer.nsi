@@ -7,7 +7,8 @@
 ; shortcut into the user's Start menu, its uninstaller into the user's Apps
 ; list. Silent with /S (uninstaller too); the user's own settings (in the
 ; registry and the credential store) stay when it is removed.
-Unicode true
+; A 64-bit installer for a 64-bit program (and for Wine without its 32-bit part).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true
@@ -46,8 +47,10 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}. Al
 
 Section "Install"
   SetShellVarContext current
-  ; A new version replaces every file of the old one.
-  RMDir /r "$INSTDIR"
+  ; A new version replaces the old one's imports and plug-ins as a whole, so
+  ; none of the old ones is loaded beside the new DLLs.
+  RMDir /r "$INSTDIR\qml"
+  RMDir /r "$INSTDIR\plugins"
   SetOutPath "$INSTDIR"
   File /r "${SOURCE}\*.*"
   SetOutPath "$INSTDIR\licences"
