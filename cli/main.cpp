@@ -2,6 +2,11 @@
 #include <iostream>
 #include <string>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "commands.hpp"
 
 namespace {
@@ -38,6 +43,11 @@ int usageError(const std::string& message) {
 
 int main(int argc, char** argv) {
     using namespace tallyrise::cli;
+#ifdef _WIN32
+    // The same bytes on every system: no "\r\n" in place of "\n".
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     if (argc < 2) {
         std::cerr << kUsage;
         return kExitUsage;

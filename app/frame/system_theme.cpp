@@ -1,12 +1,14 @@
 #include "frame/system_theme.hpp"
 
 #include <QCoreApplication>
+#ifdef Q_OS_LINUX
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#endif
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
@@ -28,6 +30,7 @@ std::optional<bool> forcedByEnvironment() {
     return std::nullopt;
 }
 
+#ifdef Q_OS_LINUX
 // The portal wraps its answer in one or two variant layers depending on its version.
 QVariant unwrap(QVariant value) {
     while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
@@ -39,6 +42,7 @@ QVariant unwrap(QVariant value) {
     }
     return value;
 }
+#endif
 
 bool paletteIsDark() {
     return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
@@ -94,6 +98,7 @@ void SystemTheme::watchPortal() {
 #endif
 }
 
+#ifdef Q_OS_LINUX
 void SystemTheme::onPortalSettingChanged(const QDBusMessage& message) {
     // SettingChanged(namespace, key, value)
     const QVariantList arguments = message.arguments();
@@ -114,6 +119,7 @@ void SystemTheme::applyPortalValue(const QVariant& value) {
         portal_.reset();
     update();
 }
+#endif
 
 void SystemTheme::update() {
     bool dark = false;

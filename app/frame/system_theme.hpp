@@ -12,7 +12,9 @@
 
 #include <optional>
 
+#ifdef Q_OS_LINUX
 #include <QDBusMessage>
+#endif
 
 namespace tallyrise {
 
@@ -34,12 +36,16 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+#ifdef Q_OS_LINUX
 private Q_SLOTS:
     void onPortalSettingChanged(const QDBusMessage& message);
+#endif
 
 private:
     void watchPortal();
+#ifdef Q_OS_LINUX
     void applyPortalValue(const QVariant& value);
+#endif
     void update();
 
     std::optional<bool> forced_;  // from the environment; nothing else counts then

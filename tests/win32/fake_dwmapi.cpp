@@ -17,3 +17,9 @@ extern "C" __declspec(dllexport) HRESULT WINAPI DwmSetWindowAttribute(HWND, DWOR
         tallyrise::test::testLog("dark-mode " + std::to_string(*static_cast<const BOOL*>(value)));
     return S_OK;
 }
+
+// Qt's Windows platform plug-in imports these as well; they answer as a system
+// without the effects would, and Qt goes on without them.
+extern "C" __declspec(dllexport) HRESULT WINAPI DwmGetWindowAttribute(HWND, DWORD, PVOID, DWORD) { return E_NOTIMPL; }
+
+extern "C" __declspec(dllexport) HRESULT WINAPI DwmEnableBlurBehindWindow(HWND, const void*) { return E_NOTIMPL; }
