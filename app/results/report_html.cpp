@@ -1,7 +1,13 @@
 #include "results/report_html.hpp"
 
-#include <algorithm>
 #include <ctime>
+
+#include "results/finding_groups.hpp"
+#include "results/report_charts.hpp"
+#include "results/report_charts_svg.hpp"
+#include "results/report_findings_html.hpp"
+#include "results/report_print_style.hpp"
+#include "results/report_table_html.hpp"
 
 namespace tallyrise {
 namespace {
@@ -61,55 +67,6 @@ void appendCards(std::string& out, const AnalysisReport& report) {
     out += "</p>";
 }
 
-void appendFindings(std::string& out, const std::vector<Finding>& findings) {
-    out += "<h2>Findings (";
-    out += std::to_string(findings.size());
-    out += ")</h2><table><tr><th>Severity</th><th>Finding</th><th>Detail</th><th>Amount</th></tr>";
-    for (const Finding& finding : findings) {
-        // The name is one of four fixed lower-case words: safe unescaped.
-        const std::string_view severity = severityName(finding.severity);
-        out += "<tr><td class=\"";
-        out += severity;
-        out += "\">";
-        out += severity;
-        out += "</td><td>";
-        appendEscaped(out, finding.title);
-        out += "</td><td>";
-        appendEscaped(out, finding.detail);
-        out += "</td><td>";
-        if (finding.amount) appendEscaped(out, *finding.amount);
-        out += "</td></tr>";
-    }
-    out += "</table>";
-}
-
-void appendTable(std::string& out, const ResultTable& table) {
-    out += "<h2>";
-    appendEscaped(out, table.title);
-    out += " (";
-    out += std::to_string(table.rows.size());
-    out += ")</h2><table><tr>";
-    for (const std::string& column : table.columns) {
-        out += "<th>";
-        appendEscaped(out, column);
-        out += "</th>";
-    }
-    out += "</tr>";
-    const std::size_t listed = std::min(table.rows.size(), kReportRowCap);
-    for (std::size_t row = 0; row < listed; ++row) {
-        out += "<tr>";
-        for (const std::string& cell : table.rows[row]) {
-            out += "<td>";
-            appendEscaped(out, cell);
-            out += "</td>";
-        }
-        out += "</tr>";
-    }
-    out += "</table>";
-    if (table.rows.size() > kReportRowCap)
-        out += "<small>First 2,000 rows shown; export the CSV for all rows.</small>";
-}
-
 }  // namespace
 
 ReportDate localDateToday() {
@@ -137,6 +94,8 @@ std::string buildReportHtml(const AnalysisReport& report, std::string_view produ
     appendEscaped(out, productName);
     out += " report</title><style>";
     out += kStyleSheet;
+    out += kReportPresentationStyle;
+    appendHeatStyle(out);
     out += "</style></head><body>";
 
     out += "<h1>";
@@ -148,8 +107,11 @@ std::string buildReportHtml(const AnalysisReport& report, std::string_view produ
     out += " files analysed on this device</small>";
 
     appendCards(out, report);
-    if (!report.findings.empty()) appendFindings(out, report.findings);
-    for (const ResultTable& table : report.tables) appendTable(out, table);
+    if (const std::optional<ReportCharts> charts = chartsForReport(report)) appendChartsSvg(out, *charts);
+    const GroupedFindings grouped = groupFindings(report.findings);
+    appendFindingsSection(out, report.findings, grouped);
+    for (const ResultTable& table : report.tables) appendReportTable(out, table);
+    appendLongFindingGroups(out, report.findings, grouped);
 
     out += "<p><small>Made with ";
     appendEscaped(out, productName);
