@@ -23,8 +23,6 @@ struct FindingGroup {
     std::string title;                   // "3109 customers stopped paying", source language
     std::string total;                   // the members' amounts summed, as money text
     std::vector<std::size_t> members;    // positions in the report's findings
-
-    bool operator==(const FindingGroup&) const = default;
 };
 
 // One place in the findings as shown: a finding on its own, or a whole group

@@ -6,6 +6,7 @@
 #include "results/report_charts.hpp"
 #include "results/report_charts_svg.hpp"
 #include "results/report_findings_html.hpp"
+#include "results/report_numbers.hpp"
 #include "results/report_print_style.hpp"
 #include "results/report_table_html.hpp"
 
@@ -59,7 +60,7 @@ void appendCards(std::string& out, const AnalysisReport& report) {
         out += "<div class=\"c\">";
         appendEscaped(out, card.label);
         out += "<b>";
-        appendEscaped(out, card.value);
+        appendEscaped(out, numberForDisplay(card.value));
         out += "</b></div>";
     }
     out += "</div><p>";

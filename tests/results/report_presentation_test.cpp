@@ -72,6 +72,12 @@ TEST(ReportPresentation, NumbersRightAlignedWithATrueMinus) {
     const std::string html = htmlOf(test::sampleReport());
     EXPECT_NE(html.find("<tr><td>2026-05</td><td class=\"n\">580.00</td><td class=\"n\">4</td>"), std::string::npos);
     EXPECT_NE(html.find("<td class=\"n\">\xE2\x88\x92" "7.9%</td>"), std::string::npos);
+    AnalysisReport falling = test::sampleReport();
+    falling.cards[5].value = "-7.9%";
+    falling.cards[4].value = "-";  // no value: the mark stays a hyphen
+    const std::string cards = htmlOf(falling);
+    EXPECT_NE(cards.find("MoM growth<b>\xE2\x88\x92" "7.9%</b>"), std::string::npos);
+    EXPECT_NE(cards.find("ARPA<b>-</b>"), std::string::npos);
     EXPECT_EQ(html.find("-7.9%"), std::string::npos);
     EXPECT_NE(html.find("<th>Month</th><th class=\"n\">MRR</th>"), std::string::npos);
     // The first month has no growth: a blank cell, aligned like its column.
