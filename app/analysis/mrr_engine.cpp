@@ -186,9 +186,10 @@ AnalysisReport analyzePayments(const TableMap& tables, const OptionValues& optio
             const double before = ledger.mrrIn(c, lastMonth - 1);
             if (before > 0 && ledger.mrrIn(c, lastMonth) == 0) {
                 const std::string amount = money(before);
-                report.findings.push_back({Severity::medium,
-                                           std::string(ledger.customerKey(c)) + " stopped paying",
-                                           "Was " + amount + " MRR last month.", amount});
+                const std::string customer(ledger.customerKey(c));
+                report.findings.push_back({Severity::medium, customer + " stopped paying",
+                                           "Was " + amount + " MRR last month.", amount,
+                                           FindingKind::customerStoppedPaying, customer});
             }
         }
     }

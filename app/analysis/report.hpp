@@ -20,6 +20,13 @@ enum class Severity { high, medium, low, info };
 // Judgement attached to a headline metric.
 enum class Tone { neutral, good, warn, bad };
 
+// What a finding is about, so that views can gather the many findings of one
+// kind (one per customer) into a single group without reading their texts.
+enum class FindingKind {
+    general,               // about the business as a whole
+    customerStoppedPaying  // one customer paid last month and nothing this month
+};
+
 inline constexpr Severity kAllSeverities[] = {Severity::high, Severity::medium, Severity::low,
                                               Severity::info};
 
@@ -41,6 +48,8 @@ struct Finding {
     std::string title;   // source language
     std::string detail;  // source language
     std::optional<std::string> amount;
+    FindingKind kind = FindingKind::general;
+    std::string subject{};  // the customer key for per-customer kinds; empty otherwise
 
     bool operator==(const Finding&) const = default;
 };

@@ -1,10 +1,16 @@
 #include "results/report_html.hpp"
 
-#include <algorithm>
 #include <ctime>
 
 #include "analysis/retention.hpp"
 #include "results/data_check_text.hpp"
+#include "results/finding_groups.hpp"
+#include "results/report_charts.hpp"
+#include "results/report_charts_svg.hpp"
+#include "results/report_findings_html.hpp"
+#include "results/report_numbers.hpp"
+#include "results/report_print_style.hpp"
+#include "results/report_table_html.hpp"
 
 namespace tallyrise {
 namespace {
@@ -56,34 +62,12 @@ void appendCards(std::string& out, const AnalysisReport& report) {
         out += "<div class=\"c\">";
         appendEscaped(out, card.label);
         out += "<b>";
-        appendEscaped(out, card.value);
+        appendEscaped(out, numberForDisplay(card.value));
         out += "</b></div>";
     }
     out += "</div><p>";
     appendEscaped(out, report.note);
     out += "</p>";
-}
-
-void appendFindings(std::string& out, const std::vector<Finding>& findings) {
-    out += "<h2>Findings (";
-    out += std::to_string(findings.size());
-    out += ")</h2><table><tr><th>Severity</th><th>Finding</th><th>Detail</th><th>Amount</th></tr>";
-    for (const Finding& finding : findings) {
-        // The name is one of four fixed lower-case words: safe unescaped.
-        const std::string_view severity = severityName(finding.severity);
-        out += "<tr><td class=\"";
-        out += severity;
-        out += "\">";
-        out += severity;
-        out += "</td><td>";
-        appendEscaped(out, finding.title);
-        out += "</td><td>";
-        appendEscaped(out, finding.detail);
-        out += "</td><td>";
-        if (finding.amount) appendEscaped(out, *finding.amount);
-        out += "</td></tr>";
-    }
-    out += "</table>";
 }
 
 // How the table's columns are computed, one column to a line.
@@ -100,34 +84,6 @@ void appendFormulas(std::string& out, std::span<const ColumnFormula> formulas) {
     out += "</ul>";
 }
 
-void appendTable(std::string& out, const ResultTable& table) {
-    out += "<h2>";
-    appendEscaped(out, table.title);
-    out += " (";
-    out += std::to_string(table.rows.size());
-    out += ")</h2><table><tr>";
-    for (const std::string& column : table.columns) {
-        out += "<th>";
-        appendEscaped(out, column);
-        out += "</th>";
-    }
-    out += "</tr>";
-    const std::size_t listed = std::min(table.rows.size(), kReportRowCap);
-    for (std::size_t row = 0; row < listed; ++row) {
-        out += "<tr>";
-        for (const std::string& cell : table.rows[row]) {
-            out += "<td>";
-            appendEscaped(out, cell);
-            out += "</td>";
-        }
-        out += "</tr>";
-    }
-    out += "</table>";
-    if (table.rows.size() > kReportRowCap)
-        out += "<small>First 2,000 rows shown; export the CSV for all rows.</small>";
-    appendFormulas(out, columnFormulas(table.title));
-}
-
 void appendParagraph(std::string& out, std::string_view text) {
     out += "<p>";
     appendEscaped(out, text);
@@ -141,7 +97,7 @@ void appendDataCheck(std::string& out, const DataCheck& check) {
     out += "</h2>";
     appendParagraph(out, dataCheckSummary(check));
     if (!check.leftOut.empty()) {
-        out += "<table><tr><th>Left out</th><th>Rows</th><th>First rows</th></tr>";
+        out += "<table><thead><tr><th>Left out</th><th>Rows</th><th>First rows</th></tr></thead>";
         for (const LeftOutRows& rows : check.leftOut) {
             out += "<tr><td>";
             appendEscaped(out, leftOutReasonLabel(rows.reason));
@@ -183,6 +139,8 @@ std::string buildReportHtml(const AnalysisReport& report, std::string_view produ
     appendEscaped(out, productName);
     out += " report</title><style>";
     out += kStyleSheet;
+    out += kReportPresentationStyle;
+    appendHeatStyle(out);
     out += "</style></head><body>";
 
     out += "<h1>";
@@ -194,8 +152,14 @@ std::string buildReportHtml(const AnalysisReport& report, std::string_view produ
     out += " files analysed on this device</small>";
 
     appendCards(out, report);
-    if (!report.findings.empty()) appendFindings(out, report.findings);
-    for (const ResultTable& table : report.tables) appendTable(out, table);
+    if (const std::optional<ReportCharts> charts = chartsForReport(report)) appendChartsSvg(out, *charts);
+    const GroupedFindings grouped = groupFindings(report.findings);
+    appendFindingsSection(out, report.findings, grouped);
+    for (const ResultTable& table : report.tables) {
+        appendReportTable(out, table);
+        appendFormulas(out, columnFormulas(table.title));
+    }
+    appendLongFindingGroups(out, report.findings, grouped);
     if (hasDataCheck(report.dataCheck)) appendDataCheck(out, report.dataCheck);
 
     out += "<p><small>Made with ";

@@ -158,6 +158,9 @@ TEST(AnalyzePayments, CustomerKeysAreComparedExactly) {
     EXPECT_EQ(report.findings[3].title, " stopped paying");
     EXPECT_EQ(report.findings[3].detail, "Was 10.00 MRR last month.");
     EXPECT_EQ(report.findings[3].amount, "10.00");
+    EXPECT_EQ(report.findings[3].subject, "");  // the empty key, not a title cut at a space
+    EXPECT_EQ(report.findings[2].subject, "acme");
+    EXPECT_EQ(report.findings[0].kind, FindingKind::general);
 }
 
 TEST(AnalyzePayments, ALaterRefundExtendsTheMonths) {
@@ -169,7 +172,8 @@ TEST(AnalyzePayments, ALaterRefundExtendsTheMonths) {
     EXPECT_EQ(report.cards.at(4).value, "-");  // no active customers: no ARPA
     ASSERT_EQ(movementOf(report).rows.size(), 3u);
     EXPECT_EQ(report.findings.back(),
-              (Finding{Severity::medium, "b stopped paying", "Was 30.00 MRR last month.", "30.00"}));
+              (Finding{Severity::medium, "b stopped paying", "Was 30.00 MRR last month.", "30.00",
+                       FindingKind::customerStoppedPaying, "b"}));
 }
 
 TEST(AnalyzePayments, ChurnTones) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "results/report_html.hpp"
+#include "results/report_print_style.hpp"
 #include "sample_report.hpp"
 
 using namespace tallyrise;
@@ -23,7 +24,10 @@ const std::string kHead =
     "display:block;font-size:18px}table{border-collapse:collapse;width:100%;margin-bottom:8px}th,td{"
     "border:1px solid #eaecf0;padding:4px 6px;text-align:left;vertical-align:top}th{background:"
     "#f9fafb}.high{color:#b42318}.medium{color:#b54708}.low{color:#175cd3}.info{color:#475467}"
-    "small{color:#667085}@media print{body{margin:10mm}}</style></head><body>";
+    "small{color:#667085}@media print{body{margin:10mm}}" +
+    std::string(kReportPresentationStyle) +
+    ".h0{background:#f0f6ff}.h1{background:#d6e6fd}.h2{background:#b4d1fb}.h3{background:#8ab6f6}"
+    ".h4{background:#5e97ee}</style></head><body>";
 const std::string kTitleLine =
     "<h1>Tallyrise</h1><small>Generated 2026-03-05 \xC2\xB7 files analysed on this device</small>";
 const std::string kFooter = "<p><small>Made with Tallyrise by Korvanta \xC2\xB7 " TALLYRISE_MAKER_SITE
@@ -89,7 +93,7 @@ TEST(BuildReportHtml, DataCheckComesLastWithItsReasonsAndNotes) {
     EXPECT_EQ(buildReportHtml(report, "Tallyrise", kFifthOfMarch),
               kHead + kTitleLine + "<div class=\"m\"></div><p>n</p>" +
                   "<h2>Data check</h2><p>5 rows read, 2 counted as payments.</p>"
-                  "<table><tr><th>Left out</th><th>Rows</th><th>First rows</th></tr>"
+                  "<table><thead><tr><th>Left out</th><th>Rows</th><th>First rows</th></tr></thead>"
                   "<tr><td>Unreadable date</td><td>2</td><td>row 3 &quot;&lt;soon&gt;&quot;, row 7 &quot;1&#47;2&quot;</td></tr>"
                   "<tr><td>Negative amount or refund</td><td>1</td><td>row 4 &quot;-5&quot;</td></tr></table>"
                   "<p>Counted rows without a customer: 1. They count together as one customer without a name.</p>"
@@ -107,12 +111,12 @@ TEST(BuildReportHtml, WritesEveryFindingWithItsSeverityAsClassAndText) {
                        {Severity::info, "Same", "x", std::nullopt}};
     EXPECT_EQ(buildReportHtml(report, "Tallyrise", kFifthOfMarch),
               kHead + kTitleLine + "<div class=\"m\"></div><p></p>" +
-                  "<h2>Findings (3)</h2><table><tr><th>Severity</th><th>Finding</th><th>Detail</th>"
-                  "<th>Amount</th></tr>"
-                  "<tr><td class=\"low\">low</td><td>&lt;script&gt;</td><td>a&#47;b</td><td>1,000.00</td></tr>"
-                  "<tr><td class=\"info\">info</td><td>Same</td><td>x</td><td></td></tr>"
-                  "<tr><td class=\"info\">info</td><td>Same</td><td>x</td><td></td></tr>"
-                  "</table>" +
+                  "<h2>Findings (3)</h2><table><thead><tr><th>Severity</th><th>Finding</th><th>Detail</th>"
+                  "<th class=\"n\">Amount</th></tr></thead><tbody>"
+                  "<tr><td class=\"low\">low</td><td>&lt;script&gt;</td><td>a&#47;b</td><td class=\"n\">1,000.00</td></tr>"
+                  "<tr><td class=\"info\">info</td><td>Same</td><td>x</td><td class=\"n\"></td></tr>"
+                  "<tr><td class=\"info\">info</td><td>Same</td><td>x</td><td class=\"n\"></td></tr>"
+                  "</tbody></table>" +
                   kFooter);
 }
 
@@ -121,7 +125,8 @@ TEST(BuildReportHtml, TableWithoutRowsKeepsTitleAndHeaders) {
     report.tables = {{"Net MRR / month", {"Month", "A&B"}, {}}};
     EXPECT_EQ(buildReportHtml(report, "Tallyrise", kFifthOfMarch),
               kHead + kTitleLine + "<div class=\"m\"></div><p></p>" +
-                  "<h2>Net MRR &#47; month (0)</h2><table><tr><th>Month</th><th>A&amp;B</th></tr></table>" +
+                  "<h2>Net MRR &#47; month (0)</h2><table><thead><tr><th>Month</th><th>A&amp;B</th></tr></thead>"
+                  "<tbody></tbody></table>" +
                   kFooter);
 }
 
@@ -139,8 +144,9 @@ TEST(BuildReportHtml, ListsTwoThousandRowsAndNotesTheRest) {
         const std::string html = buildReportHtml(report, "Tallyrise", kFifthOfMarch);
         SCOPED_TRACE(c.rows);
         EXPECT_NE(html.find("<h2>Rows (" + std::to_string(c.rows) + ")</h2>"), std::string::npos);
-        EXPECT_EQ(countOf(html, "<tr><td>"), c.listed + 3);
-        const std::string lastListed = "<tr><td>" + std::to_string(c.listed - 1) + "</td></tr></table>";
+        EXPECT_EQ(countOf(html, "<tr><td class=\"n\">"), c.listed + 3);
+        const std::string lastListed =
+            "<tr><td class=\"n\">" + std::to_string(c.listed - 1) + "</td></tr></tbody></table>";
         EXPECT_NE(html.find(lastListed + (c.noted ? capNote : "") + "<h2>Rows (3)</h2>"), std::string::npos);
         EXPECT_EQ(countOf(html, capNote), c.noted ? 1u : 0u);
     }

@@ -1,0 +1,50 @@
+#pragma once
+// Gathering per-customer findings: when many findings share one kind (every
+// "<customer> stopped paying"), they read better as one group with a total
+// and a two-column list than as one block each. The grouping reads the
+// findings' kind and subject, never their texts, and changes no finding.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/report.hpp"
+
+namespace tallyrise {
+
+// A kind is gathered when it has more findings than this.
+inline constexpr std::size_t kLargestUngroupedKind = 5;
+
+// The findings of one kind, in report order.
+struct FindingGroup {
+    FindingKind kind = FindingKind::general;
+    Severity severity = Severity::info;  // the highest among the members
+    std::string title;                   // "3109 customers stopped paying", source language
+    std::string total;                   // the members' amounts summed, as money text
+    std::vector<std::size_t> members;    // positions in the report's findings
+};
+
+// One place in the findings as shown: a finding on its own, or a whole group
+// standing where its first member stood.
+struct FindingEntry {
+    std::optional<std::size_t> group;  // position in GroupedFindings::groups
+    std::size_t finding = 0;           // position in the report's findings, when group is none
+
+    bool operator==(const FindingEntry&) const = default;
+};
+
+struct GroupedFindings {
+    std::vector<FindingGroup> groups;
+    std::vector<std::size_t> singles;  // positions of the findings left on their own
+
+    // Singles and groups merged in report order.
+    std::vector<FindingEntry> entries() const;
+};
+
+// Gathers every per-customer kind with more than kLargestUngroupedKind
+// findings; general findings always stay on their own. A member whose amount
+// is absent or not money text counts as zero in the total.
+GroupedFindings groupFindings(const std::vector<Finding>& findings);
+
+}  // namespace tallyrise

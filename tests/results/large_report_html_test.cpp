@@ -1,0 +1,53 @@
+// The printable report of a realistic 200,000-row export, the size at which
+// one block per stopped customer made the document hundreds of pages long:
+// both charts as SVG, the stopped customers as one group listed after the
+// tables, and a repeating header on every table.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "analysis/column_mapping.hpp"
+#include "analysis/mrr_engine.hpp"
+#include "frame/tool_definition.hpp"
+#include "intake/load_table.hpp"
+#include "payments_generator.hpp"
+#include "results/report_html.hpp"
+
+using namespace tallyrise;
+
+namespace {
+
+std::size_t countOf(const std::string& text, std::string_view piece) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
+    return count;
+}
+
+AnalysisReport generatedReport(std::size_t rows) {
+    const std::string csv = bench::generatePaymentsCsv(rows);
+    const auto table = std::make_shared<const LoadedTable>(loadTableFile(csv, "payments.csv", kUserFileMaxBytes));
+    const TableMap tables{{"pay", table}};
+    OptionValues options;
+    autoMapOptionValues(tallyriseTool(), tables, options);
+    return analyzePayments(tables, options);
+}
+
+TEST(LargeReportHtml, ChartsOneGroupAndRepeatingHeaders) {
+    const AnalysisReport report = generatedReport(200'000);
+    std::size_t stopped = 0;
+    for (const Finding& finding : report.findings) stopped += finding.kind == FindingKind::customerStoppedPaying;
+    ASSERT_GT(stopped, 20u) << "the export should have a long list of stopped customers";
+
+    const std::string html = buildReportHtml(report, "Tallyrise", {2026, 3, 5});
+    EXPECT_EQ(countOf(html, "<svg "), 2u);
+    const std::string title = std::to_string(stopped) + " customers stopped paying";
+    EXPECT_EQ(countOf(html, "<h2>" + title + "</h2>"), 1u);
+    EXPECT_EQ(countOf(html, "stopped paying</td>"), 1u) << "one summary row, no row per customer";
+    EXPECT_GT(html.find("<h2>" + title + "</h2>"), html.find("<h2>Cohort retention"));
+    EXPECT_EQ(countOf(html, "<tr><td>"), report.tables[0].rows.size() + report.tables[1].rows.size() + stopped);
+    // Every table opens with its header row in <thead>.
+    EXPECT_EQ(countOf(html, "<table"), countOf(html, "<table><thead><tr>"));
+    EXPECT_EQ(countOf(html, "<table"), 4u);
+}
+
+}  // namespace
