@@ -122,13 +122,13 @@ TEST(ReportPresentation, ManyStoppedCustomersAreOneGroup) {
         std::size_t groups;
         bool afterTables;
     };
-    // The sample has one stopped customer already.
+    // The sample has one stopped customer already, and two other findings.
     for (const Case& c : {Case{4, 0, false}, Case{5, 1, false}, Case{19, 1, false}, Case{20, 1, true}}) {
         SCOPED_TRACE(c.added);
         const std::string html = htmlOf(sampleWithStopped(c.added));
         const std::string title = std::to_string(c.added + 1) + " customers stopped paying";
         // All findings are still counted in the heading.
-        EXPECT_NE(html.find("<h2>Findings (" + std::to_string(c.added + 2) + ")</h2>"), std::string::npos);
+        EXPECT_NE(html.find("<h2>Findings (" + std::to_string(c.added + 3) + ")</h2>"), std::string::npos);
         EXPECT_EQ(countOf(html, "<h2>" + title + "</h2>"), c.groups);
         if (c.groups == 0) {
             EXPECT_NE(html.find("<td>c3 stopped paying</td>"), std::string::npos);
