@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands.hpp"
+#include "intake/printable_text.hpp"
 
 namespace {
 
@@ -27,8 +28,13 @@ constexpr const char* kUsage =
 namespace tallyrise::cli {
 
 int usageError(const std::string& message) {
-    std::cerr << "tallyrise: " << message << "\nTry 'tallyrise --help'.\n";
+    std::cerr << "tallyrise: " << printableText(message) << "\nTry 'tallyrise --help'.\n";
     return kExitUsage;
+}
+
+int failure(std::string_view message) {
+    std::cerr << printableText(message) << "\n";
+    return kExitFailure;
 }
 
 }  // namespace tallyrise::cli
@@ -51,5 +57,5 @@ int main(int argc, char** argv) {
     }
     if (command == "load") return runLoadCommand(rest);
     if (command == "report") return runReportCommand(rest);
-    return usageError("unknown command '" + command + "'");
+    return usageError("unknown command '" + tallyrise::quotedName(command) + "'");
 }
