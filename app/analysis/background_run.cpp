@@ -1,6 +1,7 @@
 #include "analysis/background_run.hpp"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 
 #include <cstdlib>
@@ -9,6 +10,19 @@
 
 namespace tallyrise {
 namespace {
+
+// The notice a worker posts when its job is done. Made on the interface
+// thread, so that the worker only hands it over and writes nothing the
+// interface thread reads without a join in between.
+class JobFinished final : public QEvent {
+public:
+    static inline const Type kType = static_cast<Type>(registerEventType());
+    explicit JobFinished(unsigned long long id) : QEvent(kType), id_(id) {}
+    unsigned long long id() const { return id_; }
+
+private:
+    const unsigned long long id_;
+};
 
 // The running workers and what each delivers when it is done. Lives on the
 // interface thread; its end, when the application object goes, waits for
@@ -24,12 +38,17 @@ public:
         Job& job = jobs_[id];
         job.receiver = receiver;
         job.deliver = std::move(deliver);
-        job.thread = std::thread([this, id, work = std::move(work)] {
+        job.thread = std::thread([this, done = new JobFinished(id), work = std::move(work)] {
             work();
             // This object outlives the worker (its end joins it), and
             // posting an event is safe from any thread.
-            QMetaObject::invokeMethod(this, [this, id] { finish(id); }, Qt::QueuedConnection);
+            QCoreApplication::postEvent(this, done);
         });
+    }
+
+protected:
+    void customEvent(QEvent* event) override {
+        if (event->type() == JobFinished::kType) finish(static_cast<JobFinished*>(event)->id());
     }
 
 private:
