@@ -109,8 +109,9 @@ private Q_SLOTS:
         server.route("markup", {Behaviour::answer, VersionServer::response(200, "2.<b>9</b>.9")});
         // Redirects: within the server they are followed; to another host
         // (here the same machine under another name and port) never.
-        const QUrl moved(server.address().toString() + "/downloads/newer.version");
-        server.route("moved", {Behaviour::answer, VersionServer::redirect(moved)});
+        server.route("relocated", {Behaviour::answer, VersionServer::response(200, "1.0.4")});
+        const QUrl relocated(server.address().toString() + "/downloads/relocated.version");
+        server.route("moved", {Behaviour::answer, VersionServer::redirect(relocated)});
         VersionServer elsewhere;
         elsewhere.route("newer", {Behaviour::answer, VersionServer::response(200, "9.9.9")});
         QUrl otherHost(elsewhere.address().toString() + "/downloads/newer.version");
