@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <stdexcept>
 #include <vector>
 
 #include "intake/loaded_table.hpp"
@@ -29,6 +31,11 @@ std::string readFileUpTo(const std::string& path, std::size_t maxBytes) {
     }
     if (in.bad()) throw FileReadError("Could not read " + path + ".");
     return bytes;
+}
+
+void finishStandardOutput() {
+    std::cout.flush();
+    if (!std::cout) throw std::runtime_error("Could not write to standard output.");
 }
 
 std::string baseName(const std::string& path) {

@@ -11,6 +11,11 @@ namespace tallyrise::cli {
 // Throws FileReadError naming the file when it cannot be read.
 std::string readFileUpTo(const std::string& path, std::size_t maxBytes);
 
+// Flushes standard output and checks that all of it arrived; a full disk or
+// a closed stream throws std::runtime_error("Could not write to standard
+// output."), which every command reports the same way.
+void finishStandardOutput();
+
 // The file's name without its directory, as the app's file picker gives it.
 std::string baseName(const std::string& path);
 

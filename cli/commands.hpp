@@ -4,6 +4,7 @@
 // message is the last line on standard error), 2 a usage error.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallyrise::cli {
@@ -20,5 +21,10 @@ int runReportCommand(const Arguments& arguments);
 // Prints "tallyrise: " + message and a pointer to --help on standard error;
 // returns kExitUsage.
 int usageError(const std::string& message);
+
+// Prints the message as the last line on standard error; returns
+// kExitFailure. Control characters from a file or an argument are replaced,
+// so the line on the terminal is the whole message and nothing else.
+int failure(std::string_view message);
 
 }  // namespace tallyrise::cli

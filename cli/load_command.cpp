@@ -16,6 +16,7 @@
 #include "commands.hpp"
 #include "frame/tool_definition.hpp"
 #include "intake/load_table.hpp"
+#include "intake/printable_text.hpp"
 
 namespace tallyrise::cli {
 namespace {
@@ -101,8 +102,8 @@ std::size_t columnsOf(char32_t c) {
     return wide ? 2 : 1;
 }
 
-// A cell as shown in the text table: control characters (line feeds of a
-// multi-line cell) as spaces, cut to kMaxShownWidth columns with an ellipsis.
+// A cell as shown in the text table: made printable (the breaks of a
+// multi-line cell as spaces), cut to kMaxShownWidth columns with an ellipsis.
 struct ShownCell {
     std::string text;
     std::size_t width = 0;  // in terminal columns
@@ -111,6 +112,7 @@ struct ShownCell {
 ShownCell shownCell(std::string_view cell, bool keepText = true) {
     ShownCell shown;
     std::size_t i = 0;
+    bool cut = false;
     while (i < cell.size()) {
         // Cells are well-formed UTF-8: the lead byte gives the length.
         const unsigned char lead = static_cast<unsigned char>(cell[i]);
@@ -118,28 +120,27 @@ ShownCell shownCell(std::string_view cell, bool keepText = true) {
         char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
         for (std::size_t k = 1; k < length && i + k < cell.size(); ++k)
             c = (c << 6) | (static_cast<unsigned char>(cell[i + k]) & 0x3F);
+        // A control character shows as one column, as its replacement does.
         const std::size_t columns = columnsOf(c);
         if (shown.width + columns > kMaxShownWidth - (i + length < cell.size())) {
-            if (keepText) shown.text += "\u2026";
-            ++shown.width;
-            return shown;
-        }
-        if (keepText) {
-            if (c < 0x20 || c == 0x7F)
-                shown.text.push_back(' ');
-            else
-                shown.text.append(cell.substr(i, length));
+            cut = true;
+            break;
         }
         shown.width += columns;
         i += length;
+    }
+    if (keepText) shown.text = printableText(cell.substr(0, i), TextPlace::cell);
+    if (cut) {
+        if (keepText) shown.text += "\u2026";
+        ++shown.width;
     }
     return shown;
 }
 
 void writeText(const LoadedTable& table, const OptionValues& mapping, std::ostream& out) {
     ChunkedWriter writer(out);
-    writer << "File: " << table.fileName() << "\n";
-    if (table.sheetName()) writer << "Sheet: " << *table.sheetName() << "\n";
+    writer << "File: " << printableText(table.fileName()) << "\n";
+    if (table.sheetName()) writer << "Sheet: " << printableText(*table.sheetName()) << "\n";
     writer << "Columns: " << std::to_string(table.columnCount()) << ", rows: " << std::to_string(table.rowCount())
            << "\n\n";
 
@@ -168,7 +169,8 @@ void writeText(const LoadedTable& table, const OptionValues& mapping, std::ostre
         const std::string& key = mapping.at(id);
         const auto column = table.columnIndex(key);
         writer << "  " << id << std::string(10 - std::min<std::size_t>(id.size(), 9), ' ')
-               << (column ? key + " (" + table.headers()[*column] + ")" : std::string("(none)")) << "\n";
+               << (column ? printableText(key + " (" + table.headers()[*column] + ")") : std::string("(none)"))
+               << "\n";
     }
 }
 
@@ -181,7 +183,7 @@ int runLoadCommand(const Arguments& arguments) {
         if (argument == "--json") {
             json = true;
         } else if (argument.size() > 1 && argument.front() == '-') {
-            return usageError("unknown option '" + argument + "' for 'load'");
+            return usageError("unknown option '" + quotedName(argument) + "' for 'load'");
         } else if (path.empty()) {
             path = argument;
         } else {
@@ -201,19 +203,18 @@ int runLoadCommand(const Arguments& arguments) {
             writeJson(*table, mapping, std::cout);
         else
             writeText(*table, mapping, std::cout);
-        std::cout.flush();
+        finishStandardOutput();
         return kExitOk;
     } catch (const FileReadError& error) {
         std::cout.flush();
-        std::cerr << error.what() << "\n";
+        return failure(error.what());
     } catch (const std::bad_alloc&) {
         std::cout.flush();
-        std::cerr << kNotEnoughMemory << "\n";
+        return failure(kNotEnoughMemory);
     } catch (const std::exception& error) {
         std::cout.flush();
-        std::cerr << "tallyrise: " << error.what() << "\n";
+        return failure(std::string("tallyrise: ") + error.what());
     }
-    return kExitFailure;
 }
 
 }  // namespace tallyrise::cli

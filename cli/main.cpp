@@ -8,6 +8,7 @@
 #endif
 
 #include "commands.hpp"
+#include "intake/printable_text.hpp"
 
 namespace {
 
@@ -35,8 +36,13 @@ constexpr const char* kUsage =
 namespace tallyrise::cli {
 
 int usageError(const std::string& message) {
-    std::cerr << "tallyrise: " << message << "\nTry 'tallyrise --help'.\n";
+    std::cerr << "tallyrise: " << printableText(message) << "\nTry 'tallyrise --help'.\n";
     return kExitUsage;
+}
+
+int failure(std::string_view message) {
+    std::cerr << printableText(message) << "\n";
+    return kExitFailure;
 }
 
 }  // namespace tallyrise::cli
@@ -64,5 +70,5 @@ int main(int argc, char** argv) {
     }
     if (command == "load") return runLoadCommand(rest);
     if (command == "report") return runReportCommand(rest);
-    return usageError("unknown command '" + command + "'");
+    return usageError("unknown command '" + tallyrise::quotedName(command) + "'");
 }

@@ -20,7 +20,8 @@
 #include "commands.hpp"
 #include "frame/tool_definition.hpp"
 #include "intake/load_table.hpp"
-#include "replace_file.hpp"
+#include "intake/printable_text.hpp"
+#include "results/output_file.hpp"
 #include "report_json.hpp"
 #include "report_outputs.hpp"
 #include "report_text.hpp"
@@ -60,7 +61,7 @@ std::size_t tableNumber(const std::string& text) {
     std::size_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw UsageProblem{"--table needs a table number (0, 1, ...), not '" + text + "'"};
+        throw UsageProblem{"--table needs a table number (0, 1, ...), not '" + quotedName(text) + "'"};
     return value;
 }
 
@@ -70,7 +71,7 @@ ReportRequest parseArguments(const Arguments& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string argument = arguments[i];
         if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
-            if (request.file) throw UsageProblem{"one FILE only, not also '" + argument + "'"};
+            if (request.file) throw UsageProblem{"one FILE only, not also '" + quotedName(argument) + "'"};
             request.file = argument;
             continue;
         }
@@ -91,14 +92,14 @@ ReportRequest parseArguments(const Arguments& arguments) {
         const bool known = argument == "--format" || argument == "--table" || argument == "-o" ||
                            argument == "--through" ||
                            (argument.starts_with("--") && isColumnOption(argument.substr(2)));
-        if (!known) throw UsageProblem{"unknown option '" + argument + "'"};
+        if (!known) throw UsageProblem{"unknown option '" + quotedName(argument) + "'"};
         if (!value) {
             if (i + 1 >= arguments.size()) throw UsageProblem{argument + " needs a value"};
             value = arguments[++i];
         }
         if (argument == "--format") {
             if (*value != "text" && *value != "json" && *value != "csv" && *value != "html")
-                throw UsageProblem{"--format is text, json, csv or html, not '" + *value + "'"};
+                throw UsageProblem{"--format is text, json, csv or html, not '" + quotedName(*value) + "'"};
             request.format = *value;
         } else if (argument == "--table") {
             request.table = tableNumber(*value);
@@ -140,8 +141,8 @@ OptionValues chooseColumns(const TableMap& tables, const LoadedTable& table,
     for (const auto& [id, key] : overrides) {
         if (!key.empty() && !table.columnIndex(key)) {
             std::string known;
-            for (const std::string& k : table.keys()) known += (known.empty() ? "" : ", ") + k;
-            throw UsageProblem{"--" + id + ": the file has no column '" + key +
+            for (const std::string& k : table.keys()) known += (known.empty() ? "" : ", ") + quotedName(k);
+            throw UsageProblem{"--" + id + ": the file has no column '" + quotedName(key) +
                                "'; its column keys are: " + known};
         }
         values[id] = key;
@@ -150,12 +151,12 @@ OptionValues chooseColumns(const TableMap& tables, const LoadedTable& table,
 }
 
 std::string heading(const LoadedTable& table, const OptionValues& columns) {
-    std::string line = "Metrics for " + table.fileName();
-    if (table.sheetName()) line += " (" + *table.sheetName() + ")";
+    std::string line = "Metrics for " + printableText(table.fileName());
+    if (table.sheetName()) line += " (" + printableText(*table.sheetName()) + ")";
     line += "\nColumns:";
     for (const char* id : kColumnOptions) {
         const std::string& key = columns.at(id);
-        line += std::string(" ") + id + "=" + (key.empty() ? "(none)" : key);
+        line += std::string(" ") + id + "=" + (key.empty() ? "(none)" : printableText(key));
     }
     return line;
 }
@@ -175,14 +176,15 @@ std::string render(const ReportRequest& request, const AnalysisReport& report,
     return reportAsText(report, heading(table, columns));
 }
 
+// "-o -", as with other tools, is standard output; "./-" names a file "-".
 void writeOutput(const ReportRequest& request, const std::string& bytes) {
-    if (request.output) {
-        replaceFile(*request.output, bytes);
+    if (request.output && *request.output != "-") {
+        if (const auto reason = writeOutputFile(*request.output, bytes))
+            throw std::runtime_error("Could not write " + *request.output + ": " + *reason);
         return;
     }
     std::cout.write(bytes.data(), std::streamsize(bytes.size()));
-    std::cout.flush();
-    if (!std::cout) throw std::runtime_error("Could not write to standard output.");
+    finishStandardOutput();
 }
 
 }  // namespace
@@ -201,15 +203,14 @@ int runReportCommand(const Arguments& arguments) {
     } catch (const UsageProblem& problem) {
         return usageError(problem.message);
     } catch (const FileReadError& error) {
-        std::cerr << error.what() << "\n";
+        return failure(error.what());
     } catch (const AnalysisError& error) {
-        std::cerr << error.what() << "\n";
+        return failure(error.what());
     } catch (const std::bad_alloc&) {
-        std::cerr << "There is not enough memory to make this report.\n";
+        return failure("There is not enough memory to make this report.");
     } catch (const std::exception& error) {
-        std::cerr << "tallyrise: " << error.what() << "\n";
+        return failure(std::string("tallyrise: ") + error.what());
     }
-    return kExitFailure;
 }
 
 }  // namespace tallyrise::cli

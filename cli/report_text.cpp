@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "intake/printable_text.hpp"
 #include "results/data_check_text.hpp"
 
 namespace tallyrise::cli {
@@ -19,12 +20,23 @@ void pad(std::string& out, const std::string& text, std::size_t width, bool righ
     out += right ? spaces + text : text + spaces;
 }
 
+std::vector<std::string> shownCells(const std::vector<std::string>& cells) {
+    std::vector<std::string> shown;
+    shown.reserve(cells.size());
+    for (const std::string& cell : cells) shown.push_back(printableText(cell, TextPlace::cell));
+    return shown;
+}
+
 void appendTable(std::string& out, const ResultTable& table) {
-    out += table.title + "\n";
-    std::vector<std::size_t> widths(table.columns.size(), 0);
-    for (std::size_t c = 0; c < table.columns.size(); ++c) {
-        widths[c] = displayWidth(table.columns[c]);
-        for (const auto& row : table.rows)
+    out += printableText(table.title) + "\n";
+    const std::vector<std::string> columns = shownCells(table.columns);
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(table.rows.size());
+    for (const auto& row : table.rows) rows.push_back(shownCells(row));
+    std::vector<std::size_t> widths(columns.size(), 0);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        widths[c] = displayWidth(columns[c]);
+        for (const auto& row : rows)
             if (c < row.size()) widths[c] = std::max(widths[c], displayWidth(row[c]));
     }
     // The first column names the row; the others hold numbers.
@@ -37,8 +49,8 @@ void appendTable(std::string& out, const ResultTable& table) {
         line.erase(line.find_last_not_of(' ') + 1);
         out += line + "\n";
     };
-    appendRow(table.columns);
-    for (const auto& row : table.rows) appendRow(row);
+    appendRow(columns);
+    for (const auto& row : rows) appendRow(row);
     if (table.rows.empty()) out += "(no rows)\n";
 }
 
@@ -58,24 +70,24 @@ std::string reportAsText(const AnalysisReport& report, const std::string& headin
 
     std::size_t labelWidth = 0, valueWidth = 0;
     for (const MetricCard& card : report.cards) {
-        labelWidth = std::max(labelWidth, displayWidth(card.label));
-        valueWidth = std::max(valueWidth, displayWidth(card.value));
+        labelWidth = std::max(labelWidth, displayWidth(printableText(card.label)));
+        valueWidth = std::max(valueWidth, displayWidth(printableText(card.value)));
     }
     for (const MetricCard& card : report.cards) {
-        pad(out, card.label, labelWidth, false);
+        pad(out, printableText(card.label), labelWidth, false);
         out += "  ";
-        pad(out, card.value, valueWidth, true);
+        pad(out, printableText(card.value), valueWidth, true);
         if (card.tone != Tone::neutral) out += "  (" + std::string(toneName(card.tone)) + ")";
         out += "\n";
     }
-    out += "\n" + report.note + "\n";
+    out += "\n" + printableText(report.note) + "\n";
 
     if (!report.findings.empty()) {
         out += "\nFindings\n";
         for (const Finding& finding : report.findings) {
-            out += "  [" + std::string(severityName(finding.severity)) + "] " + finding.title;
-            if (finding.amount) out += "  " + *finding.amount;
-            out += "\n    " + finding.detail + "\n";
+            out += "  [" + std::string(severityName(finding.severity)) + "] " + printableText(finding.title);
+            if (finding.amount) out += "  " + printableText(*finding.amount);
+            out += "\n    " + printableText(finding.detail) + "\n";
         }
     }
     if (hasDataCheck(report.dataCheck)) appendDataCheck(out, report.dataCheck);

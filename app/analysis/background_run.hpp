@@ -1,20 +1,26 @@
 #pragma once
 // Runs one heavy job (reading a file, an analysis) on a worker thread of its
-// own and hands its value, or the exception it threw, back on the thread of
-// the given context object. The exception travels as it was thrown, so an
+// own and hands its value, or the exception it threw, back on the interface
+// thread (the application object's), to the callback, if the context object
+// still exists by then. The exception travels as it was thrown, so an
 // AnalysisError stays an AnalysisError and a FileReadError a FileReadError.
+//
+// runInBackground is called on the interface thread. The worker never sees
+// the context object: the check whether it is still there happens on the
+// interface thread, right before the callback. Workers still running when
+// the application object goes are waited for then (a job cannot be
+// cancelled), and their results are dropped.
 //
 // Test mode: with TALLYRISE_INLINE_JOBS in the environment the job passes
 // through the same hand-over packet and then runs at once on the calling
 // thread; its outcome still arrives through the callback, never as a throw.
 
 #include <QObject>
-#include <QPointer>
 
 #include <exception>
 #include <functional>
 #include <memory>
-#include <thread>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -46,25 +52,28 @@ private:
 
 bool inlineJobsEnabled();
 
+// Runs `work` on a new worker thread; once it has returned, runs `deliver`
+// on the interface thread if `receiver` still exists then.
+void startWorker(std::function<void()> work, QObject* receiver, std::function<void()> deliver);
+
 template <class T>
 void runInBackground(std::function<T()> job, QObject* context,
                      std::function<void(JobOutcome<T>)> onDone) {
     // The hand-over packet: the job and everything it captured move into it
     // once, and the worker owns it from then on.
-    auto packet = std::make_unique<std::function<T()>>(std::move(job));
+    auto packet = std::make_shared<std::function<T()>>(std::move(job));
     if (inlineJobsEnabled()) {
         onDone(JobOutcome<T>::of(*packet));
         return;
     }
-    std::thread([packet = std::move(packet), receiver = QPointer<QObject>(context),
-                 onDone = std::move(onDone)]() mutable {
-        auto outcome = JobOutcome<T>::of(*packet);
-        packet.reset();
-        QMetaObject::invokeMethod(
-            receiver.data(),
-            [onDone = std::move(onDone), outcome = std::move(outcome)]() { onDone(outcome); },
-            Qt::QueuedConnection);
-    }).detach();
+    // Filled by the worker, read on the interface thread after it has ended.
+    auto outcome = std::make_shared<std::optional<JobOutcome<T>>>();
+    startWorker(
+        [packet = std::move(packet), outcome]() mutable {
+            outcome->emplace(JobOutcome<T>::of(*packet));
+            packet.reset();  // the job's captures end on the worker too
+        },
+        context, [outcome, onDone = std::move(onDone)] { onDone(std::move(**outcome)); });
 }
 
 }  // namespace tallyrise

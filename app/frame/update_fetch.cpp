@@ -21,15 +21,25 @@ QString newerVersionIn(QNetworkReply& reply) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = QString(decoder(body)).trimmed();
     if (decoder.hasError()) return {};  // not text: no version to offer
-    if (!isNewerVersion(text.toStdString())) return {};
-    return text;
+    const std::string whole = text.toStdString();
+    const std::string_view offered = offeredVersion(whole);
+    return QString::fromLatin1(offered.data(), qsizetype(offered.size()));
 }
 
 }  // namespace
 
+QNetworkRequest versionRequest(const QUrl& versionFile) {
+    QNetworkRequest request(versionFile);
+    // A redirect may move the file on the same server, never to another host
+    // or from HTTPS to plain HTTP, where anyone could answer for the maker.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxUpdateRedirects);
+    return request;
+}
+
 void fetchLatestVersion(QNetworkAccessManager& network, const QUrl& versionFile, QObject* receiver,
                         std::function<void(const QString& newerVersion)> done) {
-    QNetworkReply* reply = network.get(QNetworkRequest(versionFile));
+    QNetworkReply* reply = network.get(versionRequest(versionFile));
 
     // Qt's transfer timeout only measures silence between packets, so a
     // server that trickles would outlast it; one timer bounds the whole

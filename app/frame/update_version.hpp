@@ -20,4 +20,16 @@ inline constexpr std::string_view kRunningVersion = TALLYRISE_VERSION;
 // three number parts in order.
 bool isNewerVersion(std::string_view candidate, std::string_view running = kRunningVersion);
 
+// The version number a published version text starts with: up to three
+// decimal numbers joined by dots, then "+" and a build of digits and dots if
+// one follows. Empty when the text does not start with a digit. "2.<img ...>"
+// gives "2", "1.0.4+7 (beta)" gives "1.0.4+7".
+std::string_view leadingVersionNumber(std::string_view text);
+
+// What the update check offers for a version file's trimmed text: its
+// leading version number, when both the text and that number are newer than
+// `running`; otherwise nothing (empty). Only digits, dots and "+" can reach
+// the screen this way, whatever the server sent.
+std::string_view offeredVersion(std::string_view text, std::string_view running = kRunningVersion);
+
 }  // namespace tallyrise

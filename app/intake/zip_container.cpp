@@ -5,6 +5,7 @@
 
 #include "intake/inflate.hpp"
 #include "intake/loaded_table.hpp"
+#include "intake/printable_text.hpp"
 #include "intake/xlsx_utf8.hpp"
 
 namespace tallyrise {
@@ -151,7 +152,7 @@ std::optional<std::string> readEntry(ZipContainer& zip, std::string_view name) {
 
 std::string readRequiredEntry(ZipContainer& zip, std::string_view name) {
     std::optional<std::string> content = readEntry(zip, name);
-    if (!content) throw FileReadError("The XLSX file is missing " + std::string(name) + ".");
+    if (!content) throw FileReadError("The XLSX file is missing " + quotedName(name) + ".");
     return std::move(*content);
 }
 

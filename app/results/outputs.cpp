@@ -1,20 +1,31 @@
 #include "results/outputs.hpp"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include "results/atomic_write.hpp"
 #include "results/csv_export.hpp"
 #include "results/native_save_dialog.hpp"
+#include "results/output_file.hpp"
 #include "results/report_html.hpp"
 
 namespace tallyrise {
 namespace {
 
 QString toQ(const std::string& text) { return QString::fromStdString(text); }
+
+// The path in the bytes the core's file functions take: the file system's
+// encoding here, UTF-8 on Windows.
+std::string corePath(const QString& path) {
+#ifdef Q_OS_WIN
+    return path.toStdString();
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
+}
 
 }  // namespace
 
@@ -49,17 +60,16 @@ void Outputs::printReport(AppController* controller, QQuickItem* view) {
 
 void Outputs::saveOutputFile(QQuickItem* view, const QString& suggestedName, const std::string& text,
                              const QString& savedMessage) {
-    const QByteArray bytes = QByteArray::fromStdString(text);
     QPointer<QQuickItem> origin(view);
     QPointer<Outputs> self(this);
     dialog_->askForPath(view ? view->window() : nullptr, suggestedName,
-                        [self, origin, bytes, savedMessage](std::optional<QString> path) {
+                        [self, origin, text, savedMessage](std::optional<QString> path) {
                             if (!self || !path) return;
-                            if (const auto reason = writeFileAtomically(*path, bytes)) {
+                            if (const auto reason = writeOutputFile(corePath(*path), text)) {
                                 // A save that fails quietly looks like one that worked.
                                 Q_EMIT self->notice(QStringLiteral("Could not save ") +
-                                                    QFileInfo(*path).fileName() +
-                                                    QStringLiteral(": ") + *reason);
+                                                    QFileInfo(*path).fileName() + QStringLiteral(": ") +
+                                                    QString::fromStdString(*reason));
                                 return;
                             }
                             // The confirmation belongs to the view that asked for it.

@@ -48,6 +48,24 @@ if(found EQUAL -1)
   message(SEND_ERROR "replace a file: the text report was not written: ${written}")
 endif()
 
+# "-o -" is standard output, and no file named "-" appears.
+execute_process(COMMAND "${TALLYRISE}" report --sample --format json -o - WORKING_DIRECTORY "${WORK_DIR}"
+                RESULT_VARIABLE code OUTPUT_VARIABLE out)
+expect_equal("-o -: exit code" "${code}" "0")
+expect_equal("-o -" "${out}" "${expected_json}")
+if(EXISTS "${WORK_DIR}/-")
+  message(SEND_ERROR "-o -: a file named '-' was written")
+endif()
+
+# -o through a link writes the file it points to and keeps the link.
+file(WRITE "${WORK_DIR}/target.json" "old")
+file(CREATE_LINK "target.json" "${WORK_DIR}/link.json" SYMBOLIC)
+check_run("through a link" 0 --sample --format json -o "${WORK_DIR}/link.json")
+file(READ_SYMLINK "${WORK_DIR}/link.json" link_target)
+expect_equal("the link stays" "${link_target}" "target.json")
+file(READ "${WORK_DIR}/target.json" written)
+expect_equal("through a link" "${written}" "${expected_json}")
+
 # A write that cannot happen leaves nothing behind and exits 1.
 check_run("missing directory" 1 --sample -o "${WORK_DIR}/no/such/dir/report.txt")
 if(EXISTS "${WORK_DIR}/no")

@@ -1,7 +1,15 @@
 // The background runner hands back the job's value, or its exception with
-// the same type and message, on the context object's thread, in both modes.
+// the same type and message, on the interface thread, in both modes; drops
+// the result of a job whose context object went while it ran; and waits for
+// running workers when the application ends.
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <future>
 #include <thread>
 
 #include "analysis/background_run.hpp"
@@ -89,7 +97,71 @@ private Q_SLOTS:
         }
         qputenv("TALLYRISE_INLINE_JOBS", "1");
     }
+
+    void aContextGoneWhileTheJobRanGetsNothing() {
+        qunsetenv("TALLYRISE_INLINE_JOBS");
+        std::promise<void> release;
+        std::atomic<bool> jobEnded = false;
+        bool delivered = false;
+        auto context = std::make_unique<QObject>();
+        runInBackground<int>(
+            [gate = release.get_future().share(), &jobEnded] {
+                gate.wait();
+                jobEnded = true;
+                return 1;
+            },
+            context.get(), [&](JobOutcome<int>) { delivered = true; });
+        context.reset();  // on the interface thread, while the job runs
+        release.set_value();
+        QTRY_VERIFY(jobEnded);
+        // A later job's delivery comes after the first one's was decided.
+        QObject alive;
+        const Delivery later = runAndWait([] { return 2; }, &alive);
+        QCOMPARE(later.value, 2);
+        QVERIFY(!delivered);
+        qputenv("TALLYRISE_INLINE_JOBS", "1");
+    }
+
+    // The application ends while a worker runs: the worker is waited for
+    // rather than cut off at exit, and its result is not delivered.
+    void theEndOfTheApplicationWaitsForRunningWorkers() {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TALLYRISE_TEST_END_WITH_A_WORKER", "1");
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("job ended\napplication gone\n"));
+    }
 };
 
-QTEST_GUILESS_MAIN(BackgroundRunTest)
+namespace {
+
+int endWithAWorker(int argc, char** argv) {
+    qunsetenv("TALLYRISE_INLINE_JOBS");
+    {
+        QCoreApplication application(argc, argv);
+        QObject context;
+        runInBackground<int>(
+            [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                std::fputs("job ended\n", stdout);
+                return 1;
+            },
+            &context, [](JobOutcome<int>) { std::fputs("delivered\n", stdout); });
+    }
+    std::fputs("application gone\n", stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("TALLYRISE_TEST_END_WITH_A_WORKER")) return endWithAWorker(argc, argv);
+    QCoreApplication application(argc, argv);
+    BackgroundRunTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "background_run_test.moc"

@@ -1,5 +1,6 @@
 // The shell: the wide/narrow decision at 980 pixels, the results screen that
 // only a successful narrow run opens, the way back, and the overflow menu.
+#include <QFontDatabase>
 #include <QTest>
 
 #include "ui_harness.hpp"
@@ -29,6 +30,16 @@ class ShellTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The face is compiled into the app: a build made without the fetched
+    // font files falls back to another face, and fails here.
+    void screensUsePublicSans() {
+        const QStringList styles = QFontDatabase::styles(QStringLiteral("Public Sans"));
+        for (const char* style : {"Regular", "SemiBold", "Bold"})
+            QVERIFY2(styles.contains(QLatin1String(style)), qPrintable("Public Sans " + QLatin1String(style) + " missing"));
+        Harness ui({}, 1200);
+        QCOMPARE(ui.find("sampleButton")->property("font").value<QFont>().family(), QStringLiteral("Public Sans"));
+    }
+
     void layoutSwitchesAt980_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("wide");

@@ -106,6 +106,17 @@ private Q_SLOTS:
         server.route("oversized",
                      {Behaviour::answer, VersionServer::response(200, "2.0.0\n" + QByteArray(2000, 'x'))});
         server.route("notText", {Behaviour::answer, VersionServer::response(200, "1.1.0\xff")});
+        server.route("markup", {Behaviour::answer, VersionServer::response(200, "2.<b>9</b>.9")});
+        // Redirects: within the server they are followed; to another host
+        // (here the same machine under another name and port) never.
+        server.route("relocated", {Behaviour::answer, VersionServer::response(200, "1.0.4")});
+        const QUrl relocated(server.address().toString() + "/downloads/relocated.version");
+        server.route("moved", {Behaviour::answer, VersionServer::redirect(relocated)});
+        VersionServer elsewhere;
+        elsewhere.route("newer", {Behaviour::answer, VersionServer::response(200, "9.9.9")});
+        QUrl otherHost(elsewhere.address().toString() + "/downloads/newer.version");
+        otherHost.setHost(QStringLiteral("localhost"));
+        server.route("elsewhere", {Behaviour::answer, VersionServer::redirect(otherHost)});
 
         RecordingLauncher launcher;
         UpdateChecker checker(server.address(), launcher);
@@ -126,6 +137,9 @@ private Q_SLOTS:
             {&checker, "trickle", "", true},  // would outlast a timeout that only measures silence
             {&checker, "oversized", "", false},
             {&checker, "notText", "", false},
+            {&checker, "markup", "2", false},  // the number only, never the markup
+            {&checker, "moved", "1.0.4", false},
+            {&checker, "elsewhere", "", false},
             {&unreachable, "tallyrise", "", false},
         };
 
@@ -160,6 +174,37 @@ private Q_SLOTS:
                          qPrintable(expected.slug + QStringLiteral(" ended after %1 ms").arg(started[i].finishedAt)));
         }
         QVERIFY(launcher.opened.isEmpty());
+        QCOMPARE(elsewhere.requestsFor("newer"), 0);
+    }
+
+    // An answer that is a newer number followed by markup: the dialog names
+    // the number as plain text and loads nothing the answer points at.
+    void theDialogShowsOnlyTheVersionNumber() {
+        VersionServer server;
+        const QByteArray pixel = "http://127.0.0.1:" + QByteArray::number(server.address().port()) + "/pixel.png";
+        server.route("newer", {Behaviour::answer, VersionServer::response(200, "2.<img src=\"" + pixel +
+                                                                                   "\"><a href=\"x\">y</a>")});
+        RecordingLauncher launcher;
+        UpdateChecker checker(server.address(), launcher);
+        Installed installed(checker);
+        QQmlEngine engine;
+        std::unique_ptr<QObject> root = loadScene(engine);
+        QVERIFY(root);
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* newer = window->findChild<QQuickItem*>("newer");
+        QTRY_VERIFY(newer->isVisible());
+
+        click(window, newer->findChild<QQuickItem*>("updateButton"));
+        auto* dialog = newer->findChild<QObject*>("updateDialog");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        auto* message = dialog->findChild<QObject*>("updateMessage");
+        QCOMPARE(message->property("text").toString(),
+                 QStringLiteral("Version 2 is ready (you have 1.0.3). Download and install it over this one; "
+                                "your data and settings stay as they are."));
+        QCOMPARE(message->property("textFormat").toInt(), int(Qt::PlainText));
+        QTest::qWait(200);  // time for an image request to arrive, were one made
+        QCOMPARE(server.requestsForPath("/pixel.png"), 0);
     }
 
     void buttonShowsANewerVersionAndOffersItsInstaller() {

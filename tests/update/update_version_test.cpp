@@ -45,4 +45,32 @@ TEST(IsNewerVersion, ReadsTheRunningVersionByTheSameRule) {
     EXPECT_TRUE(tallyrise::isNewerVersion("0.0.1", "garbage"));
 }
 
+// What reaches the dialog: only the leading number, and only when it is newer
+// by itself too. Whatever else the server sent stays off the screen.
+TEST(OfferedVersion, IsTheLeadingNumberWhenNewer) {
+    struct Offer {
+        std::string_view text;
+        std::string_view offered;
+    };
+    constexpr Offer kOffers[] = {
+        {"1.0.4", "1.0.4"},
+        {"1.0.4+7", "1.0.4+7"},
+        {"1.0.4+7.2 (nightly)", "1.0.4+7.2"},
+        {"1.1", "1.1"},
+        {"2", "2"},
+        {"2.<img src=\"http://example.test/pixel.png\"><a href=x>y</a>", "2"},
+        {"2.0.0<b>", "2.0.0"},
+        {"1.0.4.9", "1.0.4"},     // a fourth part is not shown, as it does not count
+        {"1.0.4+", "1.0.4"},      // a "+" without a build
+        {"1.0.3", ""},
+        {"1.0.3+5", ""},
+        {"v1.0.4", ""},
+        {"<b>2</b>", ""},
+        {"1..4", ""},             // newer by the rule, but its number "1" is not
+        {"", ""},
+    };
+    for (const Offer& offer : kOffers)
+        EXPECT_EQ(tallyrise::offeredVersion(offer.text, "1.0.3"), offer.offered) << "text \"" << offer.text << '"';
+}
+
 }  // namespace

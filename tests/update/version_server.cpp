@@ -28,11 +28,18 @@ QUrl VersionServer::address() const {
 
 int VersionServer::requestsFor(const QString& slug) const { return requests_.value(versionPath(slug)); }
 
+int VersionServer::requestsForPath(const QString& path) const { return requests_.value(path); }
+
 QByteArray VersionServer::response(int status, const QByteArray& body) {
     const QByteArray reason = status == 200 ? "OK" : "Not Found";
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
            "\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
            QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+QByteArray VersionServer::redirect(const QUrl& location) {
+    return "HTTP/1.1 302 Found\r\nLocation: " + location.toEncoded() +
+           "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 }
 
 void VersionServer::serve(QTcpSocket* socket) {

@@ -1,7 +1,7 @@
 #pragma once
 // A plain-HTTP server on 127.0.0.1 for the update check's tests. It answers
-// "/downloads/<slug>.version" by the slug's behaviour and counts the requests
-// for every path.
+// "/downloads/<slug>.version" by the slug's behaviour, every other path with
+// 404, and counts the requests for every path.
 
 #include <QByteArray>
 #include <QHash>
@@ -30,8 +30,11 @@ public:
     void route(const QString& slug, Route route);
     QUrl address() const;  // http://127.0.0.1:port
     int requestsFor(const QString& slug) const;
+    int requestsForPath(const QString& path) const;
 
     static QByteArray response(int status, const QByteArray& body);
+    // A "302 Found" that sends the client to `location`.
+    static QByteArray redirect(const QUrl& location);
 
 private:
     void serve(QTcpSocket* socket);

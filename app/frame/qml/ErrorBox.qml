@@ -32,6 +32,8 @@ Rectangle {
             horizontalAlignment: Text.AlignLeft
             id: message
             objectName: "errorText"
+            // Messages quote file names: shown as written, never as markup.
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             font.pixelSize: Theme.bodyMedium

@@ -34,6 +34,8 @@ Rectangle {
     Label {
         horizontalAlignment: Text.AlignLeft
         id: label
+        // Messages quote file names: shown as written, never as markup.
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.margins: 14
         wrapMode: Text.Wrap

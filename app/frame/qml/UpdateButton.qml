@@ -46,6 +46,8 @@ Item {
         contentItem: Label {
             objectName: "updateMessage"
             wrapMode: Text.Wrap
+            // The version comes from a server: never markup, never a fetch.
+            textFormat: Text.PlainText
             text: I18n.tr("Version {v} is ready (you have {cur}). Download and install it over this one; your data and settings stay as they are.",
                           {v: control.newerVersion, cur: UpdateCheck.runningVersion})
         }
