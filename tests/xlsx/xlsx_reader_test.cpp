@@ -79,6 +79,25 @@ TEST(XlsxFixtures, ReadTheFirstSheetOfEachProducer) {
     }
 }
 
+// Loading a workbook straight into a table gives what building the table
+// from its rows gives.
+TEST(XlsxFixtures, LoadAsTheirRowsBuildThem) {
+    for (const char* file : {"libreoffice-payments.xlsx", "libreoffice-1904.xlsx", "first-sheet-not-sheet1.xlsx",
+                             "openpyxl-payments.xlsx", "openpyxl-1904.xlsx", "prefixed.xlsx"}) {
+        const std::string bytes = fixture(file);
+        const WorkbookRows workbook = readWorkbookRows(bytes);
+        const LoadedTable built = buildLoadedTable(workbook.rows, file, workbook.sheetName);
+        const LoadedTable loaded = loadTableFile(bytes, file);
+        EXPECT_EQ(loaded.sheetName(), built.sheetName()) << file;
+        EXPECT_EQ(loaded.headers(), built.headers()) << file;
+        EXPECT_EQ(loaded.keys(), built.keys()) << file;
+        ASSERT_EQ(loaded.rowCount(), built.rowCount()) << file;
+        for (std::size_t r = 0; r < built.rowCount(); ++r)
+            for (std::size_t c = 0; c < built.columnCount(); ++c)
+                EXPECT_EQ(loaded.cell(r, c), built.cell(r, c)) << file << " " << r << "," << c;
+    }
+}
+
 // ---- Parts ----
 
 TEST(XlsxParts, EachBadPartIsNamedInTheMessage) {
