@@ -1,5 +1,6 @@
 #include "results/outputs.hpp"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QQmlEngine>
@@ -8,7 +9,7 @@
 
 #include "results/atomic_write.hpp"
 #include "results/csv_export.hpp"
-#include "results/native_save_dialog.hpp"
+#include "results/in_window_save_dialog.hpp"
 #include "results/report_html.hpp"
 
 namespace tallyrise {
@@ -18,13 +19,16 @@ QString toQ(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-Outputs::Outputs(std::unique_ptr<SaveDialog> dialog, QObject* parent)
-    : QObject(parent), dialog_(std::move(dialog)) {}
+Outputs::Outputs(std::unique_ptr<SaveDialog> dialog, UrlLauncher* launcher, QObject* parent)
+    : QObject(parent), dialog_(std::move(dialog)), launcher_(launcher) {
+    static DesktopUrlLauncher desktop;
+    if (!launcher_) launcher_ = &desktop;
+}
 
 Outputs::~Outputs() = default;
 
 Outputs* Outputs::create(QQmlEngine* engine, QJSEngine*) {
-    return new Outputs(std::make_unique<NativeSaveDialog>(*engine));
+    return new Outputs(makeSaveDialog(*engine));
 }
 
 void Outputs::exportSelectedTable(AppController* controller, QQuickItem* view) {
@@ -47,6 +51,10 @@ void Outputs::printReport(AppController* controller, QQuickItem* view) {
                    QStringLiteral("Report saved. Open it and print or save as PDF."));
 }
 
+void Outputs::openFolder(const QUrl& folder) {
+    if (folder.isLocalFile()) launcher_->openUrl(folder);
+}
+
 void Outputs::saveOutputFile(QQuickItem* view, const QString& suggestedName, const std::string& text,
                              const QString& savedMessage) {
     const QByteArray bytes = QByteArray::fromStdString(text);
@@ -63,7 +71,12 @@ void Outputs::saveOutputFile(QQuickItem* view, const QString& suggestedName, con
                                 return;
                             }
                             // The confirmation belongs to the view that asked for it.
-                            if (origin && origin->isVisible()) Q_EMIT self->notice(savedMessage);
+                            // It names the full path: a typed name may have
+                            // landed somewhere the user did not expect.
+                            const QFileInfo saved(*path);
+                            if (origin && origin->isVisible())
+                                Q_EMIT self->notice(savedMessage + u'\n' + QDir::toNativeSeparators(saved.absoluteFilePath()),
+                                                    QUrl::fromLocalFile(saved.absolutePath()));
                         });
 }
 

@@ -10,6 +10,8 @@ int runInputPanelTests(int argc, char** argv);
 int runResultsViewTests(int argc, char** argv);
 int runFilePickTests(int argc, char** argv);
 int runSystemThemeTests(int argc, char** argv);
+int runSaveDialogTests(int argc, char** argv);
+int runFocusRingTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -21,5 +23,7 @@ int main(int argc, char** argv) {
     failures += runResultsViewTests(argc, argv);
     failures += runFilePickTests(argc, argv);
     failures += runSystemThemeTests(argc, argv);
+    failures += runSaveDialogTests(argc, argv);
+    failures += runFocusRingTests(argc, argv);
     return failures;
 }

@@ -12,8 +12,10 @@ ApplicationWindow {
     // Any object with open(), accepted() and selectedFile; tests put a fake here.
     property QtObject fileDialog: NativeFileDialog {}
 
-    // The application title "Tallyrise \u2013 Korvanta" is the display name set at start.
-    title: "Tallyrise"
+    // The application title "Tallyrise \u2013 Korvanta" is the display name set
+    // at start. The platform adds the display name to a window title that does
+    // not already end with it, so the title is the display name itself.
+    title: Qt.application.displayName
     x: 10
     y: 10
     width: 1280
@@ -67,7 +69,12 @@ ApplicationWindow {
     // Confirmations of the output actions (saved files).
     Connections {
         target: Outputs
-        function onNotice(text) { notice.show(text) }
+        function onNotice(text, folder) {
+            if (folder.toString() === "")
+                notice.show(text)
+            else
+                notice.show(text, I18n.tr("Open folder"), () => Outputs.openFolder(folder))
+        }
     }
 
     DropArea {
