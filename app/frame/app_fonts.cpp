@@ -36,9 +36,13 @@ QStringList scriptFaces(const QString& language) {
 }  // namespace
 
 QStringList fontFamiliesFor(const QString& language) {
-    // Latin letters and digits first, so they look the same in every language.
-    QStringList families{latinFamily().isEmpty() ? QStringLiteral("Noto Sans") : latinFamily()};
-    families << scriptFaces(language) << QStringLiteral("Noto Sans") << QStringLiteral("Segoe UI");
+    // The script's own face leads: the font database caches the faces it
+    // falls back to under the leading family, so a leading face shared by all
+    // languages would carry one language's fallbacks into the next after a
+    // switch. Latin letters the script face lacks come from the brand face.
+    QStringList families = scriptFaces(language);
+    if (!latinFamily().isEmpty()) families << latinFamily();
+    families << QStringLiteral("Noto Sans") << QStringLiteral("Segoe UI");
     families.removeDuplicates();
     return families;
 }

@@ -2,7 +2,7 @@
 // The application's faces. Public Sans (compiled into the resources when it
 // was present at build time) sets the Latin text; each language with a
 // script of its own gets a face that shapes that script whole, ahead of the
-// system's generic fallback. Without the chain the system picks per letter,
+// brand face and the system's generic fallback. Without the chain the system picks per letter,
 // and a word whose letters come from two faces loses its joining (Urdu's
 // heh goal shows isolated inside words) or shows boxes.
 

@@ -58,6 +58,8 @@ class ScriptFontsTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { installApplicationFont(); }
 
+    // The languages in turn in one process, as when the user switches
+    // between them: no language may inherit another's fallback faces.
     void everyGlyphComesFromTheLanguagesFaces_data() {
         QTest::addColumn<QString>("language");
         for (const char* code : {"ar", "ur", "hi", "bn", "ja", "ko", "zh"}) QTest::newRow(code) << code;
@@ -86,11 +88,10 @@ private Q_SLOTS:
     void urduWordsAreShapedByOneFace() {
         QFont font(fontFamilyFor("ur"));
         font.setPixelSize(14);
-        Drawn drawn = draw(QString::fromUtf8("ڈیٹا شامل کریں اور نتیجہ دیکھیں"), font);
+        const Drawn drawn = draw(QString::fromUtf8("ڈیٹا شامل کریں اور نتیجہ دیکھیں"), font);
         QCOMPARE(drawn.boxes, 0);
-        // Spaces may come from the Latin face; the letters from one other.
-        drawn.faces.removeAll(fontFamiliesFor("ur").constFirst());
-        QCOMPARE(drawn.faces, QStringList{"Noto Naskh Arabic"});
+        QCOMPARE(drawn.faces.size(), 1);
+        QCOMPARE(drawn.faces.constFirst().toLower(), QString("noto naskh arabic"));
     }
 };
 

@@ -60,7 +60,7 @@ private Q_SLOTS:
         const QColor primary = window->property("primary").value<QColor>();
 
         QList<QQuickItem*> controls;
-        for (QQuickItem* item : window->contentItem()->findChildren<QQuickItem*>("control")) controls << item;
+        for (QQuickItem* item : window->findChildren<QQuickItem*>("control")) controls << item;
         QCOMPARE(controls.size(), 5);
         for (QQuickItem* control : controls) QVERIFY(!showsRing(control, primary));
 

@@ -32,7 +32,7 @@ void typeName(Harness& ui, const QString& text) {
     QVERIFY(field);
     ui.click(field);
     QTest::keyClick(ui.window(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(ui.window(), text);
+    for (const QChar c : text) QTest::keyClick(ui.window(), c.toLatin1());  // paths here are ASCII
     ui.settle();
 }
 
@@ -62,7 +62,7 @@ private Q_SLOTS:
         const QString target = folder.filePath("monthly");
         typeName(ui, target);
         ui.click(ui.find("saveButton"));
-        QTRY_VERIFY(!ui.find("saveFileDialog"));
+        QTRY_VERIFY(!ui.find("saveFileName"));
         QCOMPARE(readAll(target + ".csv"), QByteArray("Month\r\n2026-01\r\n"));
 
         QQuickItem* notice = ui.find("notice");
@@ -88,19 +88,19 @@ private Q_SLOTS:
         ui.click(ui.find("exportButton"));
         typeName(ui, target);
         ui.click(ui.find("saveButton"));
-        QTRY_VERIFY(ui.find("replaceQuestion"));
+        QTRY_VERIFY(ui.find("replaceText"));
         QCOMPARE(ui.find("replaceText")->property("text").toString(),
                  QString("kept.csv already exists. Do you want to replace it?"));
         // Declining keeps the file and the dialog.
         ui.click(ui.find("keepButton"));
-        QTRY_VERIFY(!ui.find("replaceQuestion"));
-        QVERIFY(ui.find("saveFileDialog"));
+        QTRY_VERIFY(!ui.find("replaceText"));
+        QVERIFY(ui.find("saveFileName"));
         QCOMPARE(readAll(target), QByteArray("old"));
 
         ui.click(ui.find("saveButton"));
-        QTRY_VERIFY(ui.find("replaceQuestion"));
+        QTRY_VERIFY(ui.find("replaceText"));
         ui.click(ui.find("replaceButton"));
-        QTRY_VERIFY(!ui.find("saveFileDialog"));
+        QTRY_VERIFY(!ui.find("saveFileName"));
         QCOMPARE(readAll(target), QByteArray("Month\r\n2026-01\r\n"));
     }
 
@@ -111,10 +111,10 @@ private Q_SLOTS:
         ui.controller().run();
         ui.settle();
         ui.click(ui.find("printButton"));
-        QVERIFY(ui.find("saveFileDialog"));
+        QVERIFY(ui.find("saveFileName"));
         typeName(ui, folder.filePath("never.html"));
         QTest::keyClick(ui.window(), Qt::Key_Escape);
-        QTRY_VERIFY(!ui.find("saveFileDialog"));
+        QTRY_VERIFY(!ui.find("saveFileName"));
         QVERIFY(!QFile::exists(folder.filePath("never.html")));
         QVERIFY(!ui.find("notice"));
     }
