@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include "frame/languages.hpp"
+#include "frame/localization.hpp"
 
 namespace tallyrise {
 namespace {
@@ -67,10 +68,16 @@ void installApplicationFont() {
         const QString code = QString::fromUtf8(language.code);
         QFont::insertSubstitutions(fontFamilyFor(code), fontFamiliesFor(code));
     }
-    QFont font = QGuiApplication::font();
-    font.setFamilies(fontFamiliesFor(QStringLiteral("en")));
-    if (latinFamily().isEmpty()) font.setStyleHint(QFont::SansSerif);
-    QGuiApplication::setFont(font);
+    // The default font of every item (plain Text items included, which do not
+    // take the window's font) follows the interface language.
+    const auto follow = [] {
+        QFont font = QGuiApplication::font();
+        font.setFamilies({fontFamilyFor(Localization::instance().currentLanguage())});
+        font.setStyleHint(QFont::SansSerif);
+        QGuiApplication::setFont(font);
+    };
+    follow();
+    QObject::connect(&Localization::instance(), &Localization::languageChanged, qApp, follow);
 }
 
 }  // namespace tallyrise

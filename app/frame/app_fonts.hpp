@@ -13,8 +13,9 @@
 
 namespace tallyrise {
 
-// Registers the bundled faces, the family chain of every supported language
-// and makes the English chain the application's default font.
+// Registers the bundled faces and the family chain of every supported
+// language, and makes the chain of the interface language the application's
+// default font from now on.
 void installApplicationFont();
 
 // The faces tried in order for text in `language` (a code of the supported

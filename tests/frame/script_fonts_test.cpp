@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QGuiApplication>
 #include <QGlyphRun>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +16,7 @@
 #include <QTextLayout>
 
 #include "frame/app_fonts.hpp"
+#include "frame/localization.hpp"
 
 using namespace tallyrise;
 
@@ -81,6 +83,17 @@ private Q_SLOTS:
                     QVERIFY2(chain.contains(face, Qt::CaseInsensitive),
                              qPrintable(QStringLiteral("%1 from %2, not from %3").arg(text, face, chain.join(", "))));
             }
+        }
+    }
+
+    // Items that do not take the window's font (plain Text) use the
+    // application's, so it follows the interface language too.
+    void theApplicationFontFollowsTheLanguage() {
+        for (const QString language : {"ur", "ja", "en"}) {
+            bool applied = false;
+            Localization::instance().applyLanguage(language, [&] { applied = true; });
+            QTRY_VERIFY(applied);
+            QCOMPARE(QGuiApplication::font().families().value(0), fontFamilyFor(language));
         }
     }
 
