@@ -11,7 +11,6 @@ namespace tallyrise {
 std::unique_ptr<RunningInterface> startInterface() {
     QGuiApplication::setApplicationName("Tallyrise");
     QGuiApplication::setOrganizationName("Korvanta");
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallyrise \u2013 Korvanta"));
     QGuiApplication::setApplicationVersion(TALLYRISE_VERSION);
 
     // The font and the Material style (mapped onto the brand scheme by the

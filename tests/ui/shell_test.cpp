@@ -1,6 +1,5 @@
 // The shell: the wide/narrow decision at 980 pixels, the results screen that
 // only a successful narrow run opens, the way back, and the overflow menu.
-#include <QGuiApplication>
 #include <QTest>
 
 #include "ui_harness.hpp"
@@ -30,14 +29,6 @@ class ShellTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The platform appends the display name to a title that does not end
-    // with it, so any other title would name the application twice.
-    void windowTitleNamesTheApplicationOnce() {
-        QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Tallyrise \u2013 Korvanta"));
-        Harness ui;
-        QCOMPARE(ui.window()->title(), QString::fromUtf8("Tallyrise \u2013 Korvanta"));
-    }
-
     void layoutSwitchesAt980_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("wide");

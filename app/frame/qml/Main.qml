@@ -12,10 +12,10 @@ ApplicationWindow {
     // Any object with open(), accepted() and selectedFile; tests put a fake here.
     property QtObject fileDialog: NativeFileDialog {}
 
-    // The application title "Tallyrise \u2013 Korvanta" is the display name set
-    // at start. The platform adds the display name to a window title that does
-    // not already end with it, so the title is the display name itself.
-    title: Qt.application.displayName
+    // The main window's title, as the Windows program names its window. No
+    // application display name is set: the platform would append it to the
+    // title and name the application twice.
+    title: "Tallyrise"
     x: 10
     y: 10
     width: 1280
