@@ -7,7 +7,7 @@ import { writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import {
-  Hct, MaterialDynamicColors, SchemeTonalSpot, hexFromArgb,
+  Hct, MaterialDynamicColors, SchemeTonalSpot, argbFromHex, hexFromArgb,
 } from '@material/material-color-utilities';
 
 const seed = 0xff099fd5;
@@ -20,13 +20,33 @@ const roles = [
   'error', 'onError', 'errorContainer', 'onErrorContainer',
   'surface', 'onSurface', 'surfaceVariant', 'onSurfaceVariant',
   'surfaceContainerLow', 'surfaceContainer', 'surfaceContainerHigh', 'surfaceContainerHighest',
-  'inverseSurface', 'inverseOnSurface', 'outline', 'outlineVariant', 'shadow', 'scrim',
+  'inverseSurface', 'inverseOnSurface', 'inversePrimary', 'outline', 'outlineVariant', 'shadow', 'scrim',
+  'background', 'onBackground',
 ];
 
+// A colour of the seed's hue at another tone, for roles whose generated tone
+// reads too faint where the screens use it.
+function tone(base, t) {
+  const hct = Hct.fromInt(argbFromHex(base));
+  return hexFromArgb(Hct.from(hct.hue, hct.chroma, t).toInt()).toUpperCase();
+}
+
 // The brand keeps these exact values whatever the generated palette says.
+// Light primary and outline sit at tone 45, not 50: both colour text on the
+// tinted window background, where tone 50 falls short of 4.5:1. Dark cards
+// are raised to tone 17 so they stand apart from the near-black window; the
+// dark outline goes up with them to keep hint text legible on the cards, and
+// the label on the bright dark-theme primary is taken down to tone 10.
 const overrides = {
-  light: { primary: '#0681AE', onPrimary: '#FFFFFF', surface: '#FFFFFF', onSurface: '#0D1D23', error: '#B4382A' },
-  dark: { primary: '#099FD5', error: '#E5806F' },
+  light: {
+    primary: tone('#0681AE', 45), onPrimary: '#FFFFFF', surface: '#FFFFFF', onSurface: '#0D1D23',
+    error: '#B4382A', outline: tone('#71787D', 45), background: '#F4F9FB', onBackground: '#0D1D23',
+  },
+  dark: {
+    primary: '#099FD5', onPrimary: tone('#099FD5', 10), error: '#E5806F', surface: tone('#0F1417', 17),
+    outline: tone('#8B9297', 68),
+    background: '#0B1418',
+  },
 };
 
 function schemeOf(isDark) {

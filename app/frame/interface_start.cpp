@@ -12,7 +12,6 @@ namespace tallyrise {
 std::unique_ptr<RunningInterface> startInterface() {
     QGuiApplication::setApplicationName("Tallyrise");
     QGuiApplication::setOrganizationName("Korvanta");
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tallyrise \u2013 Korvanta"));
     QGuiApplication::setApplicationVersion(TALLYRISE_VERSION);
     // Ties the windows to the installed desktop entry (its icon and name).
     QGuiApplication::setDesktopFileName(QStringLiteral("com.korvanta.Tallyrise"));

@@ -1,7 +1,10 @@
 #pragma once
 // Start-up switches for screenshots and measurements, read from the
 // environment once, as the QML singleton LaunchOptions:
-//   TALLYRISE_SCREENSHOT_STATE  sample | report | narrow-report | tall-report:
+//   TALLYRISE_SCREENSHOT_STATE  sample | narrow-sample | report | narrow-report |
+//                               tall-report | language-menu | save-dialog |
+//                               saved (the report saved into the documents
+//                               folder through the in-window dialog):
 //                               the window drives itself to that state after
 //                               start (tall-report: 1380 high, the whole report);
 //                               any other value only starts (for timing);

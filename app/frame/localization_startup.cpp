@@ -9,6 +9,7 @@
 
 #include "frame/localization.hpp"
 #include "frame/secure_store.hpp"
+#include "frame/secure_store_fallback.hpp"
 
 namespace tallyrise {
 namespace {
@@ -44,11 +45,13 @@ private:
 }  // namespace
 
 void registerSecureStore() {
+    std::unique_ptr<SecureStore> keychain;
     try {
-        systemStore() = makeSystemSecureStore();
+        keychain = makeSystemSecureStore();
     } catch (const std::exception& error) {
         qWarning() << "platform service 'secure store' not registered:" << error.what();
     }
+    systemStore() = withSettingsFileFallback(std::move(keychain), defaultSettingsFilePath());
 }
 
 void startLocalization() {

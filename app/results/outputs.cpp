@@ -1,6 +1,7 @@
 #include "results/outputs.hpp"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QQmlEngine>
@@ -8,7 +9,7 @@
 #include <QQuickWindow>
 
 #include "results/csv_export.hpp"
-#include "results/native_save_dialog.hpp"
+#include "results/in_window_save_dialog.hpp"
 #include "results/output_file.hpp"
 #include "results/report_html.hpp"
 
@@ -29,13 +30,16 @@ std::string corePath(const QString& path) {
 
 }  // namespace
 
-Outputs::Outputs(std::unique_ptr<SaveDialog> dialog, QObject* parent)
-    : QObject(parent), dialog_(std::move(dialog)) {}
+Outputs::Outputs(std::unique_ptr<SaveDialog> dialog, UrlLauncher* launcher, QObject* parent)
+    : QObject(parent), dialog_(std::move(dialog)), launcher_(launcher) {
+    static DesktopUrlLauncher desktop;
+    if (!launcher_) launcher_ = &desktop;
+}
 
 Outputs::~Outputs() = default;
 
 Outputs* Outputs::create(QQmlEngine* engine, QJSEngine*) {
-    return new Outputs(std::make_unique<NativeSaveDialog>(*engine));
+    return new Outputs(makeSaveDialog(*engine));
 }
 
 void Outputs::exportSelectedTable(AppController* controller, QQuickItem* view) {
@@ -58,6 +62,10 @@ void Outputs::printReport(AppController* controller, QQuickItem* view) {
                    QStringLiteral("Report saved. Open it and print or save as PDF."));
 }
 
+void Outputs::openFolder(const QUrl& folder) {
+    if (folder.isLocalFile()) launcher_->openUrl(folder);
+}
+
 void Outputs::saveOutputFile(QQuickItem* view, const QString& suggestedName, const std::string& text,
                              const QString& savedMessage) {
     QPointer<QQuickItem> origin(view);
@@ -73,7 +81,12 @@ void Outputs::saveOutputFile(QQuickItem* view, const QString& suggestedName, con
                                 return;
                             }
                             // The confirmation belongs to the view that asked for it.
-                            if (origin && origin->isVisible()) Q_EMIT self->notice(savedMessage);
+                            // It names the full path: a typed name may have
+                            // landed somewhere the user did not expect.
+                            const QFileInfo saved(*path);
+                            if (origin && origin->isVisible())
+                                Q_EMIT self->notice(savedMessage + u'\n' + QDir::toNativeSeparators(saved.absoluteFilePath()),
+                                                    QUrl::fromLocalFile(saved.absolutePath()));
                         });
 }
 

@@ -7,12 +7,14 @@
 #include <QObject>
 #include <QQuickItem>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <string>
 
 #include "frame/app_controller.hpp"
+#include "frame/url_launcher.hpp"
 #include "results/save_dialog.hpp"
 
 class QJSEngine;
@@ -26,7 +28,9 @@ class Outputs : public QObject {
     QML_SINGLETON
 
 public:
-    explicit Outputs(std::unique_ptr<SaveDialog> dialog, QObject* parent = nullptr);
+    // `launcher` opens the folder of a saved file; null means the desktop's.
+    explicit Outputs(std::unique_ptr<SaveDialog> dialog, UrlLauncher* launcher = nullptr,
+                     QObject* parent = nullptr);
     ~Outputs() override;
 
     // The singleton of `engine`, asking with the native save dialog.
@@ -37,19 +41,25 @@ public:
     // Saves the whole report as the printable HTML document dated today.
     Q_INVOKABLE void printReport(tallyrise::AppController* controller, QQuickItem* view);
 
+    // Opens a folder named in a notice in the desktop's file manager.
+    Q_INVOKABLE void openFolder(const QUrl& folder);
+
     // Asks where to save `text` (UTF-8), suggesting `suggestedName`, and writes
-    // it there whole or not at all. Afterwards `savedMessage` is noticed if
-    // `view` is still shown; a failed write is noticed with its reason; a
-    // cancelled dialog is not noticed.
+    // it there whole or not at all. Afterwards `savedMessage` and the full
+    // path are noticed, with the containing folder, if `view` is still shown;
+    // a failed write is noticed with its reason; a cancelled dialog is not
+    // noticed.
     void saveOutputFile(QQuickItem* view, const QString& suggestedName, const std::string& text,
                         const QString& savedMessage);
 
 Q_SIGNALS:
-    // A transient message for the bottom of the window, shown for 4 seconds.
-    void notice(QString text);
+    // A transient message for the bottom of the window, shown for 4 seconds;
+    // `folder`, when set, is offered to be opened.
+    void notice(QString text, QUrl folder = {});
 
 private:
     std::unique_ptr<SaveDialog> dialog_;
+    UrlLauncher* launcher_;
 };
 
 }  // namespace tallyrise

@@ -2,6 +2,7 @@
 // any platform: the interface builds its root window hidden, with the main
 // window's title and size, and the first-frame notice comes exactly once,
 // whether or not the window can be seen.
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,6 +25,14 @@ private Q_SLOTS:
         QCOMPARE(running->window->size(), QSize(1280, 720));
         QVERIFY(!running->window->isVisible());
         QCOMPARE(running->window->property("controller").value<AppController*>(), running->controller.get());
+    }
+
+    // The platform appends the application's display name to a window title
+    // that does not already end with it; the title bar must name it once.
+    void titleBarNamesTheApplicationOnce() {
+        std::unique_ptr<RunningInterface> running = startInterface();
+        QVERIFY(running);
+        QVERIFY(running->window->title().endsWith(QGuiApplication::applicationDisplayName()));
     }
 
     void hiddenWindowReportsOnceAfterAnOffscreenFrame() {

@@ -130,6 +130,31 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 
+    // A window shorter than the list: the list opens under its button, ends
+    // inside the window and scrolls with a bar that stays visible.
+    void menuStaysBelowItsButtonAndInsideAShortWindow() {
+        window->setHeight(400);
+        const QList<QQuickItem*> entries = openMenu();
+        QVERIFY(!entries.isEmpty());
+        auto* button = qobject_cast<QQuickItem*>(find("languageButton"));
+        auto* list = window->findChild<QQuickItem*>("languageEntries");
+        QVERIFY(list);
+        QTRY_COMPARE(find("languageList")->property("opacity").toDouble(), 1.0);  // opening animation done
+        const qreal buttonBottom = button->mapToScene(QPointF(0, button->height())).y();
+        const qreal listTop = list->mapToScene(QPointF(0, 0)).y();
+        const qreal listBottom = list->mapToScene(QPointF(0, list->height())).y();
+        QVERIFY2(listTop >= buttonBottom, qPrintable(QStringLiteral("%1 < %2").arg(listTop).arg(buttonBottom)));
+        QVERIFY2(listBottom <= window->height(), qPrintable(QStringLiteral("%1 > %2").arg(listBottom).arg(window->height())));
+        QObject* bar = window->findChild<QObject*>("languageScrollBar");
+        QVERIFY(bar);
+        QVERIFY(bar->property("visible").toBool());
+        QVERIFY(bar->property("size").toDouble() < 1.0);
+        QCOMPARE(bar->property("policy").toInt(), 2);  // ScrollBar.AlwaysOn
+        QMetaObject::invokeMethod(find("languageList"), "close");
+        QTRY_VERIFY(!find("languageList")->property("visible").toBool());
+        window->setHeight(900);
+    }
+
     void screensFillPlaceholdersInTheirOrder() {
         QCOMPARE(evaluate("I18n.tr(\"{b} {a}\", {b: \"{a}\", a: \"x\"})"), QString("x x"));
         QCOMPARE(evaluate("I18n.tr(\"Version {v} is ready (you have {cur}).\", {v: \"1.0.4\", cur: \"1.0.3\"})"),

@@ -27,6 +27,13 @@ using namespace tallyrise;
 
 namespace {
 
+// Records the folders it is asked to open.
+class FakeUrlLauncher final : public UrlLauncher {
+public:
+    QList<QUrl> opened;
+    void openUrl(const QUrl& url) override { opened << url; }
+};
+
 // Answers with a fixed path, or cancels; can hold its answer back until the
 // test releases it, as a dialog the user leaves open would.
 class FakeSaveDialog final : public SaveDialog {
@@ -92,6 +99,7 @@ class OutputsTest : public QObject {
     std::unique_ptr<QQuickWindow> window_;
     QPointer<QQuickItem> view_;
     FakeSaveDialog* dialog_ = nullptr;
+    FakeUrlLauncher launcher_;
     std::unique_ptr<Outputs> outputs_;
     std::unique_ptr<QTemporaryDir> folder_;
 
@@ -106,7 +114,8 @@ private Q_SLOTS:
         view_ = new QQuickItem(window_->contentItem());
         auto dialog = std::make_unique<FakeSaveDialog>();
         dialog_ = dialog.get();
-        outputs_ = std::make_unique<Outputs>(std::move(dialog));
+        launcher_.opened.clear();
+        outputs_ = std::make_unique<Outputs>(std::move(dialog), &launcher_);
         folder_ = std::make_unique<QTemporaryDir>();
         QVERIFY(folder_->isValid());
     }
@@ -131,7 +140,13 @@ private Q_SLOTS:
         QCOMPARE(readAll(pathIn("cohorts.csv")),
                  QByteArray::fromStdString(tableToCsv(test::sampleReport().tables[1])));
         QCOMPARE(notices.count(), 1);
-        QCOMPARE(notices.at(0).at(0).toString(), QStringLiteral("Cohort retention saved."));
+        QCOMPARE(notices.at(0).at(0).toString(), "Cohort retention saved.\n" + pathIn("cohorts.csv"));
+
+        // The notice offers the folder that holds the file.
+        const QUrl folder = notices.at(0).at(1).toUrl();
+        QCOMPARE(folder, QUrl::fromLocalFile(folder_->path()));
+        outputs_->openFolder(folder);
+        QCOMPARE(launcher_.opened, QList<QUrl>{folder});
     }
 
     void printWritesTheWholeReportDatedToday() {
@@ -145,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(readAll(pathIn("report.html")), QByteArray::fromStdString(expected));
         QCOMPARE(notices.count(), 1);
         QCOMPARE(notices.at(0).at(0).toString(),
-                 QStringLiteral("Report saved. Open it and print or save as PDF."));
+                 "Report saved. Open it and print or save as PDF.\n" + pathIn("report.html"));
     }
 
     void savingOverAnExistingFileReplacesIt() {
@@ -222,6 +237,7 @@ private Q_SLOTS:
         const QString second = notices.at(1).at(0).toString();
         QVERIFY2(first.startsWith("Could not save mrr.csv: ") && first.size() > 24, qPrintable(first));
         QVERIFY2(second.startsWith("Could not save kept.csv: ") && second.size() > 25, qPrintable(second));
+        QVERIFY(notices.at(0).at(1).toUrl().isEmpty());  // nothing to open after a failure
         QCOMPARE(readAll(pathIn("kept.csv")), previous);
         QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"blocker", "kept.csv"}));

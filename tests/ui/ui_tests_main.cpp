@@ -11,6 +11,8 @@ int runResultsViewTests(int argc, char** argv);
 int runFilePickTests(int argc, char** argv);
 int runStartFileTests(int argc, char** argv);
 int runSystemThemeTests(int argc, char** argv);
+int runSaveDialogTests(int argc, char** argv);
+int runFocusRingTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -23,5 +25,7 @@ int main(int argc, char** argv) {
     failures += runFilePickTests(argc, argv);
     failures += runStartFileTests(argc, argv);
     failures += runSystemThemeTests(argc, argv);
+    failures += runSaveDialogTests(argc, argv);
+    failures += runFocusRingTests(argc, argv);
     return failures;
 }

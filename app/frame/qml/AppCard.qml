@@ -9,6 +9,6 @@ Pane {
         color: Theme.surface
         radius: Theme.cardRadius
         border.width: 1
-        border.color: Theme.withAlpha(Theme.outlineVariant, 0.6)
+        border.color: Theme.outlineVariant
     }
 }

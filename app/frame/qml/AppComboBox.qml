@@ -24,7 +24,7 @@ ComboBox {
     contentItem: Label {
         text: control.displayText
         font: control.font
-        color: control.enabled ? Theme.textOnSurface : Theme.outline
+        color: control.enabled ? Theme.textOnSurface : Theme.textOnSurfaceVariant
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter

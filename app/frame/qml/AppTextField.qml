@@ -17,7 +17,7 @@ TextField {
     verticalAlignment: TextInput.AlignVCenter
     font.pixelSize: Theme.bodyMedium
     color: Theme.textOnSurface
-    placeholderTextColor: Theme.outline
+    placeholderTextColor: Theme.textOnSurfaceVariant
     background: Rectangle {
         radius: Theme.controlRadius
         color: "transparent"

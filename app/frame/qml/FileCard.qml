@@ -47,7 +47,7 @@ AppCard {
                     visible: card.loaded
                     glyph: "check"
                     size: 16
-                    color: "white"
+                    color: Theme.statusPalette.textOnGood
                 }
             }
             Label {
@@ -73,7 +73,7 @@ AppCard {
                   : I18n.tr(card.slot.hint)
             font.pixelSize: Theme.bodySmall
             elide: Text.ElideRight
-            color: card.loaded ? Theme.textOnSurface : Theme.outline
+            color: card.loaded ? Theme.textOnSurface : Theme.textOnSurfaceVariant
         }
         Item { Layout.preferredHeight: 10 }
         OutlinedButton {

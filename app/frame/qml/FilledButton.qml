@@ -26,7 +26,6 @@ Button {
         color: control.enabled ? (control.down ? Qt.darker(Theme.primary, 1.15)
                                                : control.hovered ? Qt.lighter(Theme.primary, 1.08) : Theme.primary)
                                : Theme.withAlpha(Theme.textOnSurface, 0.12)
-        border.width: control.visualFocus ? 2 : 0
-        border.color: Theme.textOnSurface
     }
+    FocusRing { owner: control }
 }

@@ -18,6 +18,12 @@ ToolButton {
     ToolTip.delay: 600
     Accessible.name: label
 
+    FocusRing {
+        owner: control
+        gap: -2
+        controlRadius: control.width / 2 + 2
+    }
+
     contentItem: Item {
         AppIcon {
             anchors.centerIn: parent

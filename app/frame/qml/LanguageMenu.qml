@@ -23,14 +23,45 @@ Item {
         ToolTip.delay: 600
         ToolTip.text: I18n.tr("Language")
         onClicked: menu.open()
+        FocusRing {
+            owner: button
+            gap: -2
+            controlRadius: button.width / 2 + 2
+        }
     }
 
     Menu {
         id: menu
         objectName: "languageList"
+        // Below its button, never over it, toward the window's inside from the
+        // bar's end edge; as tall as the room down to the window's bottom edge
+        // allows, scrolling with a visible bar when the list is longer.
         y: button.height
-        // Opens toward the window's inside from the bar's end edge.
         x: button.mirrored ? 0 : button.width - width
+        margins: 8
+        topMargin: roomAbove
+        height: Math.min(implicitHeight, roomBelow)
+        property real roomAbove: 0
+        property real roomBelow: implicitHeight
+        onAboutToShow: {
+            const bottom = button.mapToItem(null, 0, button.height).y
+            roomAbove = bottom
+            roomBelow = Math.max(2 * 48, (button.Window.height || implicitHeight) - bottom - 8)
+        }
+
+        contentItem: ListView {
+            id: entries
+            objectName: "languageEntries"
+            implicitHeight: contentHeight
+            model: menu.contentModel
+            interactive: contentHeight > height
+            clip: true
+            currentIndex: menu.currentIndex
+            ScrollBar.vertical: ScrollBar {
+                objectName: "languageScrollBar"
+                policy: entries.contentHeight > entries.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
+        }
 
         Instantiator {
             model: I18n.languages

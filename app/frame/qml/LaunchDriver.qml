@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import Tallyrise.App
 
 // Drives the window to the state LaunchOptions asks for (screenshots,
-// measurements): loads the sample or a file, runs, and quits when asked.
+// measurements): loads the sample or a file, runs, opens the language menu or
+// the save dialog, saves, and quits when asked.
 Item {
     id: driver
     required property AppController controller
@@ -14,21 +16,57 @@ Item {
 
     function start() {
         const state = LaunchOptions.screenshotState
-        if (state === "narrow-report")
+        if (state === "narrow-report" || state === "narrow-sample")
             resizeRequested(760, 720)
         else if (state === "tall-report")
             resizeRequested(1280, 1380)
+        else if (state === "language-menu")
+            resizeRequested(760, 480)  // shorter than the list of languages
         if (LaunchOptions.openFile.toString() !== "") {
             waitingForLoad = true
             LaunchOptions.report("file pick")
             readFileRequested(LaunchOptions.openFile)
             return
         }
-        const reporting = state === "report" || state === "narrow-report" || state === "tall-report"
-        if (state === "sample" || reporting)
+        if (state === "language-menu") {
+            findItem(shell, "languageButton").clicked()
+            finish()
+            return
+        }
+        const reporting = ["report", "narrow-report", "tall-report", "save-dialog", "saved"].includes(state)
+        if (state === "sample" || state === "narrow-sample" || reporting)
             controller.loadSample()
         if (reporting)
             shell.run()
+        else
+            finish()
+    }
+
+    // The visible item named `name` under `item`, or null.
+    function findItem(item, name) {
+        if (!item || !item.visible)
+            return null
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findItem(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // After a run: opens the save dialog of the printable report and, for
+    // "saved", presses its Save button a moment later.
+    function afterRun() {
+        const state = LaunchOptions.screenshotState
+        if (state !== "save-dialog" && state !== "saved") {
+            finish()
+            return
+        }
+        findItem(shell, "printButton").clicked()
+        if (state === "saved")
+            saveTimer.start()
         else
             finish()
     }
@@ -55,6 +93,15 @@ Item {
         }
         function onRunFinished(produced) {
             LaunchOptions.report(produced ? "run finished with a report" : "run failed")
+            driver.afterRun()
+        }
+    }
+
+    Timer {
+        id: saveTimer
+        interval: 1500
+        onTriggered: {
+            driver.findItem(driver.Overlay.overlay, "saveButton").clicked()
             driver.finish()
         }
     }

@@ -14,7 +14,9 @@ ApplicationWindow {
     // A file named on the command line, read as if the user had picked it.
     property url startFile
 
-    // The application title "Tallyrise \u2013 Korvanta" is the display name set at start.
+    // The main window's title, as the Windows program names its window. No
+    // application display name is set: the platform would append it to the
+    // title and name the application twice.
     title: "Tallyrise"
     x: 10
     y: 10
@@ -71,7 +73,12 @@ ApplicationWindow {
     // Confirmations of the output actions (saved files).
     Connections {
         target: Outputs
-        function onNotice(text) { notice.show(text) }
+        function onNotice(text, folder) {
+            if (folder.toString() === "")
+                notice.show(text)
+            else
+                notice.show(text, I18n.tr("Open folder"), () => Outputs.openFolder(folder))
+        }
     }
 
     DropArea {

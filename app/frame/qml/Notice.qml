@@ -1,16 +1,24 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Tallyrise.App
 
 // The transient message at the bottom of the window: shown for 4 seconds,
-// then it closes by itself. A new message replaces the current one.
+// then it closes by itself. A new message replaces the current one. A message
+// may carry one action (such as opening the folder of a saved file); the
+// time stops while the pointer rests on the message, so the action can be
+// reached.
 Rectangle {
     id: notice
     property alias text: label.text
+    property alias actionText: action.text
     property bool shown: false
+    property var actionHandler: null
 
-    function show(message) {
+    function show(message, actionLabel, handler) {
         label.text = message
+        action.text = actionLabel || ""
+        actionHandler = handler || null
         shown = true
         timer.restart()
     }
@@ -22,8 +30,8 @@ Rectangle {
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
     anchors.bottomMargin: 24
-    width: Math.min(parent.width - 32, Math.max(280, label.implicitWidth + 32))
-    height: label.implicitHeight + 28
+    width: Math.min(parent.width - 32, Math.max(280, row.implicitWidth + 32))
+    height: row.implicitHeight + 28
     radius: 8
     color: Theme.inverseSurface
     z: 100
@@ -31,17 +39,52 @@ Rectangle {
     Accessible.role: Accessible.AlertMessage
     Accessible.name: label.text
 
-    Label {
-        horizontalAlignment: Text.AlignLeft
-        id: label
-        // Messages quote file names: shown as written, never as markup.
-        textFormat: Text.PlainText
+    HoverHandler {
+        id: hover
+        onHoveredChanged: {
+            if (hovered)
+                timer.stop()
+            else if (notice.shown)
+                timer.restart()
+        }
+    }
+
+    RowLayout {
+        id: row
         anchors.fill: parent
         anchors.margins: 14
-        wrapMode: Text.Wrap
-        verticalAlignment: Text.AlignVCenter
-        color: Theme.textOnInverseSurface
-        font.pixelSize: Theme.bodyMedium
+        anchors.topMargin: 14
+        spacing: 12
+        Label {
+            id: label
+            Layout.fillWidth: true
+            Layout.maximumWidth: notice.parent.width - 64 - (action.visible ? action.implicitWidth + 12 : 0)
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.textOnInverseSurface
+            font.pixelSize: Theme.bodyMedium
+        }
+        Button {
+            id: action
+            objectName: "noticeAction"
+            visible: text !== ""
+            flat: true
+            font.weight: 600
+            font.capitalization: Font.MixedCase
+            font.pixelSize: Theme.bodyMedium
+            contentItem: Label {
+                text: action.text
+                font: action.font
+                color: Theme.inversePrimary
+            }
+            onClicked: {
+                if (notice.actionHandler)
+                    notice.actionHandler()
+                notice.shown = false
+            }
+            FocusRing { owner: action; gap: -4 }
+        }
     }
 
     Timer {

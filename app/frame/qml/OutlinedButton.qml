@@ -26,7 +26,8 @@ Button {
         radius: Theme.controlRadius
         color: control.down ? Theme.withAlpha(Theme.primary, 0.12)
                             : control.hovered ? Theme.withAlpha(Theme.primary, 0.06) : "transparent"
-        border.width: control.visualFocus ? 2 : 1
-        border.color: control.visualFocus ? Theme.primary : Theme.outline
+        border.width: 1
+        border.color: Theme.outline
     }
+    FocusRing { owner: control }
 }

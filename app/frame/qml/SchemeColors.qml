@@ -4,7 +4,7 @@ import QtQuick
 
 QtObject {
     readonly property QtObject light: QtObject {
-        readonly property color primary: "#0681AE"
+        readonly property color primary: "#00739B"
         readonly property color textOnPrimary: "#FFFFFF"
         readonly property color primaryContainer: "#C4E7FF"
         readonly property color textOnPrimaryContainer: "#004C69"
@@ -30,14 +30,17 @@ QtObject {
         readonly property color surfaceContainerHighest: "#DFE3E7"
         readonly property color inverseSurface: "#2C3134"
         readonly property color textOnInverseSurface: "#EDF1F5"
-        readonly property color outline: "#71787D"
+        readonly property color inversePrimary: "#8FCEF3"
+        readonly property color outline: "#656C70"
         readonly property color outlineVariant: "#C0C7CD"
         readonly property color shadow: "#000000"
         readonly property color scrim: "#000000"
+        readonly property color background: "#F4F9FB"
+        readonly property color textOnBackground: "#0D1D23"
     }
     readonly property QtObject dark: QtObject {
         readonly property color primary: "#099FD5"
-        readonly property color textOnPrimary: "#003549"
+        readonly property color textOnPrimary: "#001E2C"
         readonly property color primaryContainer: "#004C69"
         readonly property color textOnPrimaryContainer: "#C4E7FF"
         readonly property color secondary: "#B5C9D7"
@@ -52,7 +55,7 @@ QtObject {
         readonly property color textOnError: "#690005"
         readonly property color errorContainer: "#93000A"
         readonly property color textOnErrorContainer: "#FFDAD6"
-        readonly property color surface: "#0F1417"
+        readonly property color surface: "#262B2E"
         readonly property color textOnSurface: "#DFE3E7"
         readonly property color surfaceVariant: "#41484D"
         readonly property color textOnSurfaceVariant: "#C0C7CD"
@@ -62,9 +65,12 @@ QtObject {
         readonly property color surfaceContainerHighest: "#313539"
         readonly property color inverseSurface: "#DFE3E7"
         readonly property color textOnInverseSurface: "#2C3134"
-        readonly property color outline: "#8B9297"
+        readonly property color inversePrimary: "#1C6586"
+        readonly property color outline: "#A0A7AC"
         readonly property color outlineVariant: "#41484D"
         readonly property color shadow: "#000000"
         readonly property color scrim: "#000000"
+        readonly property color background: "#0B1418"
+        readonly property color textOnBackground: "#DFE3E7"
     }
 }

@@ -25,10 +25,11 @@ Item {
     property color surfaceContainerHigh: scheme.surfaceContainerHigh
     property color inverseSurface: scheme.inverseSurface
     property color textOnInverseSurface: scheme.textOnInverseSurface
+    property color inversePrimary: scheme.inversePrimary
     property color outline: scheme.outline
     property color outlineVariant: scheme.outlineVariant
     property color error: scheme.error
-    property color windowBackground: dark ? "#0B1418" : "#F4F9FB"
+    property color windowBackground: scheme.background
 
     // The brand blue of the mark and of low findings, the same in both themes.
     readonly property color brand: "#0681AE"
@@ -47,6 +48,7 @@ Item {
     Behavior on surfaceContainerHigh { ColorAnimation { duration: theme.fade } }
     Behavior on inverseSurface { ColorAnimation { duration: theme.fade } }
     Behavior on textOnInverseSurface { ColorAnimation { duration: theme.fade } }
+    Behavior on inversePrimary { ColorAnimation { duration: theme.fade } }
     Behavior on outline { ColorAnimation { duration: theme.fade } }
     Behavior on outlineVariant { ColorAnimation { duration: theme.fade } }
     Behavior on error { ColorAnimation { duration: theme.fade } }
@@ -61,7 +63,9 @@ Item {
     readonly property int inputColumnWidth: 440
 
     // --- Type styles (pixel sizes) ----------------------------------------
-    readonly property string fontFamily: Qt.application.font.family
+    // The face chain of the interface language: Latin text in the brand face,
+    // the language's own script in a face that shapes it.
+    readonly property string fontFamily: AppFonts.familyFor(I18n.language)
     readonly property int headlineSmall: 24
     readonly property int titleLarge: 22
     readonly property int titleMedium: 16

@@ -43,7 +43,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: "by Korvanta"
                 font.pixelSize: Theme.labelSmall
-                color: Theme.outline
+                color: Theme.textOnSurfaceVariant
                 elide: Text.ElideRight
             }
         }
@@ -52,6 +52,7 @@ Rectangle {
         LanguageMenu {}
 
         Button {
+            id: sampleButton
             objectName: "sampleButton"
             visible: bar.wide
             flat: true
@@ -60,6 +61,7 @@ Rectangle {
             font.capitalization: Font.MixedCase
             Material.foreground: Theme.primary
             onClicked: bar.controller.loadSample()
+            FocusRing { owner: sampleButton; gap: -4 }
         }
         IconToolButton {
             objectName: "startOverButton"

@@ -32,6 +32,7 @@ Item {
                                             Material.theme === Material.Dark ? Material.Shade300
                                                                              : Material.Shade900)
         onClicked: dialog.open()
+        FocusRing { owner: button; gap: -4 }
     }
 
     Dialog {
@@ -61,16 +62,20 @@ Item {
                 spacing: 8
                 Item { Layout.fillWidth: true }
                 Button {
+                    id: laterButton
                     objectName: "laterButton"
                     flat: true
                     text: I18n.tr("Later")
                     onClicked: dialog.reject()
+                    FocusRing { owner: laterButton; gap: -4 }
                 }
                 Button {
+                    id: downloadButton
                     objectName: "downloadButton"
                     highlighted: true
                     text: I18n.tr("Download update")
                     onClicked: dialog.accept()
+                    FocusRing { owner: downloadButton; gap: -4 }
                 }
             }
         }
