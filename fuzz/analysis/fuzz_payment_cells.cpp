@@ -52,7 +52,7 @@ void checkAnalysis(std::string_view bytes) {
         if (options[ids[i]].empty()) options[ids[i]] = table->keys()[i % table->keys().size()];
     try {
         const AnalysisReport report = analyzePayments(tables, options);
-        FUZZ_CHECK(report.cards.size() == 6 && report.tables.size() == 2);
+        FUZZ_CHECK(report.cards.size() == 6 && report.tables.size() == 3);
         for (const ResultTable& result : report.tables)
             for (const auto& row : result.rows) FUZZ_CHECK(row.size() == result.columns.size());
         FUZZ_CHECK(!report.tables[0].rows.empty());

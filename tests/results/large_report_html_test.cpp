@@ -44,10 +44,15 @@ TEST(LargeReportHtml, ChartsOneGroupAndRepeatingHeaders) {
     EXPECT_EQ(countOf(html, "<h2>" + title + "</h2>"), 1u);
     EXPECT_EQ(countOf(html, "stopped paying</td>"), 1u) << "one summary row, no row per customer";
     EXPECT_GT(html.find("<h2>" + title + "</h2>"), html.find("<h2>Cohort retention"));
-    EXPECT_EQ(countOf(html, "<tr><td>"), report.tables[0].rows.size() + report.tables[1].rows.size() + stopped);
-    // Every table opens with its header row in <thead>.
+    // A row per table row, per stopped customer and per reason the data check lists.
+    std::size_t tableRows = 0;
+    for (const ResultTable& table : report.tables) tableRows += table.rows.size();
+    const std::size_t leftOut = report.dataCheck.leftOut.size();
+    EXPECT_EQ(countOf(html, "<tr><td>"), tableRows + stopped + leftOut);
+    // Every table opens with its header row in <thead>: findings, the report's
+    // tables, the customer list and the data check's reasons.
     EXPECT_EQ(countOf(html, "<table"), countOf(html, "<table><thead><tr>"));
-    EXPECT_EQ(countOf(html, "<table"), 4u);
+    EXPECT_EQ(countOf(html, "<table"), 2u + report.tables.size() + (leftOut > 0 ? 1u : 0u));
 }
 
 }  // namespace

@@ -135,12 +135,12 @@ private Q_SLOTS:
 
         outputs_->exportSelectedTable(controller_.get(), view_);
 
-        QCOMPARE(dialog_->suggestedNames, QStringList{"tallyrise-cohort-retention.csv"});
+        QCOMPARE(dialog_->suggestedNames, QStringList{"tallyrise-retention-by-month.csv"});
         QCOMPARE(dialog_->parents.value(0), window_.get());
         QCOMPARE(readAll(pathIn("cohorts.csv")),
-                 QByteArray::fromStdString(tableToCsv(test::sampleReport().tables[1])));
+                 QByteArray::fromStdString(tableToCsv(test::sampleReport().tables.back())));
         QCOMPARE(notices.count(), 1);
-        QCOMPARE(notices.at(0).at(0).toString(), "Cohort retention saved.\n" + pathIn("cohorts.csv"));
+        QCOMPARE(notices.at(0).at(0).toString(), "Retention by month saved.\n" + pathIn("cohorts.csv"));
 
         // The notice offers the folder that holds the file.
         const QUrl folder = notices.at(0).at(1).toUrl();

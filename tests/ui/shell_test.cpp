@@ -1,6 +1,7 @@
 // The shell: the wide/narrow decision at 980 pixels, the results screen that
 // only a successful narrow run opens, the way back, and the overflow menu.
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QTest>
 
 #include "ui_harness.hpp"
@@ -37,7 +38,10 @@ private Q_SLOTS:
         for (const char* style : {"Regular", "SemiBold", "Bold"})
             QVERIFY2(styles.contains(QLatin1String(style)), qPrintable("Public Sans " + QLatin1String(style) + " missing"));
         Harness ui({}, 1200);
-        QCOMPARE(ui.find("sampleButton")->property("font").value<QFont>().family(), QStringLiteral("Public Sans"));
+        // The button names the language's family chain; for English the face
+        // it resolves to is the brand face.
+        const QFont font = ui.find("sampleButton")->property("font").value<QFont>();
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Public Sans"));
     }
 
     void layoutSwitchesAt980_data() {
