@@ -8,6 +8,7 @@
 
 #include "analysis/column_mapping.hpp"
 #include "analysis/mrr_engine.hpp"
+#include "count_of.hpp"
 #include "frame/tool_definition.hpp"
 #include "intake/load_table.hpp"
 #include "payments_generator.hpp"
@@ -17,11 +18,7 @@ using namespace tallyrise;
 
 namespace {
 
-std::size_t countOf(const std::string& text, std::string_view piece) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
-    return count;
-}
+using test::countOf;
 
 AnalysisReport generatedReport(std::size_t rows) {
     const std::string csv = bench::generatePaymentsCsv(rows);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "count_of.hpp"
 #include "results/report_html.hpp"
 #include "results/report_print_style.hpp"
 #include "sample_report.hpp"
@@ -54,11 +55,7 @@ ResultTable numberedTable(std::size_t rows) {
     return table;
 }
 
-std::size_t countOf(const std::string& text, std::string_view piece) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
-    return count;
-}
+using test::countOf;
 
 TEST(BuildReportHtml, WritesTheSampleReportExactly) {
     const std::string expected = withConfiguredSite(readGolden("sample-report.html"));

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "count_of.hpp"
 #include "results/report_html.hpp"
 #include "results/report_table_html.hpp"
 #include "sample_report.hpp"
@@ -14,11 +15,7 @@ using namespace tallyrise;
 
 namespace {
 
-std::size_t countOf(const std::string& text, std::string_view piece) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
-    return count;
-}
+using test::countOf;
 
 std::string htmlOf(const AnalysisReport& report) { return buildReportHtml(report, "Tallyrise", {2026, 3, 5}); }
 
