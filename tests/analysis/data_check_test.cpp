@@ -116,13 +116,14 @@ TEST(DataCheck, PartialMonthOnBothSidesOfTheLastDay) {
         EXPECT_EQ(report.dataCheck.partialMonth, c.partialMonth);
         const bool findingFirst = !report.findings.empty() && report.findings[0].title.starts_with("Data ends on");
         EXPECT_EQ(findingFirst, c.partialMonth.has_value());
-        if (c.partialMonth)
+        if (c.partialMonth) {
             EXPECT_EQ(report.findings[0],
                       (Finding{Severity::medium,
                                "Data ends on " + std::string(c.lastDate) + ": " + *c.partialMonth + " is not complete",
                                "Its MRR, growth and the customers listed as stopped paying may change once the month "
                                "is over.",
                                std::nullopt}));
+        }
     }
 }
 

@@ -47,7 +47,8 @@ Delivery runAndWait(std::function<int()> job, QObject* context) {
             delivery->message = error.what();
         }
     });
-    if (!delivery->arrived) QTest::qWaitFor([&] { return delivery->arrived; }, 5000);
+    // A delivery that never comes shows as the empty kind the callers check.
+    if (!delivery->arrived) (void)QTest::qWaitFor([&] { return delivery->arrived; }, 5000);
     return *delivery;
 }
 
