@@ -54,13 +54,29 @@ void appendTable(std::string& out, const ResultTable& table) {
     if (table.rows.empty()) out += "(no rows)\n";
 }
 
+// The examples and notes quote cells of the file: shown printable, like the
+// rest of the text report.
 void appendDataCheck(std::string& out, const DataCheck& check) {
-    out += "\n" + std::string(kDataCheckTitle) + "\n  " + dataCheckSummary(check) + "\n";
+    out += "\n";
+    out += kDataCheckTitle;
+    out += "\n  ";
+    out += dataCheckSummary(check);
+    out += "\n";
     if (!check.leftOut.empty()) out += "  Left out:\n";
-    for (const LeftOutRows& rows : check.leftOut)
-        out += "    " + std::string(leftOutReasonLabel(rows.reason)) + ": " + std::to_string(rows.count) +
-               "  (" + leftOutExamples(rows) + ")\n";
-    for (const std::string& note : dataCheckNotes(check)) out += "  " + note + "\n";
+    for (const LeftOutRows& rows : check.leftOut) {
+        out += "    ";
+        out += leftOutReasonLabel(rows.reason);
+        out += ": ";
+        out += std::to_string(rows.count);
+        out += "  (";
+        out += printableText(leftOutExamples(rows));
+        out += ")\n";
+    }
+    for (const std::string& note : dataCheckNotes(check)) {
+        out += "  ";
+        out += printableText(note);
+        out += "\n";
+    }
 }
 
 }  // namespace
@@ -80,14 +96,24 @@ std::string reportAsText(const AnalysisReport& report, const std::string& headin
         if (card.tone != Tone::neutral) out += "  (" + std::string(toneName(card.tone)) + ")";
         out += "\n";
     }
-    out += "\n" + printableText(report.note) + "\n";
+    out += "\n";
+    out += printableText(report.note);
+    out += "\n";
 
     if (!report.findings.empty()) {
         out += "\nFindings\n";
         for (const Finding& finding : report.findings) {
-            out += "  [" + std::string(severityName(finding.severity)) + "] " + printableText(finding.title);
-            if (finding.amount) out += "  " + printableText(*finding.amount);
-            out += "\n    " + printableText(finding.detail) + "\n";
+            out += "  [";
+            out += severityName(finding.severity);
+            out += "] ";
+            out += printableText(finding.title);
+            if (finding.amount) {
+                out += "  ";
+                out += printableText(*finding.amount);
+            }
+            out += "\n    ";
+            out += printableText(finding.detail);
+            out += "\n";
         }
     }
     if (hasDataCheck(report.dataCheck)) appendDataCheck(out, report.dataCheck);

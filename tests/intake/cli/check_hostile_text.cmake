@@ -51,6 +51,13 @@ expect_contains("load text" "${out}" "${replacement}]0;owned${replacement}${repl
 run("report text" 0 report "${WORK_DIR}/hostile.csv")
 expect_no_controls("report text" "${out}")
 expect_contains("report text" "${out}" "${replacement}]0;owned${replacement}${replacement}[31mevil stopped paying")
+# The data check quotes cells too: an unreadable date and two currencies,
+# one of them hostile.
+file(WRITE "${WORK_DIR}/left_out.csv" "customer,date,amount,currency\n"
+  "a,2026-01-05,10,USD\nb,${customer},10,USD\nc,2026-01-06,10,${customer}\n")
+run("data check text" 0 report "${WORK_DIR}/left_out.csv")
+expect_no_controls("data check text" "${out}")
+expect_contains("data check text" "${out}" "row 3 \"${replacement}]0;owned${replacement}${replacement}[31mevil\"")
 run("report json" 0 report "${WORK_DIR}/hostile.csv" --format json)
 expect_contains("report json" "${out}" "\\u001b]0;owned\\u0007\\u001b[31mevil")
 
