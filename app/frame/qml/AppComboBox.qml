@@ -31,12 +31,11 @@ ComboBox {
     }
     delegate: MenuItem {
         required property int index
-        required property var modelData
         width: ListView.view ? ListView.view.width : implicitWidth
         height: 44
         highlighted: control.highlightedIndex === index
         contentItem: Label {
-            text: modelData
+            text: control.textAt(index)
             font: control.font
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft

@@ -81,7 +81,7 @@ Item {
 
     Connections {
         target: driver.controller
-        function onChanged() {
+        function onBusyChanged() {
             if (!driver.waitingForLoad || driver.controller.busy)
                 return
             driver.waitingForLoad = false
