@@ -72,7 +72,7 @@ void AppController::resetOptions() {
     for (const auto& option : tool_.options) optionValues_[option.id] = option.defaultValue;
 }
 
-void AppController::autoMapColumns() { autoMapOptionValues(tool_, loadedTables_, optionValues_); }
+void AppController::autoMapColumns() { autoMapOptionValues(tool_.options, loadedTables_, optionValues_); }
 
 void AppController::setBusy(bool busy) {
     busy_ = busy;
@@ -83,7 +83,7 @@ void AppController::loadSample() {
     loadedTables_.clear();
     for (const auto& slot : tool_.slots) {
         loadedTables_[slot.id] = std::make_shared<const LoadedTable>(
-            loadTableFile(slot.sampleCsv, "sample-" + slot.id + ".csv"));
+            loadTableFile(slot.sampleCsv, slot.sampleFileName));
     }
     resetOptions();
     autoMapColumns();

@@ -136,8 +136,8 @@ private Q_SLOTS:
         TableMap tables{{"pay", std::make_shared<const LoadedTable>(
                                     loadTableFile(tool.slots[0].sampleCsv, "sample-pay.csv"))}};
         OptionValues options;
-        autoMapOptionValues(tool, tables, options);
-        QVERIFY(*controller.report() == analyzePayments(tables, options));
+        autoMapOptionValues(tool.options, tables, options);
+        QVERIFY(*controller.report() == tallyriseTool().analyze(tables, options));
         QCOMPARE(controller.report()->cards.at(0).value, std::string("830.00"));
     }
 
