@@ -19,8 +19,8 @@
 #include <optional>
 #include <utility>
 
-#include "frame/languages.hpp"
-#include "frame/secure_store.hpp"
+#include "frame/l10n/languages.hpp"
+#include "frame/l10n/secure_store.hpp"
 
 namespace tallyrise {
 

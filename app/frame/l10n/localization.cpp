@@ -1,4 +1,4 @@
-#include "frame/localization.hpp"
+#include "frame/l10n/localization.hpp"
 
 #include <QCoreApplication>
 #include <QFile>
