@@ -13,6 +13,7 @@
 #include "intake/csv_table.hpp"
 #include "intake/load_table.hpp"
 #include "intake/text_decoding.hpp"
+#include "intake/utf8.hpp"
 #include "intake/text_rules.hpp"
 #include "fuzz_check.hpp"
 

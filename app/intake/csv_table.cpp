@@ -5,6 +5,7 @@
 
 #include "intake/csv_reader.hpp"
 #include "intake/csv_scanner.hpp"
+#include "intake/intake_failure.hpp"
 #include "intake/table_builder.hpp"
 #include "intake/text_rules.hpp"
 
@@ -36,11 +37,11 @@ public:
     bool endRecord() {
         if (builder_) {
             const TableBuilder::RowOutcome outcome = builder_->endRow();
-            failure_ = TableBuilder::failureMessage(outcome);
+            failure_ = TableBuilder::failureOf(outcome);
             // The header record counts towards the limit too.
             if (outcome == TableBuilder::RowOutcome::kept && builder_->rowCount() + 1 > kMaxCsvRecords)
-                failure_ = kTooManyRecords;
-            return failure_ == nullptr;
+                failure_ = IntakeFailure::tooManyRows;
+            return !failure_;
         }
         if (headerBlank_) {
             headers_.clear();
@@ -49,7 +50,7 @@ public:
             return true;
         }
         if (headerTooWide_) {
-            failure_ = kTooManyColumns;
+            failure_ = IntakeFailure::tooManyColumns;
             return false;
         }
         // Cells that hold text take at least a byte and a delimiter each; more
@@ -64,8 +65,8 @@ public:
 
     // The table, or the FileReadError of the scan's end.
     LoadedTable finish(csv::ScanStatus status, const std::string& fileName) {
-        if (status == csv::ScanStatus::stopped) throw FileReadError(failure_);
-        if (!builder_ || builder_->rowCount() == 0) throw FileReadError(kNeedsDataRows);
+        if (status == csv::ScanStatus::stopped) throw intakeError(*failure_);
+        if (!builder_ || builder_->rowCount() == 0) throw intakeError(IntakeFailure::noDataRows);
         return builder_->finish(fileName, std::nullopt);
     }
 
@@ -77,7 +78,7 @@ private:
     bool headerTooWide_ = false;        // the header record has more fields than kept
     std::size_t blankRecordsBeforeHeader_ = 0;
     std::optional<TableBuilder> builder_;
-    const char* failure_ = nullptr;     // why the scan stopped
+    std::optional<IntakeFailure> failure_;  // why the scan stopped
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "intake/csv_table.hpp"
+#include "intake/intake_failure.hpp"
 #include "intake/table_builder.hpp"
 #include "intake/text_decoding.hpp"
 #include "intake/text_rules.hpp"
@@ -42,8 +43,6 @@ LoadedTable readTableFile(std::string_view bytes, const std::string& fileName, s
 
 }  // namespace
 
-const char* const kNotEnoughMemory = "There is not enough memory to load this file.";
-
 LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName, std::size_t maxBytes) {
     // The limits keep every file within a few hundred megabytes; a machine
     // that has less still sees a failed load, never a crash. The memory is
@@ -51,7 +50,7 @@ LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName, s
     try {
         return readTableFile(bytes, fileName, maxBytes);
     } catch (const std::bad_alloc&) {
-        throw FileReadError(kNotEnoughMemory);
+        throw intakeError(IntakeFailure::notEnoughMemory);
     }
 }
 
@@ -59,17 +58,17 @@ LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,
                              std::optional<std::string> sheetName) {
     // A header row without a single cell is no header row.
     if (rows.size() < 2 || rows.front().empty())
-        throw FileReadError(kNeedsDataRows);
+        throw intakeError(IntakeFailure::noDataRows);
     std::size_t textSize = 0;
     for (std::size_t r = 1; r < rows.size(); ++r)
         for (const auto& cell : rows[r]) textSize += cell.size();
-    if (rows.front().size() > kMaxTableColumns) throw FileReadError(kTooManyColumns);
+    if (rows.front().size() > kMaxTableColumns) throw intakeError(IntakeFailure::tooManyColumns);
     std::size_t cellCount = 0;
     for (std::size_t r = 1; r < rows.size(); ++r) cellCount += std::min(rows[r].size(), rows.front().size());
     TableBuilder builder(rows.front(), textSize, cellCount);
     for (std::size_t r = 1; r < rows.size(); ++r) {
         for (const auto& cell : rows[r]) builder.addCell(cell);
-        if (const char* failure = TableBuilder::failureMessage(builder.endRow())) throw FileReadError(failure);
+        if (const auto failure = TableBuilder::failureOf(builder.endRow())) throw intakeError(*failure);
     }
     return builder.finish(fileName, std::move(sheetName));
 }

@@ -9,11 +9,6 @@
 
 namespace tallyrise {
 
-const char* const kTooManyColumns = "The file has more than 16384 columns.";
-const char* const kTooManyCells = "The file has more than 30000000 cells.";
-const char* const kTooMuchText = "The file's cells hold more than 128 MB of text.";
-const char* const kNeedsDataRows = "The file needs a header row and at least one data row.";
-
 std::vector<std::string> makeColumnKeys(const std::vector<std::string>& headers) {
     std::vector<std::string> keys;
     keys.reserve(headers.size());
@@ -88,17 +83,17 @@ void TableBuilder::noteFileRow(std::size_t fileRow) {
     jumps.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(std::min(fileRow, kLargest))});
 }
 
-const char* TableBuilder::failureMessage(RowOutcome outcome) {
+std::optional<IntakeFailure> TableBuilder::failureOf(RowOutcome outcome) {
     switch (outcome) {
     case RowOutcome::kept:
     case RowOutcome::blank:
         break;
     case RowOutcome::tooManyCells:
-        return kTooManyCells;
+        return IntakeFailure::tooManyCells;
     case RowOutcome::tooMuchText:
-        return kTooMuchText;
+        return IntakeFailure::tooMuchText;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 LoadedTable TableBuilder::finish(const std::string& fileName, std::optional<std::string> sheetName) {

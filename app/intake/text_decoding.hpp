@@ -32,8 +32,4 @@ private:
 //  - otherwise every byte is the Latin-1 character of the same number.
 DecodedText decodeText(std::string_view bytes);
 
-// Whether the bytes are well-formed UTF-8 (RFC 3629: no overlong forms, no
-// surrogates, nothing past U+10FFFF).
-bool isWellFormedUtf8(std::string_view bytes);
-
 }  // namespace tallyrise

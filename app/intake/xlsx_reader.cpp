@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "intake/intake_failure.hpp"
 #include "intake/table_builder.hpp"
 #include "intake/xlsx_cells.hpp"
 #include "intake/xlsx_sheet_batches.hpp"
@@ -24,7 +25,6 @@ constexpr std::string_view kDefaultSheetPart = "xl/worksheets/sheet1.xml";
 
 constexpr const char* kInvalidSheet = "The XLSX file contains invalid first worksheet.";
 constexpr const char* kInvalidSharedStrings = "The XLSX file contains invalid shared strings.";
-constexpr const char* kTooManyRows = "The file has more than 200000 rows.";
 
 // The first sheet of the workbook and where its part is.
 struct SheetChoice {
@@ -212,9 +212,9 @@ public:
     void row(std::size_t, std::span<const SheetCell> cells) override {
         if (isBlankRow(cells)) return;
         const std::size_t width = cells.back().column + 1;
-        if (rows_.size() >= kMaxWorkbookRows) throw FileReadError(kTooManyRows);
+        if (rows_.size() >= kMaxWorkbookRows) throw intakeError(IntakeFailure::tooManyRows);
         paddedCells_ += width;
-        if (paddedCells_ > kMaxTableCells) throw FileReadError(kTooManyCells);
+        if (paddedCells_ > kMaxTableCells) throw intakeError(IntakeFailure::tooManyCells);
         std::vector<std::string>& row = rows_.emplace_back(width);
         for (const SheetCell& cell : cells) row[cell.column] = cell.text;
     }
@@ -236,11 +236,11 @@ class TableSink : public RowSink {
 public:
     void row(std::size_t number, std::span<const SheetCell> cells) override {
         if (isBlankRow(cells)) return;
-        if (++rows_ > kMaxWorkbookRows) throw FileReadError(kTooManyRows);
+        if (++rows_ > kMaxWorkbookRows) throw intakeError(IntakeFailure::tooManyRows);
         if (!builder_) {
             std::size_t text = 0;
             for (const SheetCell& cell : cells) text += cell.trimmed.size();
-            if (text > kMaxTableText) throw FileReadError(kTooMuchText);
+            if (text > kMaxTableText) throw intakeError(IntakeFailure::tooMuchText);
             std::vector<std::string> headers(cells.back().column + 1);
             for (const SheetCell& cell : cells) headers[cell.column] = cell.trimmed;
             builder_.emplace(headers);
@@ -248,14 +248,14 @@ public:
         }
         builder_->setNextFileRow(number);
         for (const SheetCell& cell : cells) builder_->addCellAt(cell.column, cell.trimmed);
-        if (const char* failure = TableBuilder::failureMessage(builder_->endRow())) throw FileReadError(failure);
+        if (const auto failure = TableBuilder::failureOf(builder_->endRow())) throw intakeError(*failure);
     }
     void restart() override {
         rows_ = 0;
         builder_.reset();
     }
     LoadedTable finish(const std::string& fileName, std::string sheetName) {
-        if (!builder_ || builder_->rowCount() == 0) throw FileReadError(kNeedsDataRows);
+        if (!builder_ || builder_->rowCount() == 0) throw intakeError(IntakeFailure::noDataRows);
         return builder_->finish(fileName, std::move(sheetName));
     }
 

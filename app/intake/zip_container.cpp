@@ -6,7 +6,7 @@
 #include "intake/inflate.hpp"
 #include "intake/loaded_table.hpp"
 #include "intake/printable_text.hpp"
-#include "intake/xlsx_utf8.hpp"
+#include "intake/utf8.hpp"
 
 namespace tallyrise {
 namespace {
@@ -109,7 +109,7 @@ ZipContainer openZipContainer(std::string_view bytes) {
         if (next > bytes.size()) fail("The XLSX archive directory is truncated.");
 
         const std::string_view rawName = bytes.substr(header + kDirectoryHeaderSize, nameLength);
-        std::string name = normaliseEntryPath(isValidUtf8(rawName) ? std::string(rawName) : repairUtf8(rawName));
+        std::string name = normaliseEntryPath(isWellFormedUtf8(rawName) ? std::string(rawName) : repairUtf8(rawName));
         zip.entries.insert_or_assign(std::move(name), info);  // a later duplicate wins
         header = next;
     }
