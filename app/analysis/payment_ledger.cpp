@@ -9,6 +9,7 @@
 #include "analysis/report.hpp"
 #include "analysis/row_screening.hpp"
 #include "analysis/text_scan.hpp"
+#include "intake/huge_pages.hpp"
 
 namespace tallyrise {
 namespace {
@@ -148,15 +149,16 @@ struct PassFindings {
 std::vector<CountedPayment> readCountedPayments(const LoadedTable& table, const PaymentColumns& columns,
                                                 const PaymentReading& reading, PassFindings& found) {
     const std::size_t rows = table.rowCount();
-    std::vector<std::string_view> dateCells(rows);
-    for (std::size_t r = 0; r < rows; ++r) dateCells[r] = cellOf(table, r, columns.date);
+    std::vector<std::string_view> dateCells;
+    reserveLarge(dateCells, rows);
+    for (std::size_t r = 0; r < rows; ++r) dateCells.push_back(cellOf(table, r, columns.date));
     const DateOrder order = detectDateOrder(dateCells);
     const std::optional<MonthIndex> through =
         reading.throughLastCompleteMonth ? lastCompleteMonth(dateCells, order) : reading.through;
     const std::optional<std::size_t> statusColumn = columns.status ? columns.status : reading.statusToCheck;
 
     std::vector<CountedPayment> payments;
-    payments.reserve(rows);
+    reserveLarge(payments, rows);
     DataCheckTally& tally = found.tally;
     for (std::size_t r = 0; r < rows; ++r) {
         const std::string_view dateText = dateCells[r];
@@ -220,7 +222,9 @@ std::vector<MonthRevenue> groupByCustomer(const std::vector<Contribution>& contr
     begin.assign(customers + 1, 0);
     for (const Contribution& c : contributions) ++begin[c.customer + 1];
     for (std::size_t c = 0; c < customers; ++c) begin[c + 1] += begin[c];
-    std::vector<MonthRevenue> grouped(contributions.size());
+    std::vector<MonthRevenue> grouped;
+    reserveLarge(grouped, contributions.size());
+    grouped.resize(contributions.size());
     std::vector<std::size_t> next(begin.begin(), begin.end() - 1);
     for (const Contribution& c : contributions) grouped[next[c.customer]++] = {c.month, c.amount};
     return grouped;
@@ -274,8 +278,10 @@ PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& colum
     // ahead is fetched early, as the lookups land at random places.
     PaymentLedger ledger;
     CustomerNumbers customerNumbers;
+    std::size_t spreadMonths = 0;
+    for (const CountedPayment& payment : payments) spreadMonths += payment.yearly ? 12 : 1;
     std::vector<Contribution> contributions;
-    contributions.reserve(payments.size() + payments.size() / 4);
+    reserveLarge(contributions, spreadMonths);
     constexpr std::size_t kLookAhead = 8;
     for (std::size_t i = 0; i < payments.size(); ++i) {
         if (i + kLookAhead < payments.size()) customerNumbers.prefetch(payments[i + kLookAhead].keyHash);
@@ -304,7 +310,7 @@ PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& colum
     // stay in file order), then one entry per month holding their sum in
     // file order, exactly as adding each payment to a running entry would.
     ledger.revenueBegin_.assign(1, 0);
-    ledger.revenue_.reserve(grouped.size());
+    reserveLarge(ledger.revenue_, grouped.size());
     for (std::size_t c = 0; c < customers; ++c) {
         const auto first = grouped.begin() + std::ptrdiff_t(begin[c]);
         const auto last = grouped.begin() + std::ptrdiff_t(begin[c + 1]);

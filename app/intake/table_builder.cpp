@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "intake/huge_pages.hpp"
 #include "intake/text_rules.hpp"
 
 namespace tallyrise {
@@ -37,10 +38,10 @@ TableBuilder::TableBuilder(const std::vector<std::string>& headers, std::size_t 
         textSize_ += headers_.back().size();
     }
     if (textSize_ > kMaxTableText) failure_ = RowOutcome::tooMuchText;
-    cells_.text.reserve(std::min(textCapacity, kMaxTableText));
+    reserveLarge(cells_.text, std::min(textCapacity, kMaxTableText));
     cellCapacity = std::min(cellCapacity, kMaxTableCells);
-    cells_.ends.reserve(cellCapacity);
-    cells_.columns.reserve(cellCapacity);
+    reserveLarge(cells_.ends, cellCapacity);
+    reserveLarge(cells_.columns, cellCapacity);
 }
 
 void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
