@@ -193,8 +193,8 @@ int runLoadCommand(const Arguments& arguments) {
 
     try {
         const ToolDefinition& tool = tallyriseTool();
-        const std::string bytes = readFileUpTo(path, kUserFileMaxBytes);
-        const auto table = std::make_shared<const LoadedTable>(loadTableFile(bytes, baseName(path), kUserFileMaxBytes));
+        const auto table = std::make_shared<const LoadedTable>(
+            loadOwnedTableFile(readFileUpTo(path, kUserFileMaxBytes), baseName(path), kUserFileMaxBytes));
         OptionValues mapping;
         for (const auto& option : tool.options) mapping[option.id] = option.defaultValue;
         autoMapOptionValues(tool, TableMap{{tool.slots.front().id, table}}, mapping);

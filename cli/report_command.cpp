@@ -126,9 +126,8 @@ LoadedTablePtr loadRequestedTable(const ReportRequest& request) {
         const std::string& sample = tallyriseTool().slots.at(0).sampleCsv;
         return std::make_shared<const LoadedTable>(loadTableFile(sample, "sample-pay.csv"));
     }
-    const std::string bytes = readFileUpTo(*request.file, kUserFileMaxBytes);
     return std::make_shared<const LoadedTable>(
-        loadTableFile(bytes, baseName(*request.file), kUserFileMaxBytes));
+        loadOwnedTableFile(readFileUpTo(*request.file, kUserFileMaxBytes), baseName(*request.file), kUserFileMaxBytes));
 }
 
 // The app's mapping from the column keys, then the flags on top. A flag may

@@ -15,12 +15,15 @@ namespace tallyrise {
 namespace {
 
 // A row that counts (a readable date and an amount above 0), in file order:
-// `months` consecutive months from `month`, each with `perMonth`.
+// 12 consecutive months from `month` for a yearly payment, else that month,
+// each with `perMonth`. 16 bytes: customers are far fewer than 2^31.
 struct Contribution {
-    std::uint32_t customer;
+    std::uint32_t customer : 31;
+    std::uint32_t yearly : 1;
     MonthIndex month;
     double perMonth;
-    std::uint8_t months;  // 12 for a yearly payment, else 1
+
+    int months() const { return yearly ? 12 : 1; }
 };
 
 // Whether the text holds "year", "annual" or "12", any case.
@@ -209,8 +212,7 @@ std::vector<Contribution> readCountedPayments(const LoadedTable& table, const Pa
             found.firstMonths.push_back(month);
         else
             found.firstMonths[customer] = std::min(found.firstMonths[customer], month);
-        const std::uint8_t months = yearly ? 12 : 1;
-        payments.push_back({customer, month, *amount / months, months});
+        payments.push_back({customer, yearly, month, *amount / (yearly ? 12 : 1)});
     }
     // The months end at the through month, also when the data ends earlier.
     if (through) found.endMonth = through;
@@ -222,14 +224,14 @@ std::vector<Contribution> readCountedPayments(const LoadedTable& table, const Pa
 std::vector<MonthRevenue> groupByCustomer(const std::vector<Contribution>& payments, std::size_t customers,
                                           std::vector<std::size_t>& begin) {
     begin.assign(customers + 1, 0);
-    for (const Contribution& p : payments) begin[p.customer + 1] += p.months;
+    for (const Contribution& p : payments) begin[p.customer + 1] += static_cast<std::size_t>(p.months());
     for (std::size_t c = 0; c < customers; ++c) begin[c + 1] += begin[c];
     std::vector<MonthRevenue> grouped;
     reserveLarge(grouped, begin.back());
     grouped.resize(begin.back());
     std::vector<std::size_t> next(begin.begin(), begin.end() - 1);
     for (const Contribution& p : payments)
-        for (int l = 0; l < p.months; ++l) grouped[next[p.customer]++] = {p.month + l, p.perMonth};
+        for (int l = 0; l < p.months(); ++l) grouped[next[p.customer]++] = {p.month + l, p.perMonth};
     return grouped;
 }
 
@@ -291,21 +293,24 @@ PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& colum
     // Per customer: months ascending (stable, so the payments of one month
     // stay in file order), then one entry per month holding their sum in
     // file order, exactly as adding each payment to a running entry would.
+    // The sums are written over the grouped entries, never ahead of the
+    // one being read.
     ledger.revenueBegin_.assign(1, 0);
-    reserveLarge(ledger.revenue_, grouped.size());
+    std::size_t written = 0;
     for (std::size_t c = 0; c < customers; ++c) {
         const auto first = grouped.begin() + std::ptrdiff_t(begin[c]);
         const auto last = grouped.begin() + std::ptrdiff_t(begin[c + 1]);
         sortByMonth(first, last);
         for (auto it = first; it != last; ++it) {
-            if (ledger.revenue_.size() > ledger.revenueBegin_.back() &&
-                ledger.revenue_.back().month == it->month)
-                ledger.revenue_.back().mrr += it->mrr;
+            if (written > ledger.revenueBegin_.back() && grouped[written - 1].month == it->month)
+                grouped[written - 1].mrr += it->mrr;
             else
-                ledger.revenue_.push_back(*it);
+                grouped[written++] = *it;
         }
-        ledger.revenueBegin_.push_back(ledger.revenue_.size());
+        ledger.revenueBegin_.push_back(written);
     }
+    grouped.resize(written);
+    ledger.revenue_ = std::move(grouped);
 
     ledger.startMonth_ = *std::min_element(ledger.firstMonths_.begin(), ledger.firstMonths_.end());
     ledger.endMonth_ = *found.endMonth;

@@ -24,7 +24,9 @@ bool isWorkbook(std::string_view bytes, std::string_view lowerName) {
            (bytes.size() >= 5 && bytes[0] == 'P' && bytes[1] == 'K');
 }
 
-LoadedTable readTableFile(std::string_view bytes, const std::string& fileName, std::size_t maxBytes) {
+// Reads the bytes; `owned`, when given, holds them and may move into the table.
+LoadedTable readTableFile(std::string_view bytes, const std::string& fileName, std::size_t maxBytes,
+                          std::string* owned) {
     if (bytes.empty()) throw FileReadError("The file is empty.");
     if (bytes.size() > maxBytes)
         throw FileReadError("The file is larger than " + std::to_string(maxBytes / 1'048'576) + " MB.");
@@ -37,21 +39,34 @@ LoadedTable readTableFile(std::string_view bytes, const std::string& fileName, s
         throw FileReadError("Old .xls files are not supported. Save the file as .xlsx or .csv.");
 
     // Any other name is delimited text, whatever its extension.
-    const DecodedText decoded = decodeText(bytes);
-    return readCsvTable(decoded.text(), fileName);
+    DecodedText decoded = decodeText(bytes);
+    if (owned == nullptr) return readCsvTable(decoded.text(), fileName);
+    if (decoded.ownsText()) return readCsvTable(std::move(decoded).takeText(), 0, fileName);
+    const auto textStart = static_cast<std::size_t>(decoded.text().data() - bytes.data());
+    return readCsvTable(std::move(*owned), textStart, fileName);
+}
+
+// Running out of memory is a failed load too. The limits keep every file
+// within a few hundred megabytes; a machine that has less still sees a
+// failed load, never a crash. The memory is free again once the error is
+// thrown.
+LoadedTable readWithinMemory(std::string_view bytes, const std::string& fileName, std::size_t maxBytes,
+                             std::string* owned) {
+    try {
+        return readTableFile(bytes, fileName, maxBytes, owned);
+    } catch (const std::bad_alloc&) {
+        throw intakeError(IntakeFailure::notEnoughMemory);
+    }
 }
 
 }  // namespace
 
 LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName, std::size_t maxBytes) {
-    // The limits keep every file within a few hundred megabytes; a machine
-    // that has less still sees a failed load, never a crash. The memory is
-    // free again once the error is thrown.
-    try {
-        return readTableFile(bytes, fileName, maxBytes);
-    } catch (const std::bad_alloc&) {
-        throw intakeError(IntakeFailure::notEnoughMemory);
-    }
+    return readWithinMemory(bytes, fileName, maxBytes, nullptr);
+}
+
+LoadedTable loadOwnedTableFile(std::string bytes, const std::string& fileName, std::size_t maxBytes) {
+    return readWithinMemory(bytes, fileName, maxBytes, &bytes);
 }
 
 LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,

@@ -23,6 +23,11 @@ using RawRows = std::vector<std::vector<std::string>>;
 LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName,
                           std::size_t maxBytes = kDefaultMaxFileBytes);
 
+// The same, keeping the bytes: a delimited file's cells are then views into
+// its text rather than copies, and the table holds the file once.
+LoadedTable loadOwnedTableFile(std::string bytes, const std::string& fileName,
+                               std::size_t maxBytes = kDefaultMaxFileBytes);
+
 // The shared last step of both formats: trims cells, forms column keys,
 // leaves out blank rows. Throws FileReadError with fewer than two rows.
 LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,

@@ -15,6 +15,7 @@ LoadedTable::LoadedTable(std::string fileName, std::optional<std::string> sheetN
     assert(!keys_.empty() && headers_.size() == keys_.size());
     assert(!cells_.rowStarts.empty() && cells_.rowStarts.back() == cells_.ends.size());
     assert(cells_.columns.size() == cells_.ends.size());
+    assert(cells_.begins.empty() || cells_.begins.size() == cells_.ends.size());
 }
 
 namespace {
@@ -64,6 +65,13 @@ std::string_view LoadedTable::cell(std::size_t row, std::size_t column) const {
                                             static_cast<std::uint16_t>(column));
         if (found == end || *found != column) return {};
         at = static_cast<std::size_t>(found - begin);
+    }
+    if (!cells_.begins.empty()) {
+        const std::size_t begin = cells_.begins[at];
+        const std::size_t sourceSize = cells_.source.size();
+        const std::size_t length = cells_.ends[at] - begin;
+        return begin < sourceSize ? std::string_view(cells_.source).substr(begin, length)
+                                  : std::string_view(cells_.text).substr(begin - sourceSize, length);
     }
     const std::uint32_t textBegin = at == 0 ? 0 : cells_.ends[at - 1];
     return std::string_view(cells_.text).substr(textBegin, cells_.ends[at] - textBegin);

@@ -37,7 +37,11 @@ class LoadedTable;
 // The cells of a table that hold text. Row r's cells are the entries
 // [rowStarts[r], rowStarts[r + 1]) of `ends` and `columns`, in ascending
 // column order; a cell's text runs in `text` from the previous entry's end
-// (0 for the first) to its own.
+// (0 for the first) to its own. A table read from a file's own text keeps
+// that text in `source` and gives every cell a begin too: from `begins` to
+// `ends`, in `source` for offsets below its size, else in `text` counted on
+// from source.size(). Most cells of a delimited file are then views into
+// it, and only those changed by unquoting are copied.
 // From data row `row` on, the file's row numbers continue from `fileRow`.
 struct FileRowJump {
     std::uint32_t row;
@@ -55,6 +59,8 @@ struct StoredCells {
     // index + 2 (none: the header is row 1 and no blank row lies between
     // data rows).
     std::vector<FileRowJump> fileRowJumps;
+    std::string source;
+    std::vector<std::uint32_t> begins;  // empty: the texts run back to back
 };
 
 // One data row: the trimmed cell text of every column, in column order.

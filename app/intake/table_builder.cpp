@@ -1,6 +1,7 @@
 #include "intake/table_builder.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <set>
@@ -44,6 +45,12 @@ TableBuilder::TableBuilder(const std::vector<std::string>& headers, std::size_t 
     reserveLarge(cells_.columns, cellCapacity);
 }
 
+void TableBuilder::viewInto(std::string_view source) {
+    source_ = source;
+    viewing_ = true;
+    reserveLarge(cells_.begins, cells_.ends.capacity());
+}
+
 void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
     column_ = column + 1;
     const std::string_view trimmed = trimText(cell);
@@ -56,9 +63,23 @@ void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
         return;
     }
     textSize_ += trimmed.size();
-    cells_.text.append(trimmed);
-    cells_.ends.push_back(static_cast<std::uint32_t>(cells_.text.size()));
     cells_.columns.push_back(static_cast<std::uint16_t>(column));
+    if (!viewing_) {
+        cells_.text.append(trimmed);
+        cells_.ends.push_back(static_cast<std::uint32_t>(cells_.text.size()));
+        return;
+    }
+    const auto at = reinterpret_cast<std::uintptr_t>(trimmed.data());
+    const auto sourceAt = reinterpret_cast<std::uintptr_t>(source_.data());
+    std::size_t begin;
+    if (at >= sourceAt && at + trimmed.size() <= sourceAt + source_.size()) {
+        begin = at - sourceAt;
+    } else {  // assembled by unquoting: copied
+        begin = source_.size() + cells_.text.size();
+        cells_.text.append(trimmed);
+    }
+    cells_.begins.push_back(static_cast<std::uint32_t>(begin));
+    cells_.ends.push_back(static_cast<std::uint32_t>(begin + trimmed.size()));
 }
 
 TableBuilder::RowOutcome TableBuilder::endRow() {
@@ -97,7 +118,9 @@ std::optional<IntakeFailure> TableBuilder::failureOf(RowOutcome outcome) {
     return std::nullopt;
 }
 
-LoadedTable TableBuilder::finish(const std::string& fileName, std::optional<std::string> sheetName) {
+LoadedTable TableBuilder::finish(const std::string& fileName, std::optional<std::string> sheetName,
+                                 std::string source) {
+    if (viewing_) cells_.source = std::move(source);
     std::vector<std::string> keys = makeColumnKeys(headers_);
     return LoadedTable(fileName, std::move(sheetName), std::move(headers_), std::move(keys), std::move(cells_));
 }

@@ -55,6 +55,11 @@ public:
         tooMuchText,   // the table would pass kMaxTableText
     };
 
+    // Cells that are slices of `source` are stored as views into it from now
+    // on; finish() must then be given the string `source` views, whose
+    // bytes the table keeps. Call before the first cell.
+    void viewInto(std::string_view source);
+
     // The next cell of the current row.
     void addCell(std::string_view cell) { addCellAt(column_, cell); }
     // A cell at a column after those already added to the current row.
@@ -70,7 +75,8 @@ public:
     std::size_t rowCount() const { return cells_.rowStarts.size() - 1; }
     std::size_t columnCount() const { return headers_.size(); }
 
-    LoadedTable finish(const std::string& fileName, std::optional<std::string> sheetName);
+    LoadedTable finish(const std::string& fileName, std::optional<std::string> sheetName,
+                       std::string source = {});
 
     // The intake failure of a failure outcome; nothing for kept and blank.
     static std::optional<IntakeFailure> failureOf(RowOutcome outcome);
@@ -81,6 +87,8 @@ private:
 
     std::vector<std::string> headers_;
     StoredCells cells_;
+    std::string_view source_;                      // what cells may view, once viewInto was called
+    bool viewing_ = false;
     std::size_t textSize_ = 0;                     // header and cell text so far
     std::size_t column_ = 0;                       // position of the next cell of addCell
     bool rowBlank_ = true;                         // no non-blank cell in the current row yet

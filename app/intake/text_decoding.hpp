@@ -15,6 +15,9 @@ public:
     static DecodedText owning(std::string text) { return DecodedText({}, std::move(text), true); }
 
     std::string_view text() const { return owns_ ? std::string_view(storage_) : view_; }
+    bool ownsText() const { return owns_; }
+    // The converted text, taken out of an owning value.
+    std::string takeText() && { return std::move(storage_); }
 
 private:
     DecodedText(std::string_view view, std::string storage, bool owns)
