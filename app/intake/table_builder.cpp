@@ -48,7 +48,11 @@ TableBuilder::TableBuilder(const std::vector<std::string>& headers, std::size_t 
 void TableBuilder::viewInto(std::string_view source) {
     source_ = source;
     viewing_ = true;
-    reserveLarge(cells_.begins, cells_.ends.capacity());
+    // Viewed cells have begins and lengths, not ends.
+    const std::size_t capacity = cells_.ends.capacity();
+    cells_.ends = {};
+    reserveLarge(cells_.begins, capacity);
+    reserveLarge(cells_.lengths, capacity);
 }
 
 void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
@@ -78,8 +82,11 @@ void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
         begin = source_.size() + cells_.text.size();
         cells_.text.append(trimmed);
     }
+    if (trimmed.size() >= StoredCells::kLongCell)
+        cells_.longLengths.emplace_back(static_cast<std::uint32_t>(cells_.begins.size()),
+                                        static_cast<std::uint32_t>(trimmed.size()));
     cells_.begins.push_back(static_cast<std::uint32_t>(begin));
-    cells_.ends.push_back(static_cast<std::uint32_t>(begin + trimmed.size()));
+    cells_.lengths.push_back(static_cast<std::uint16_t>(std::min<std::size_t>(trimmed.size(), StoredCells::kLongCell)));
 }
 
 TableBuilder::RowOutcome TableBuilder::endRow() {
@@ -89,9 +96,9 @@ TableBuilder::RowOutcome TableBuilder::endRow() {
     if (rowBlank_) return RowOutcome::blank;
     rowBlank_ = true;
     if (failure_ != RowOutcome::kept) return failure_;
-    if (cells_.ends.size() > kMaxTableCells) return RowOutcome::tooManyCells;
+    if (cells_.count() > kMaxTableCells) return RowOutcome::tooManyCells;
     noteFileRow(fileRow);
-    cells_.rowStarts.push_back(static_cast<std::uint32_t>(cells_.ends.size()));
+    cells_.rowStarts.push_back(static_cast<std::uint32_t>(cells_.count()));
     return RowOutcome::kept;
 }
 

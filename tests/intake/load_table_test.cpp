@@ -242,9 +242,11 @@ TEST(LoadTableFile, KeepingTheBytesGivesTheSameTable) {
         "\xFF\xFE" "a\0\t\0b\0\n\0" "1\0\t\0" "2\0"s,
         "caf\xE9,x\n\xE9t\xE9,1\n",  // Latin-1, converted
         "\n\n h \n\xA0\n z\r",
+        // Cells around the longest length a view stores in two bytes.
+        "a,b\n" + std::string(65'534, 'x') + "," + std::string(65'535, 'y') + "\n" + std::string(70'000, 'z') + ",1\n",
     };
     for (const std::string& bytes : inputs) {
-        SCOPED_TRACE(testing::PrintToString(bytes));
+        SCOPED_TRACE(testing::PrintToString(bytes.substr(0, 80)));
         const LoadedTable copied = loadTableFile(bytes, "f.csv");
         const LoadedTable kept = loadOwnedTableFile(bytes, "f.csv");
         EXPECT_EQ(kept.headers(), copied.headers());
