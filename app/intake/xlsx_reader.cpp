@@ -196,6 +196,8 @@ std::string readFirstSheet(std::string_view bytes, RowSink& sink) {
     context.uses1904 = choice.uses1904;
     readSharedStrings(zip, context.sharedStrings);
     context.dateStyles = readDateStyles(zip);
+    if (const auto entry = zip.entries.find(partName); entry != zip.entries.end())
+        sink.expectSheetBytes(entry->second.declaredSize);
     readSheetRows(zip, partName, context, sink);
     return choice.name;
 }
@@ -243,7 +245,10 @@ public:
             if (text > kMaxTableText) throw intakeError(IntakeFailure::tooMuchText);
             std::vector<std::string> headers(cells.back().column + 1);
             for (const SheetCell& cell : cells) headers[cell.column] = cell.trimmed;
-            builder_.emplace(headers);
+            // A typical cell takes some 32 bytes of XML with its reference
+            // and style, and 8 bytes of text; a sheet unlike that only costs
+            // the buffers' regrowth.
+            builder_.emplace(headers, sheetBytes_ / 4, sheetBytes_ / 32);
             return;
         }
         builder_->setNextFileRow(number);
@@ -254,6 +259,7 @@ public:
         rows_ = 0;
         builder_.reset();
     }
+    void expectSheetBytes(std::size_t bytes) override { sheetBytes_ = bytes; }
     LoadedTable finish(const std::string& fileName, std::string sheetName) {
         if (!builder_ || builder_->rowCount() == 0) throw intakeError(IntakeFailure::noDataRows);
         return builder_->finish(fileName, std::move(sheetName));
@@ -261,6 +267,7 @@ public:
 
 private:
     std::size_t rows_ = 0;  // non-blank rows, the header included
+    std::size_t sheetBytes_ = 0;
     std::optional<TableBuilder> builder_;
 };
 
