@@ -59,6 +59,9 @@ ToolDefinition makeTool() {
         columnOption("status", "Status",
                      "Rows whose status says failed, refunded, pending or the like are left out",
                      {"status", "state", "outcome"}, true),
+        ToolOption{"through", "Report through", "The last complete month leaves out a month that is not over yet",
+                   "", "pay", OptionKind::choice, {},
+                   {{"", "All months"}, {kThroughLastCompleteMonth, "The last complete month"}}, false},
     };
     tool.analyze = analyzePayments;
     return tool;

@@ -1,7 +1,8 @@
 #pragma once
 // The constant description of the one tool the application is: its input
-// slot with the built-in sample, its four column options, its screen texts
-// and its analysis function. Nothing changes it at run time.
+// slot with the built-in sample, its column options and the month the report
+// runs through, its screen texts and its analysis function. Nothing changes
+// it at run time.
 
 #include <functional>
 #include <map>
@@ -31,6 +32,14 @@ struct FileSlot {
     std::string sampleCsv;
 };
 
+// One value of a choice option with its label on screen (source language).
+struct OptionChoice {
+    std::string value;
+    std::string label;
+
+    bool operator==(const OptionChoice&) const = default;
+};
+
 struct ToolOption {
     std::string id;
     std::string label;
@@ -39,7 +48,7 @@ struct ToolOption {
     std::string slot;
     OptionKind kind = OptionKind::column;
     std::vector<std::string> aliases;  // most typical first
-    std::vector<std::string> choices;
+    std::vector<OptionChoice> choices;
     bool optional = false;
 };
 

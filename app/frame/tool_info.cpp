@@ -27,8 +27,9 @@ QVariantMap ToolInfo::describe(AppController* controller) const {
         slots.append(QVariantMap{{"id", toQ(slot.id)}, {"label", toQ(slot.label)}, {"hint", toQ(slot.hint)}});
     QVariantList options;
     for (const auto& option : tool.options) {
-        QStringList choices;
-        for (const auto& choice : option.choices) choices.append(toQ(choice));
+        QVariantList choices;
+        for (const auto& choice : option.choices)
+            choices.append(QVariantMap{{"value", toQ(choice.value)}, {"label", toQ(choice.label)}});
         options.append(QVariantMap{{"id", toQ(option.id)},
                                    {"label", toQ(option.label)},
                                    {"help", toQ(option.help)},

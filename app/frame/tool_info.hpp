@@ -2,8 +2,8 @@
 // The controller's tool definition as plain values for the screens, as the QML
 // singleton ToolInfo: describe(controller) gives {slug, title, tagline, intro,
 // runLabel, resultsTitle, slots: [{id, label, hint}], options: [{id, label,
-// help, defaultValue, slot, kind ("column" | "text" | "choice"), choices,
-// optional}]}. Texts are the source-language ones; screens translate them.
+// help, defaultValue, slot, kind ("column" | "text" | "choice"), choices:
+// [{value, label}], optional}]}. Texts are the source-language ones; screens translate them.
 
 #include <QObject>
 #include <QVariantMap>

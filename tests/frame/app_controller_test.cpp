@@ -92,8 +92,8 @@ private Q_SLOTS:
         QVERIFY(!controller.isReady());
         QVERIFY(controller.visibleFindings().empty());
         QVERIFY(controller.filteredRowIndices().empty());
-        QCOMPARE(controller.optionValues().size(), std::size_t(5));
-        for (const char* id : {"customer", "date", "amount", "interval", "status"})
+        QCOMPARE(controller.optionValues().size(), std::size_t(6));
+        for (const char* id : {"customer", "date", "amount", "interval", "status", "through"})
             QCOMPARE(controller.optionValues().at(id), std::string());
         QVERIFY(!controller.report());
         QVERIFY(!controller.errorText());

@@ -94,16 +94,17 @@ ColumnLayout {
         id: choiceField
         AppComboBox {
             objectName: "field-" + picker.option.id
+            // [{value, label}], the labels in the source language.
             readonly property var choices: picker.option.choices
             function indexOf(value) {
-                const found = choices.indexOf(value)
+                const found = choices.findIndex(choice => choice.value === value)
                 return found >= 0 ? found : (choices.length > 0 ? 0 : -1)
             }
-            model: choices
+            model: choices.map(choice => I18n.tr(choice.label))
             currentIndex: indexOf(picker.value)
             Accessible.name: I18n.tr(picker.option.label)
             onActivated: (index) => {
-                picker.controller.setOptionValue(picker.option.id, index >= 0 ? choices[index] : "")
+                picker.controller.setOptionValue(picker.option.id, index >= 0 ? choices[index].value : "")
                 currentIndex = Qt.binding(() => indexOf(picker.value))
             }
         }
