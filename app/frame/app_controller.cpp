@@ -7,6 +7,8 @@
 
 #include "analysis/background_run.hpp"
 #include "analysis/column_mapping.hpp"
+#include "analysis/mrr_engine.hpp"
+#include "analysis/retention.hpp"
 #include "intake/load_table.hpp"
 
 namespace tallyrise {
@@ -24,6 +26,24 @@ std::optional<Severity> severityFromName(const QString& name) {
     return std::nullopt;
 }
 
+// The finding about an incomplete last month goes out as its title with
+// placeholders and their values, so the view can translate it.
+bool isIncompleteMonthFinding(const Finding& finding, const DataCheck& check) {
+    return check.partialMonth && finding.title == incompleteMonthTitle(check);
+}
+
+// Each column's formula in the report's formula list, or an empty text.
+QStringList formulasOf(const ResultTable& table) {
+    const auto formulas = columnFormulas(table.title);
+    QStringList texts;
+    for (const auto& column : table.columns) {
+        const auto found = std::find_if(formulas.begin(), formulas.end(),
+                                        [&](const ColumnFormula& formula) { return formula.column == column; });
+        texts.append(found == formulas.end() ? QString() : toQ(found->formula));
+    }
+    return texts;
+}
+
 }  // namespace
 
 AppController::AppController(const ToolDefinition& tool, QObject* parent)
@@ -35,8 +55,9 @@ AppController::AppController(const ToolDefinition& tool, QObject* parent)
           parent) {}
 
 AppController::AppController(const ToolDefinition& tool, TableLoader loader, QObject* parent)
-    : QObject(parent), tool_(tool), loader_(std::move(loader)) {
+    : QObject(parent), tool_(tool), loader_(std::move(loader)), dataCheck_(new DataCheckModel(this)) {
     resetOptions();
+    connect(this, &AppController::changed, dataCheck_, [this] { dataCheck_->showReport(report_); });
 }
 
 bool AppController::isReady() const {
@@ -260,10 +281,15 @@ QVariantList AppController::visibleFindingsForView(int limit) const {
     QVariantList shown;
     for (const auto& finding : visibleFindings()) {
         if (shown.size() >= limit) break;
-        shown.append(QVariantMap{{"severity", toQ(severityName(finding.severity))},
-                                 {"title", toQ(finding.title)},
-                                 {"detail", toQ(finding.detail)},
-                                 {"amount", finding.amount ? QVariant(toQ(*finding.amount)) : QVariant()}});
+        QVariantMap entry{{"severity", toQ(severityName(finding.severity))},
+                          {"title", toQ(finding.title)},
+                          {"detail", toQ(finding.detail)},
+                          {"amount", finding.amount ? QVariant(toQ(*finding.amount)) : QVariant()}};
+        if (const DataCheck& check = report_->dataCheck; isIncompleteMonthFinding(finding, check)) {
+            entry["title"] = toQ(kIncompleteMonthTitle);
+            entry["titleValues"] = QVariantMap{{"date", toQ(check.lastDate)}, {"month", toQ(*check.partialMonth)}};
+        }
+        shown.append(entry);
     }
     return shown;
 }
@@ -278,7 +304,8 @@ QVariantList AppController::reportTables() const {
         for (const auto& column : table.columns) columns.append(toQ(column));
         tables.append(QVariantMap{{"title", toQ(table.title)},
                                   {"columns", columns},
-                                  {"rowCount", static_cast<int>(table.rows.size())}});
+                                  {"rowCount", static_cast<int>(table.rows.size())},
+                                  {"formulas", formulasOf(table)}});
     }
     return tables;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "analysis/report.hpp"
+#include "frame/data_check_model.hpp"
 #include "frame/tool_definition.hpp"
 
 namespace tallyrise {
@@ -34,6 +35,8 @@ class AppController : public QObject {
     Q_PROPERTY(QString severityFilter READ severityFilterName NOTIFY changed)
     Q_PROPERTY(int selectedTableIndex READ selectedTableIndex NOTIFY changed)
     Q_PROPERTY(QString rowSearch READ rowSearchForView NOTIFY changed)
+    // The data check of the report, following it.
+    Q_PROPERTY(tallyrise::DataCheckModel* dataCheck READ dataCheck CONSTANT)
 
 public:
     // Reads a picked file's bytes into a table; loadTableFile in the app, a
@@ -53,6 +56,7 @@ public:
     const std::optional<Severity>& severityFilter() const { return severityFilter_; }
     int selectedTableIndex() const { return selectedTableIndex_; }
     const std::string& rowSearch() const { return rowSearch_; }
+    DataCheckModel* dataCheck() const { return dataCheck_; }
 
     // --- Operations -------------------------------------------------------------
     Q_INVOKABLE bool isReady() const;
@@ -90,7 +94,9 @@ public:
     Q_INVOKABLE void chooseTable(int index);
     Q_INVOKABLE void searchRows(const QString& text);
     // Report contents as plain values: cards [{label, value, tone}], findings
-    // [{severity, title, detail, amount}], tables [{title, columns, rowCount}].
+    // [{severity, title, detail, amount, titleValues}] (titleValues: the
+    // placeholders of a title that carries them), tables [{title, columns,
+    // rowCount, formulas}] (formulas: each column's, or empty).
     Q_INVOKABLE QVariantList reportCards() const;
     Q_INVOKABLE QString reportNote() const;
     Q_INVOKABLE QVariantList visibleFindingsForView(int limit) const;
@@ -116,6 +122,7 @@ private:
     std::optional<Severity> severityFilter_;
     int selectedTableIndex_ = 0;
     std::string rowSearch_;
+    DataCheckModel* dataCheck_;  // a child
 };
 
 }  // namespace tallyrise

@@ -17,7 +17,7 @@ Rectangle {
     border.width: 1
     border.color: Theme.withAlpha(Theme.outlineVariant, 0.6)
     Accessible.role: Accessible.ListItem
-    Accessible.name: severityLabel + ": " + I18n.tr(finding.title) + ". " + I18n.tr(finding.detail)
+    Accessible.name: severityLabel + ": " + I18n.tr(finding.title, finding.titleValues) + ". " + I18n.tr(finding.detail)
                      + (finding.amount ? " " + finding.amount : "")
 
     Rectangle {
@@ -46,7 +46,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: I18n.tr(card.finding.title)
+            text: I18n.tr(card.finding.title, card.finding.titleValues)
             wrapMode: Text.Wrap
             font.pixelSize: Theme.bodyMedium
             font.weight: 600

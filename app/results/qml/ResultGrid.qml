@@ -3,12 +3,15 @@ import QtQuick.Controls
 import Tallyrise.App
 
 // One result table in a horizontally scrolling area: the translated, bold
-// header row and the given rows. Each column is as wide as its widest text,
+// header row, where a column with a formula shows it as a tooltip, and the
+// given rows. Each column is as wide as its widest text,
 // at most 280 pixels; longer cells wrap to two lines and end in an ellipsis.
 Flickable {
     id: grid
     required property var columns
     required property var rows
+    // Each column's formula in the source language, or "".
+    property var formulas: []
 
     readonly property int cellPadding: 12
     readonly property int maxCellWidth: 280
@@ -71,8 +74,11 @@ Flickable {
             Repeater {
                 model: grid.headers
                 delegate: Label {
+                    id: header
                     required property var modelData
                     required property int index
+                    readonly property string formula: grid.formulas[index] ? I18n.tr(grid.formulas[index]) : ""
+                    objectName: "headerCell"
                     width: grid.widths[index] ?? 0
                     padding: grid.cellPadding
                     text: modelData
@@ -84,6 +90,14 @@ Flickable {
                     horizontalAlignment: Text.AlignLeft
                     color: Theme.textOnSurface
                     Accessible.role: Accessible.ColumnHeader
+                    Accessible.description: formula
+                    ToolTip.visible: formula !== "" && pointer.hovered
+                    ToolTip.text: formula
+                    ToolTip.delay: 400
+                    HoverHandler {
+                        id: pointer
+                        enabled: header.formula !== ""
+                    }
                 }
             }
         }

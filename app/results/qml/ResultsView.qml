@@ -127,6 +127,11 @@ Item {
                 limit: view.findingLimit
             }
 
+            DataCheckSection {
+                Layout.fillWidth: true
+                check: view.controller.dataCheck
+            }
+
             TableSection {
                 Layout.fillWidth: true
                 controller: view.controller
