@@ -2,7 +2,8 @@
 // table's header tooltips over real analyses: the section folded to one line
 // when every row counted, unfolded with each reason's count and first rows
 // otherwise, opened from the keyboard; the formulas on the headers, and the
-// incomplete month's title, in English and once translated.
+// incomplete month's title, in English and once translated; a wide table
+// shown from its start right to left.
 #include <QFile>
 #include <QTest>
 
@@ -156,6 +157,23 @@ private Q_SLOTS:
         collectTexts(ui.find("findingsSection"), shown);
         QVERIFY2(shown.contains("Daten enden am 2026-06-25: 2026-06 ist nicht vollständig"), qPrintable(shown.join('\n')));
         useLanguage("en");
+    }
+
+    // Right to left, a table wider than the view shows its first columns,
+    // which stand at the right edge.
+    void aWideTableRightToLeftShowsItsStart() {
+        SampleReport fixture;
+        Harness& ui = fixture.ui;
+        useLanguage("ar");
+        ui.controller().selectTable(2);
+        ui.settle();
+        QQuickItem* grid = ui.find("resultGrid");
+        const double contentWidth = grid->property("contentWidth").toDouble();
+        QVERIFY(contentWidth > grid->width());
+        QCOMPARE(grid->property("contentX").toDouble(), contentWidth - grid->width());
+        useLanguage("en");
+        ui.settle();
+        QCOMPARE(ui.find("resultGrid")->property("contentX").toDouble(), 0.0);
     }
 };
 

@@ -27,6 +27,9 @@ ColumnLayout {
         id: toggle
         objectName: "dataCheckToggle"
         Layout.fillWidth: true
+        // The padding lies outside the column, so the heading lines up with the others.
+        Layout.leftMargin: -padding
+        Layout.rightMargin: -padding
         implicitHeight: Math.max(Theme.minControlSize, heading.implicitHeight + topPadding + bottomPadding)
         padding: 6
         focusPolicy: Qt.StrongFocus

@@ -49,8 +49,12 @@ Flickable {
         font.pixelSize: Theme.bodySmall
     }
 
-    // In a right-to-left layout the table starts at the right edge.
+    // In a right-to-left layout the table starts at the right edge, and a
+    // table wider than the view is first shown from there.
     readonly property real tableX: LayoutMirroring.enabled ? contentWidth - tableWidth : 0
+    function showStart() { contentX = LayoutMirroring.enabled ? Math.max(0, contentWidth - width) : 0 }
+    onContentWidthChanged: showStart()
+    onWidthChanged: showStart()
 
     Rectangle {
         id: frame
