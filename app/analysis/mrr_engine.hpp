@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "frame/tool_definition.hpp"
+#include "analysis/report.hpp"
+#include "intake/loaded_table.hpp"
 
 namespace tallyrise {
 
@@ -21,9 +22,20 @@ inline constexpr std::string_view kIncompleteMonthTitle = "Data ends on {date}: 
 // kIncompleteMonthTitle filled in from the check.
 std::string incompleteMonthTitle(const DataCheck& check);
 
-// Reads the table of slot "pay" with the options customer, date, amount,
-// interval, status and through. Pure; throws AnalysisError with a
-// user-facing message.
-AnalysisReport analyzePayments(const TableMap& tables, const OptionValues& options);
+// What the user chose for the payments table: the key of each column (""
+// for none; customer, date and amount are required) and where the report
+// ends: "", kThroughLastCompleteMonth or a month key.
+struct PaymentColumns {
+    std::string customer;
+    std::string date;
+    std::string amount;
+    std::string interval;
+    std::string status;
+    std::string through;
+};
+
+// Reads the payments table with the chosen columns. Pure; throws
+// AnalysisError with a user-facing message.
+AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& columns);
 
 }  // namespace tallyrise

@@ -155,19 +155,18 @@ private Q_SLOTS:
     void theIncompleteMonthTitleCarriesItsPlaceholders() {
         Loaded loaded;
         QVERIFY(loaded.run());
-        const QVariantList findings = loaded.controller.visibleFindingsForView(10);
-        QVERIFY(findings.size() >= 2);
-        const QVariantMap first = findings[0].toMap();
-        QCOMPARE(first["title"].toString(), QString("Data ends on {date}: {month} is not complete"));
-        const QVariantMap values = first["titleValues"].toMap();
+        const RecordListModel& findings = *loaded.controller.findings();
+        QVERIFY(findings.count() >= 2);
+        const QString title = findings.value(0, "title").toString();
+        QCOMPARE(title, QString("Data ends on {date}: {month} is not complete"));
+        const QVariantMap values = findings.value(0, "titleValues").toMap();
         QCOMPARE(values, (QVariantMap{{"date", "2026-03-16"}, {"month", "2026-03"}}));
-        QString filled = first["title"].toString();
+        QString filled = title;
         for (auto it = values.begin(); it != values.end(); ++it)
             filled.replace("{" + it.key() + "}", it.value().toString());
         QCOMPARE(filled.toStdString(), loaded.controller.report()->findings[0].title);
-        const QVariantMap second = findings[1].toMap();
-        QCOMPARE(second["title"].toString().toStdString(), loaded.controller.report()->findings[1].title);
-        QVERIFY(!second.contains("titleValues"));
+        QCOMPARE(findings.value(1, "title").toString().toStdString(), loaded.controller.report()->findings[1].title);
+        QVERIFY(findings.value(1, "titleValues").toMap().isEmpty());
     }
 
     void aNewReportOrNoneResetsTheModel() {

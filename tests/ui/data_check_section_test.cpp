@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "analysis/mrr_engine.hpp"
-#include "frame/localization.hpp"
+#include "frame/l10n/localization.hpp"
 #include "ui_harness.hpp"
 
 using namespace tallyrise;
@@ -153,9 +153,17 @@ private Q_SLOTS:
         formulas = headerFormulas(ui);
         QCOMPARE(formulas["Kunden-Churn"], QString("Verlorene Kunden ÷ Kunden zu Beginn"));
         QCOMPARE(formulas["MRR zu Beginn"], QString("MRR des Vormonats"));
-        QStringList shown;
-        collectTexts(ui.find("findingsSection"), shown);
-        QVERIFY2(shown.contains("Daten enden am 2026-06-25: 2026-06 ist nicht vollständig"), qPrintable(shown.join('\n')));
+        // The table choice shows the chosen table's title translated, with its row count.
+        QCOMPARE(text(ui.find("tableChoice")->property("contentItem").value<QQuickItem*>()),
+                 QString("Bindung nach Monat (5)"));
+        // The finding cards are made over the next frames.
+        const auto findingTexts = [&ui] {
+            QStringList shown;
+            collectTexts(ui.find("findingsSection"), shown);
+            return shown;
+        };
+        QTRY_VERIFY2(findingTexts().contains("Daten enden am 2026-06-25: 2026-06 ist nicht vollständig"),
+                     qPrintable(findingTexts().join('\n')));
         useLanguage("en");
     }
 

@@ -61,7 +61,7 @@ Item {
     function afterRun() {
         const state = LaunchOptions.screenshotState
         if (state === "tall-retention")
-            controller.chooseTable(2)
+            controller.selectTable(2)
         if (state !== "save-dialog" && state !== "saved") {
             finish()
             return
@@ -83,7 +83,7 @@ Item {
 
     Connections {
         target: driver.controller
-        function onChanged() {
+        function onBusyChanged() {
             if (!driver.waitingForLoad || driver.controller.busy)
                 return
             driver.waitingForLoad = false

@@ -9,24 +9,26 @@ import Tallyrise.App
 Flickable {
     id: grid
     required property var columns
-    required property var rows
+    // The controller's rows: role cells.
+    required property RecordListModel rows
     // Each column's formula in the source language, or "".
     property var formulas: []
 
     readonly property int cellPadding: 12
     readonly property int maxCellWidth: 280
     readonly property var headers: columns.map(column => I18n.tr(column))
-    readonly property var widths: {
-        const result = []
-        for (let c = 0; c < columns.length; ++c) {
-            let widest = headerMetrics.advanceWidth(headers[c])
-            for (const row of rows)
-                widest = Math.max(widest, cellMetrics.advanceWidth(row[c]))
-            result.push(Math.min(maxCellWidth, Math.ceil(widest) + 2 * cellPadding + 1))
-        }
-        return result
-    }
+    property var widths: []
     readonly property real tableWidth: widths.reduce((sum, width) => sum + width, 0)
+
+    function measure() {
+        widths = ColumnWidths.measure(rows, headers, headerMetrics.font, cellMetrics.font, cellPadding, maxCellWidth)
+    }
+    onHeadersChanged: measure()
+    Component.onCompleted: measure()
+    Connections {
+        target: grid.rows
+        function onModelReset() { grid.measure() }
+    }
 
     objectName: "resultGrid"
     implicitHeight: table.implicitHeight + (tableWidth > width ? 12 : 0)
@@ -112,20 +114,20 @@ Flickable {
         }
         ChunkedColumn {
             width: grid.tableWidth
-            items: grid.rows
+            model: grid.rows
             delegate: Rectangle {
                 id: rowItem
-                required property int slot
-                readonly property var modelData: grid.rows[slot]
+                required property int index
+                required property var cells
                 objectName: "tableRow"
                 width: grid.tableWidth
-                height: cells.implicitHeight
-                color: slot % 2 === 1 ? Theme.withAlpha(Theme.textOnSurface, 0.03) : "transparent"
+                height: cellRow.implicitHeight
+                color: index % 2 === 1 ? Theme.withAlpha(Theme.textOnSurface, 0.03) : "transparent"
                 Accessible.role: Accessible.Row
                 Row {
-                    id: cells
+                    id: cellRow
                     Repeater {
-                        model: rowItem.modelData
+                        model: rowItem.cells
                         delegate: Label {
                             required property var modelData
                             required property int index

@@ -1,4 +1,4 @@
-#include "frame/data_check_model.hpp"
+#include "frame/models/data_check_model.hpp"
 
 #include <QStringList>
 #include <QVariantList>
