@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "analysis/report.hpp"
+#include "frame/models/data_check_model.hpp"
 #include "frame/models/record_list_model.hpp"
 #include "frame/tool_definition.hpp"
 
@@ -51,6 +52,9 @@ class AppController : public QObject {
     // The title and the column names of the shown table; empty without tables.
     Q_PROPERTY(QString shownTableTitle READ shownTableTitle NOTIFY shownTableTitleChanged)
     Q_PROPERTY(QStringList shownTableColumns READ shownTableColumns NOTIFY shownTableColumnsChanged)
+    // Each column's formula in the source language, "" for a column without
+    // one; the printable report lists the same formulas under its table.
+    Q_PROPERTY(QStringList shownTableFormulas READ shownTableFormulas NOTIFY shownTableFormulasChanged)
     Q_PROPERTY(QString rowSearch READ rowSearchForView NOTIFY rowSearchChanged)
     // All findings the filter lets through and all rows the search matches,
     // beyond the limits the models stop at.
@@ -65,6 +69,8 @@ class AppController : public QObject {
     Q_PROPERTY(tallyrise::RecordListModel* findings READ findings CONSTANT)
     Q_PROPERTY(tallyrise::RecordListModel* tables READ tables CONSTANT)
     Q_PROPERTY(tallyrise::RecordListModel* rows READ rows CONSTANT)
+    // The data check of the report, following it.
+    Q_PROPERTY(tallyrise::DataCheckModel* dataCheck READ dataCheck CONSTANT)
 
 public:
     // Reads a picked file's bytes into a table; loadTableFile in the app, a
@@ -126,6 +132,7 @@ public:
     QString rowSearchForView() const;
     QString shownTableTitle() const;
     QStringList shownTableColumns() const;
+    QStringList shownTableFormulas() const;
     int findingTotal() const { return findingTotal_; }
     int rowTotal() const { return rowTotal_; }
     RecordListModel* fileSlots() { return &fileSlots_; }
@@ -135,6 +142,7 @@ public:
     RecordListModel* findings() { return &findings_; }
     RecordListModel* tables() { return &tables_; }
     RecordListModel* rows() { return &rows_; }
+    DataCheckModel* dataCheck() { return &dataCheck_; }
 
 Q_SIGNALS:
     void busyChanged();
@@ -148,6 +156,7 @@ Q_SIGNALS:
     void shownTableIndexChanged();
     void shownTableTitleChanged();
     void shownTableColumnsChanged();
+    void shownTableFormulasChanged();
     void rowSearchChanged();
     void findingTotalChanged();
     void rowTotalChanged();
@@ -165,6 +174,7 @@ private:
         int shownTableIndex = -1;
         QString shownTableTitle;
         QStringList shownTableColumns;
+        QStringList shownTableFormulas;
         std::string rowSearch;
     };
 
@@ -197,6 +207,7 @@ private:
     RecordListModel findings_;
     RecordListModel tables_;
     RecordListModel rows_;
+    DataCheckModel dataCheck_;
 };
 
 }  // namespace tallyrise

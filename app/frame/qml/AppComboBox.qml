@@ -14,6 +14,9 @@ ComboBox {
     leftPadding: mirrored ? 8 + indicator.width : 14
     rightPadding: mirrored ? 14 : 8 + indicator.width
     font.pixelSize: Theme.bodyMedium
+    // The text shown for an entry's text: the text itself unless a screen
+    // makes more of it (translates it, say).
+    property var shownText: text => text
 
     background: Rectangle {
         radius: Theme.controlRadius
@@ -22,7 +25,7 @@ ComboBox {
         border.color: control.activeFocus ? Theme.primary : Theme.outline
     }
     contentItem: Label {
-        text: control.displayText
+        text: control.shownText(control.displayText)
         font: control.font
         color: control.enabled ? Theme.textOnSurface : Theme.textOnSurfaceVariant
         elide: Text.ElideRight
@@ -35,7 +38,7 @@ ComboBox {
         height: 44
         highlighted: control.highlightedIndex === index
         contentItem: Label {
-            text: control.textAt(index)
+            text: control.shownText(control.textAt(index))
             font: control.font
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft

@@ -3,13 +3,16 @@ import QtQuick.Controls
 import Tallyrise.App
 
 // One result table in a horizontally scrolling area: the translated, bold
-// header row and the given rows. Each column is as wide as its widest text,
+// header row, where a column with a formula shows it as a tooltip, and the
+// given rows. Each column is as wide as its widest text,
 // at most 280 pixels; longer cells wrap to two lines and end in an ellipsis.
 Flickable {
     id: grid
     required property var columns
     // The controller's rows: role cells.
     required property RecordListModel rows
+    // Each column's formula in the source language, or "".
+    property var formulas: []
 
     readonly property int cellPadding: 12
     readonly property int maxCellWidth: 280
@@ -48,8 +51,12 @@ Flickable {
         font.pixelSize: Theme.bodySmall
     }
 
-    // In a right-to-left layout the table starts at the right edge.
+    // In a right-to-left layout the table starts at the right edge, and a
+    // table wider than the view is first shown from there.
     readonly property real tableX: LayoutMirroring.enabled ? contentWidth - tableWidth : 0
+    function showStart() { contentX = LayoutMirroring.enabled ? Math.max(0, contentWidth - width) : 0 }
+    onContentWidthChanged: showStart()
+    onWidthChanged: showStart()
 
     Rectangle {
         id: frame
@@ -73,8 +80,11 @@ Flickable {
             Repeater {
                 model: grid.headers
                 delegate: Label {
+                    id: header
                     required property var modelData
                     required property int index
+                    readonly property string formula: grid.formulas[index] ? I18n.tr(grid.formulas[index]) : ""
+                    objectName: "headerCell"
                     width: grid.widths[index] ?? 0
                     padding: grid.cellPadding
                     text: modelData
@@ -86,6 +96,14 @@ Flickable {
                     horizontalAlignment: Text.AlignLeft
                     color: Theme.textOnSurface
                     Accessible.role: Accessible.ColumnHeader
+                    Accessible.description: formula
+                    ToolTip.visible: formula !== "" && pointer.hovered
+                    ToolTip.text: formula
+                    ToolTip.delay: 400
+                    HoverHandler {
+                        id: pointer
+                        enabled: header.formula !== ""
+                    }
                 }
             }
         }

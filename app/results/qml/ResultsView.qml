@@ -84,6 +84,11 @@ Item {
                 controller: view.controller
             }
 
+            DataCheckSection {
+                Layout.fillWidth: true
+                check: view.controller.dataCheck
+            }
+
             TableSection {
                 Layout.fillWidth: true
                 controller: view.controller
