@@ -1,12 +1,8 @@
 // tallyrise load FILE [--json]: the file read as the app reads it, and the
 // columns the app would choose.
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <new>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -198,7 +194,7 @@ int runLoadCommand(const Arguments& arguments) {
     }
     if (path.empty()) return usageError("'load' needs a FILE");
 
-    try {
+    return runCommand([&] {
         const ToolDefinition& tool = tallyriseTool();
         const std::string bytes = readFileUpTo(path, kUserFileMaxBytes);
         const auto table = std::make_shared<const LoadedTable>(loadTableFile(bytes, baseName(path), kUserFileMaxBytes));
@@ -211,16 +207,7 @@ int runLoadCommand(const Arguments& arguments) {
             writeText(*table, mapping, std::cout);
         finishStandardOutput();
         return kExitOk;
-    } catch (const FileReadError& error) {
-        std::cout.flush();
-        return failure(error.what());
-    } catch (const std::bad_alloc&) {
-        std::cout.flush();
-        return failure(kNotEnoughMemory);
-    } catch (const std::exception& error) {
-        std::cout.flush();
-        return failure(std::string("tallyrise: ") + error.what());
-    }
+    }, kNotEnoughMemory);
 }
 
 }  // namespace tallyrise::cli

@@ -6,6 +6,7 @@
 #include "frame/platform/app_fonts.hpp"
 #include "frame/launch_options.hpp"
 #include "frame/l10n/localization_startup.hpp"
+#include "tallyrise_version.h"
 
 namespace tallyrise {
 
