@@ -1,12 +1,8 @@
 // tallyrise load FILE [--json]: the file read as the app reads it, and the
 // columns the app would choose.
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <new>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -197,7 +193,7 @@ int runLoadCommand(const Arguments& arguments) {
     }
     if (path.empty()) return usageError("'load' needs a FILE");
 
-    try {
+    return runCommand([&] {
         const ToolDefinition& tool = tallyriseTool();
         const auto table = std::make_shared<const LoadedTable>(
             loadOwnedTableFile(readFileUpTo(path, kUserFileMaxBytes), baseName(path), kUserFileMaxBytes));
@@ -210,16 +206,7 @@ int runLoadCommand(const Arguments& arguments) {
             writeText(*table, mapping, std::cout);
         finishStandardOutput();
         return kExitOk;
-    } catch (const FileReadError& error) {
-        std::cout.flush();
-        return failure(error.what());
-    } catch (const std::bad_alloc&) {
-        std::cout.flush();
-        return failure(intakeFailureMessage(IntakeFailure::notEnoughMemory));
-    } catch (const std::exception& error) {
-        std::cout.flush();
-        return failure(std::string("tallyrise: ") + error.what());
-    }
+    }, intakeFailureMessage(IntakeFailure::notEnoughMemory));
 }
 
 }  // namespace tallyrise::cli

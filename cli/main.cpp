@@ -9,6 +9,7 @@
 
 #include "commands.hpp"
 #include "intake/printable_text.hpp"
+#include "tallyrise_version.h"
 
 namespace {
 
@@ -32,20 +33,6 @@ constexpr const char* kUsage =
     "standard error), 2 usage error.\n";
 
 }  // namespace
-
-namespace tallyrise::cli {
-
-int usageError(const std::string& message) {
-    std::cerr << "tallyrise: " << printableText(message) << "\nTry 'tallyrise --help'.\n";
-    return kExitUsage;
-}
-
-int failure(std::string_view message) {
-    std::cerr << printableText(message) << "\n";
-    return kExitFailure;
-}
-
-}  // namespace tallyrise::cli
 
 int main(int argc, char** argv) {
     using namespace tallyrise::cli;

@@ -1,17 +1,12 @@
 // tallyrise report: load a payments file (or the built-in sample), map its
 // columns as the app does, let the flags override them, run the analysis
 // and write the report in one of four formats.
-#include <cerrno>
-#include <algorithm>
 #include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "analysis/column_mapping.hpp"
 #include "analysis/mrr_engine.hpp"
@@ -37,11 +32,6 @@ struct ReportRequest {
     std::string format = "text";
     std::optional<std::size_t> table;
     std::optional<std::string> output;
-};
-
-// A usage problem, reported with exit code 2.
-struct UsageProblem {
-    std::string message;
 };
 
 // Each column option of the tool has a flag of its name.
@@ -186,7 +176,7 @@ void writeOutput(const ReportRequest& request, const std::string& bytes) {
 }  // namespace
 
 int runReportCommand(const Arguments& arguments) {
-    try {
+    return runCommand([&] {
         const ReportRequest request = parseArguments(arguments);
         const LoadedTablePtr table = loadRequestedTable(request);
         const TableMap tables{{tallyriseTool().slots.at(0).id, table}};
@@ -196,17 +186,7 @@ int runReportCommand(const Arguments& arguments) {
         const AnalysisReport report = analyzePayments(*table, chosen);
         writeOutput(request, render(request, report, *table, columns));
         return kExitOk;
-    } catch (const UsageProblem& problem) {
-        return usageError(problem.message);
-    } catch (const FileReadError& error) {
-        return failure(error.what());
-    } catch (const AnalysisError& error) {
-        return failure(error.what());
-    } catch (const std::bad_alloc&) {
-        return failure("There is not enough memory to make this report.");
-    } catch (const std::exception& error) {
-        return failure(std::string("tallyrise: ") + error.what());
-    }
+    }, "There is not enough memory to make this report.");
 }
 
 }  // namespace tallyrise::cli

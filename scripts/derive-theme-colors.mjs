@@ -79,6 +79,6 @@ ${qmlObject('dark', schemeOf(true))}
 `;
 
 const here = dirname(fileURLToPath(import.meta.url));
-const target = join(here, '..', 'app', 'frame', 'qml', 'SchemeColors.qml');
+const target = join(here, '..', 'app', 'frame', 'theme', 'SchemeColors.qml');
 writeFileSync(target, output);
 console.log(`Wrote ${target}`);

@@ -1,6 +1,5 @@
 #include "analysis/revenue_movement.hpp"
 
-#include <algorithm>
 #include <map>
 
 namespace tallyrise {

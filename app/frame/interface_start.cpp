@@ -6,6 +6,7 @@
 #include "frame/platform/app_fonts.hpp"
 #include "frame/launch_options.hpp"
 #include "frame/l10n/localization_startup.hpp"
+#include "tallyrise_version.h"
 
 namespace tallyrise {
 
@@ -40,7 +41,7 @@ std::unique_ptr<RunningInterface> startInterface() {
     running->qml->setInitialProperties({{"controller", QVariant::fromValue(running->controller.get())},
                                         {"startFile", fileToOpen(QCoreApplication::arguments())}});
     running->qml->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    running->qml->load(QUrl(QStringLiteral("qrc:/qt/qml/Tallyrise/App/frame/qml/Main.qml")));
+    running->qml->load(QUrl(QStringLiteral("qrc:/qt/qml/Tallyrise/Shell/Main.qml")));
     if (running->qml->rootObjects().isEmpty()) return nullptr;
     running->window = qobject_cast<QQuickWindow*>(running->qml->rootObjects().constFirst());
     if (!running->window) return nullptr;

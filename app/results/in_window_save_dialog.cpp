@@ -59,8 +59,7 @@ void InWindowSaveDialog::askForPath(QWindow* parent, const QString& suggestedNam
         done(std::nullopt);
         return;
     }
-    QQmlComponent component(&engine_, QUrl(QStringLiteral(
-                                          "qrc:/qt/qml/Tallyrise/App/results/qml/SaveFileDialog.qml")));
+    QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Tallyrise/Results/SaveFileDialog.qml")));
     QObject* dialog = component.createWithInitialProperties({
         {QStringLiteral("parent"), QVariant::fromValue(window->contentItem())},
         {QStringLiteral("folder"), QUrl::fromLocalFile(startFolder())},

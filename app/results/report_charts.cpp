@@ -1,7 +1,6 @@
 #include "results/report_charts.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "analysis/number_format.hpp"

@@ -78,7 +78,7 @@ class ThemeContrastTest : public QObject {
 
     std::unique_ptr<QObject> create(const QByteArray& qml) {
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Tallyrise.App\n" + qml, QUrl());
+        component.setData("import QtQuick\nimport Tallyrise.Theme\n" + qml, QUrl());
         std::unique_ptr<QObject> object(component.create());
         if (!object) qWarning() << component.errorString();
         return object;

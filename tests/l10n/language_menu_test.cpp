@@ -70,7 +70,7 @@ private Q_SLOTS:
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQuick
-            import Tallyrise.App
+            import Tallyrise.Shell
             Window {
                 width: 480; height: 900; visible: true
                 Row {

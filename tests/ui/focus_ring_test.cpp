@@ -39,7 +39,7 @@ private Q_SLOTS:
         component.setData(R"(
             import QtQuick
             import QtQuick.Controls
-            import Tallyrise.App
+            import Tallyrise.Theme
             ApplicationWindow {
                 width: 640; height: 480; visible: true
                 color: Theme.windowBackground

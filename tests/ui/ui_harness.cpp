@@ -46,7 +46,7 @@ Harness::Harness(AnalyzeFunction analyze, int width, const StartUp& start) : too
     engine_->setInitialProperties({{"controller", QVariant::fromValue(controller_.get())},
                                    {"fileDialog", QVariant::fromValue<QObject*>(&dialog_)},
                                    {"startFile", start.file}});
-    engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Tallyrise/App/frame/qml/Main.qml")));
+    engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Tallyrise/Shell/Main.qml")));
     if (engine_->rootObjects().isEmpty()) qFatal("The root window did not load");
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
     window_->resize(width, 1000);

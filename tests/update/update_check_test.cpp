@@ -46,7 +46,7 @@ struct Installed {
 constexpr char kScene[] = R"(
 import QtQuick
 import QtQuick.Controls
-import Tallyrise.App
+import Tallyrise.Shell
 
 ApplicationWindow {
     width: 640

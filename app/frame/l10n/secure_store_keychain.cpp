@@ -1,7 +1,6 @@
 #include "frame/l10n/secure_store.hpp"
 
 #include <QDebug>
-#include <QPointer>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 

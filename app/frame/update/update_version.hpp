@@ -10,10 +10,12 @@
 
 #include <string_view>
 
+#include "tallyrise_version.h"
+
 namespace tallyrise {
 
-// The version of this build; the same number the host's version resource
-// carries, both taken from the project version.
+// The version of this build; the one header the host's version resource
+// reads too.
 inline constexpr std::string_view kRunningVersion = TALLYRISE_VERSION;
 
 // Whether `candidate` is a higher version than `running`, comparing the first

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tallyrise.App
+import Tallyrise.Theme
 
 // The data check after the findings: a heading button with the rows read and
 // counted that folds and unfolds the rest, then each reason rows were left

@@ -1,5 +1,6 @@
 import QtQuick
 import Tallyrise.App
+import Tallyrise.Theme
 
 // One finding as a list entry: the severity's marker and name, the title,
 // the detail and, when there is one, the amount at the end. Built from plain

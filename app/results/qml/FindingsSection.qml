@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tallyrise.App
+import Tallyrise.Theme
 
 // The findings: heading, one filter chip per severity present in the whole
 // report, the first filtered findings up to the controller's limit and,

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tallyrise.App
+import Tallyrise.Theme
 
 // The headline cards in a wrapping grid: 2 per row up to 700 pixels, else 4
 // when their number is a multiple of 4 and 3 otherwise. A value's colour

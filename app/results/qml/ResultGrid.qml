@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tallyrise.App
+import Tallyrise.Theme
 
 // One result table in a horizontally scrolling area: the translated, bold
 // header row, where a column with a formula shows it as a tooltip, and the

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tallyrise.App
+import Tallyrise.Theme
 
 // The current report: headline cards, the note, the output actions, the
 // findings with their severity filter and the result tables with a row

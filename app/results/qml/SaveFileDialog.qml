@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Qt.labs.folderlistmodel
 import Tallyrise.App
+import Tallyrise.Theme
 
 // The save dialog used where the platform offers none of its own: the
 // folder's contents to browse, a file-name field that also takes a full

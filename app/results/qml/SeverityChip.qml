@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tallyrise.App
+import Tallyrise.Theme
 
 // A filter chip: a marker of the severity's colour and its label; selected,
 // it is filled and shows a check mark.

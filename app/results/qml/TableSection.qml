@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tallyrise.App
+import Tallyrise.Theme
 
 // The result tables: the table choice, the row search (a fresh field per
 // table) and the shown table's matching rows up to the controller's limit,

@@ -1,9 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Tallyrise.App
 
-// The main action: filled with the primary colour, radius 10, label weight 600.
+// A secondary action: outlined, radius 10, primary-coloured label and icon.
 Button {
     id: control
     property string iconName
@@ -11,21 +10,23 @@ Button {
     implicitWidth: Math.max(Theme.minControlSize, implicitContentWidth + leftPadding + rightPadding)
     topInset: 0
     bottomInset: 0
-    leftPadding: 24
-    rightPadding: 24
+    leftPadding: 20
+    rightPadding: 20
     font.weight: 600
     font.capitalization: Font.MixedCase
     font.pixelSize: Theme.titleSmall
+    flat: true
     icon.source: iconName ? "qrc:/icons/" + iconName + ".svg" : ""
-    icon.width: 20
-    icon.height: 20
-    icon.color: enabled ? Theme.textOnPrimary : Theme.withAlpha(Theme.textOnSurface, 0.38)
+    icon.width: 18
+    icon.height: 18
+    icon.color: enabled ? Theme.primary : Theme.withAlpha(Theme.textOnSurface, 0.38)
     Material.foreground: icon.color
     background: Rectangle {
         radius: Theme.controlRadius
-        color: control.enabled ? (control.down ? Qt.darker(Theme.primary, 1.15)
-                                               : control.hovered ? Qt.lighter(Theme.primary, 1.08) : Theme.primary)
-                               : Theme.withAlpha(Theme.textOnSurface, 0.12)
+        color: control.down ? Theme.withAlpha(Theme.primary, 0.12)
+                            : control.hovered ? Theme.withAlpha(Theme.primary, 0.06) : "transparent"
+        border.width: 1
+        border.color: Theme.outline
     }
     FocusRing { owner: control }
 }

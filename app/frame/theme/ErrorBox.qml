@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tallyrise.App
 
 // The controller's error message, shown as it is (untranslated).
 Rectangle {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tallyrise.App
+import Tallyrise.Theme
 
 // The picker of one tool option: a drop-down of the slot's columns
 // (`column`), a text field (`text`) or a drop-down of fixed values

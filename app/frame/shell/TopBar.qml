@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tallyrise.App
+import Tallyrise.Theme
 
 // The top bar: brand mark, title and maker line, the update and language
 // controls, and the actions (buttons when wide, an overflow menu when narrow).

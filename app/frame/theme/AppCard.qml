@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Tallyrise.App
 
 // A card: surface colour, no elevation, radius 14, a faint outline.
 Pane {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tallyrise.App
+import Tallyrise.Theme
 
 // One file slot: the step badge (a check once loaded), the title, the hint or
 // the loaded file's summary, and the button that starts the file pick.

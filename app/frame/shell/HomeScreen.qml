@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tallyrise.App
+import Tallyrise.Theme
+import Tallyrise.Results
 
 // The home screen: the top bar, then the input panel beside the results on a
 // window at least 980 pixels wide, or the input panel alone on a narrower one.

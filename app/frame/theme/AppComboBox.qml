@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Tallyrise.App
 
 // A drop-down with an outlined border of radius 10; every entry is one line,
 // cut with an ellipsis.

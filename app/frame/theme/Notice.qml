@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tallyrise.App
 
 // The transient message at the bottom of the window: shown for 4 seconds,
 // then it closes by itself. A new message replaces the current one. A message

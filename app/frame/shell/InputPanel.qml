@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tallyrise.App
+import Tallyrise.Theme
 
 // Where the user prepares a run: heading and intro, one file card per slot,
 // the pickers of the options whose file is loaded, the error box, the

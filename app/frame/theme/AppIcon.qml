@@ -1,13 +1,13 @@
 import QtQuick
-import QtQuick.Controls.impl
+import Tallyrise.App
 
 // One of the application's monochrome icons, tinted with `color`.
-IconImage {
+TintedIcon {
     property string glyph
     property int size: 24
     source: glyph ? "qrc:/icons/" + glyph + ".svg" : ""
-    sourceSize: Qt.size(size, size)
+    implicitWidth: size
+    implicitHeight: size
     width: size
     height: size
-    fillMode: Image.PreserveAspectFit
 }

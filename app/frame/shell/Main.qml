@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tallyrise.App
+import Tallyrise.Theme
 
 // The application root: theme, reading direction and locale, the screens
 // (rebuilt whenever the interface language changes), the file pick with its

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Tallyrise.App
 
 // A single-line text field with an outlined border of radius 10.
 TextField {

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Controls.Material
 import QtQuick.Templates as T
 import Tallyrise.App
+import Tallyrise.Theme
 
 // The top bar's update control: nothing at all while the check is pending or
 // when no newer version exists; otherwise an orange "Update" text button whose

@@ -1,5 +1,5 @@
 import QtQuick
-import Tallyrise.App
+import Tallyrise.Theme
 
 // The brand mark: the trend line in white on a rounded brand-blue square.
 Rectangle {

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tallyrise.App
+import Tallyrise.Theme
+import Tallyrise.Results
 
 // The narrow layout's results screen: back control, "Metrics", the results.
 Page {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Tallyrise.App
 
 // A round icon button whose tooltip and accessible name are its label.
 ToolButton {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQml
 import Tallyrise.App
+import Tallyrise.Theme
 
 // The language control of the top bar: a translation glyph that opens the 17
 // languages under their own names, the active one checked. Choosing one

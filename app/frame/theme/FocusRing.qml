@@ -1,5 +1,4 @@
 import QtQuick
-import Tallyrise.App
 
 // The keyboard-focus mark of a control: a 2-pixel ring in the primary colour,
 // shown only while the control has focus from the keyboard. It sits `gap`
