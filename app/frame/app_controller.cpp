@@ -8,6 +8,8 @@
 #include "analysis/background_run.hpp"
 #include "analysis/column_mapping.hpp"
 #include "intake/load_table.hpp"
+#include "results/finding_groups.hpp"
+#include "results/report_numbers.hpp"
 
 namespace tallyrise {
 namespace {
@@ -37,6 +39,13 @@ AppController::AppController(const ToolDefinition& tool, QObject* parent)
 AppController::AppController(const ToolDefinition& tool, TableLoader loader, QObject* parent)
     : QObject(parent), tool_(tool), loader_(std::move(loader)) {
     resetOptions();
+    // The report's views follow it; each does nothing while the report stays.
+    connect(this, &AppController::changed, this, [this] {
+        charts_.setReport(report_);
+        findingGroups_.setFindings(visibleFindings());
+        shownTable_.setTable(report_, shownTableIndex());
+    });
+    connect(&shownTable_, &ShownTable::rowsReordered, this, &AppController::changed);
 }
 
 bool AppController::isReady() const {
@@ -186,6 +195,7 @@ std::vector<int> AppController::filteredRowIndices() const {
                              });
         if (matches) indices.push_back(static_cast<int>(row));
     }
+    shownTable_.order(report_, shown, indices);
     return indices;
 }
 
@@ -258,7 +268,9 @@ QString AppController::reportNote() const { return report_ ? toQ(report_->note) 
 
 QVariantList AppController::visibleFindingsForView(int limit) const {
     QVariantList shown;
-    for (const auto& finding : visibleFindings()) {
+    const std::vector<Finding> findings = visibleFindings();
+    for (const std::size_t at : groupFindings(findings).singles) {
+        const Finding& finding = findings[at];
         if (shown.size() >= limit) break;
         shown.append(QVariantMap{{"severity", toQ(severityName(finding.severity))},
                                  {"title", toQ(finding.title)},
@@ -268,7 +280,9 @@ QVariantList AppController::visibleFindingsForView(int limit) const {
     return shown;
 }
 
-int AppController::visibleFindingCount() const { return static_cast<int>(visibleFindings().size()); }
+int AppController::visibleFindingCount() const {
+    return static_cast<int>(groupFindings(visibleFindings()).singles.size());
+}
 
 QVariantList AppController::reportTables() const {
     QVariantList tables;
@@ -291,7 +305,7 @@ QVariantList AppController::filteredRowsForView(int limit) const {
     for (int index : filteredRowIndices()) {
         if (rows.size() >= limit) break;
         QStringList cells;
-        for (const auto& cell : table.rows[static_cast<std::size_t>(index)]) cells.append(toQ(cell));
+        for (const auto& cell : table.rows[static_cast<std::size_t>(index)]) cells.append(toQ(numberForDisplay(cell)));
         rows.append(QVariant(cells));
     }
     return rows;

@@ -18,6 +18,9 @@
 
 #include "analysis/report.hpp"
 #include "frame/tool_definition.hpp"
+#include "results/chart_data.hpp"
+#include "results/finding_groups_model.hpp"
+#include "results/shown_table.hpp"
 
 namespace tallyrise {
 
@@ -34,6 +37,13 @@ class AppController : public QObject {
     Q_PROPERTY(QString severityFilter READ severityFilterName NOTIFY changed)
     Q_PROPERTY(int selectedTableIndex READ selectedTableIndex NOTIFY changed)
     Q_PROPERTY(QString rowSearch READ rowSearchForView NOTIFY changed)
+    // The charts of the report, kept current by the controller.
+    Q_PROPERTY(tallyrise::ChartData* charts READ charts CONSTANT)
+    // The groups of the visible findings; visibleFindingsForView leaves their members out.
+    Q_PROPERTY(tallyrise::FindingGroupsModel* findingGroups READ findingGroups CONSTANT)
+    // The shown table's number columns, heat map, order and copying; its
+    // order applies to filteredRowIndices.
+    Q_PROPERTY(tallyrise::ShownTable* shownTable READ shownTable CONSTANT)
 
 public:
     // Reads a picked file's bytes into a table; loadTableFile in the app, a
@@ -90,7 +100,8 @@ public:
     Q_INVOKABLE void chooseTable(int index);
     Q_INVOKABLE void searchRows(const QString& text);
     // Report contents as plain values: cards [{label, value, tone}], findings
-    // [{severity, title, detail, amount}], tables [{title, columns, rowCount}].
+    // [{severity, title, detail, amount}] (those not in a finding group),
+    // tables [{title, columns, rowCount}].
     Q_INVOKABLE QVariantList reportCards() const;
     Q_INVOKABLE QString reportNote() const;
     Q_INVOKABLE QVariantList visibleFindingsForView(int limit) const;
@@ -100,6 +111,9 @@ public:
     Q_INVOKABLE int shownTableIndex() const;
     Q_INVOKABLE QVariantList filteredRowsForView(int limit) const;
     Q_INVOKABLE int filteredRowCount() const;
+    ChartData* charts() { return &charts_; }
+    FindingGroupsModel* findingGroups() { return &findingGroups_; }
+    ShownTable* shownTable() { return &shownTable_; }
 
 Q_SIGNALS:
     void changed();
@@ -116,6 +130,9 @@ private:
     std::optional<Severity> severityFilter_;
     int selectedTableIndex_ = 0;
     std::string rowSearch_;
+    ChartData charts_;
+    FindingGroupsModel findingGroups_;
+    ShownTable shownTable_{[this] { return filteredRowIndices(); }};
 };
 
 }  // namespace tallyrise

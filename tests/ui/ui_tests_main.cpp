@@ -13,6 +13,7 @@ int runStartFileTests(int argc, char** argv);
 int runSystemThemeTests(int argc, char** argv);
 int runSaveDialogTests(int argc, char** argv);
 int runFocusRingTests(int argc, char** argv);
+int runReportViewTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -27,5 +28,6 @@ int main(int argc, char** argv) {
     failures += runSystemThemeTests(argc, argv);
     failures += runSaveDialogTests(argc, argv);
     failures += runFocusRingTests(argc, argv);
+    failures += runReportViewTests(argc, argv);
     return failures;
 }

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Tallyrise.App
 
 // The findings: heading, one filter chip per severity present in the whole
-// report, the first `limit` filtered findings and, past that, a notice.
+// report, the first `limit` filtered findings not in a group, the groups and,
+// past the limit, a notice.
 ColumnLayout {
     id: section
     required property AppController controller
@@ -56,6 +57,15 @@ ColumnLayout {
             width: parent ? parent.width : 0
             finding: section.findings[slot]
             severityLabel: section.capitalised(finding.severity)
+        }
+    }
+
+    // Findings of one kind too many for cards each, gathered (collapsed).
+    Repeater {
+        model: section.controller.findingGroups
+        delegate: FindingGroupCard {
+            Layout.fillWidth: true
+            severityLabel: section.capitalised(severity)
         }
     }
 

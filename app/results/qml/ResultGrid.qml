@@ -5,18 +5,31 @@ import Tallyrise.App
 // One result table in a horizontally scrolling area: the translated, bold
 // header row and the given rows. Each column is as wide as its widest text,
 // at most 280 pixels; longer cells wrap to two lines and end in an ellipsis.
+// Number columns are aligned to the end; the cohort table's shares are tinted
+// by their heat level. A click on a header orders the rows by that column
+// (again: the other way round), in C++.
+//
+// Like a spreadsheet: a click selects a row, Shift+click or Shift+Up/Down
+// extends the selection, Up/Down move it, Escape clears it, and Ctrl+C copies
+// the selected rows as tab-separated text; with no selection Ctrl+C copies
+// the whole table as listed (every matching row) under its header row.
 Flickable {
     id: grid
     required property var columns
     required property var rows
+    property ShownTable shownTable: null
 
     readonly property int cellPadding: 12
     readonly property int maxCellWidth: 280
+    // Room for the order mark beside a header.
+    readonly property int sortMarkWidth: 14
     readonly property var headers: columns.map(column => I18n.tr(column))
+    readonly property var numbers: shownTable ? shownTable.numberColumns : []
+    readonly property bool heatMap: shownTable ? shownTable.heatMap : false
     readonly property var widths: {
         const result = []
         for (let c = 0; c < columns.length; ++c) {
-            let widest = headerMetrics.advanceWidth(headers[c])
+            let widest = headerMetrics.advanceWidth(headers[c]) + sortMarkWidth
             for (const row of rows)
                 widest = Math.max(widest, cellMetrics.advanceWidth(row[c]))
             result.push(Math.min(maxCellWidth, Math.ceil(widest) + 2 * cellPadding + 1))
@@ -25,6 +38,30 @@ Flickable {
     }
     readonly property real tableWidth: widths.reduce((sum, width) => sum + width, 0)
 
+    // The selected rows, as positions in `rows` (anchor and moving end), or -1.
+    property int selectionAnchor: -1
+    property int selectionEnd: -1
+    readonly property int selectionFirst: Math.min(selectionAnchor, selectionEnd)
+    readonly property int selectionLast: Math.max(selectionAnchor, selectionEnd)
+
+    function select(position, extend) {
+        const clamped = Math.max(0, Math.min(rows.length - 1, position))
+        if (!extend || selectionAnchor < 0)
+            selectionAnchor = clamped
+        selectionEnd = clamped
+    }
+    function copy() {
+        if (shownTable)
+            shownTable.copyRows(selectionAnchor < 0 ? -1 : selectionFirst, selectionLast)
+    }
+
+    function clearSelection() {
+        selectionAnchor = -1
+        selectionEnd = -1
+    }
+
+    onRowsChanged: clearSelection()
+
     objectName: "resultGrid"
     implicitHeight: table.implicitHeight + (tableWidth > width ? 12 : 0)
     contentWidth: Math.max(width, tableWidth)
@@ -32,7 +69,26 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Table
+    Accessible.name: I18n.tr("Table")
     ScrollBar.horizontal: ScrollBar { policy: grid.tableWidth > grid.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+
+    // Escape clears the selection before the window's own Escape shortcut.
+    Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape && grid.selectionAnchor >= 0
+    Keys.onPressed: (event) => {
+        if (event.matches(StandardKey.Copy))
+            grid.copy()
+        else if (event.key === Qt.Key_Escape && grid.selectionAnchor >= 0)
+            grid.clearSelection()
+        else if (event.key === Qt.Key_Down && grid.rows.length > 0)
+            grid.select(grid.selectionEnd + 1, event.modifiers & Qt.ShiftModifier)
+        else if (event.key === Qt.Key_Up && grid.rows.length > 0)
+            grid.select(grid.selectionEnd < 0 ? 0 : grid.selectionEnd - 1, event.modifiers & Qt.ShiftModifier)
+        else
+            return
+        event.accepted = true
+    }
 
     FontMetrics {
         id: headerMetrics
@@ -56,34 +112,51 @@ Flickable {
         height: table.implicitHeight
         radius: 8
         color: Theme.surface
-        border.width: 1
-        border.color: Theme.withAlpha(Theme.outlineVariant, 0.6)
+        border.width: grid.activeFocus ? 2 : 1
+        border.color: grid.activeFocus ? Theme.primary : Theme.withAlpha(Theme.outlineVariant, 0.6)
     }
 
     Column {
         id: table
         x: grid.tableX
         width: grid.tableWidth
-        Accessible.role: Accessible.Table
 
         Row {
             objectName: "tableHeader"
             Repeater {
                 model: grid.headers
-                delegate: Label {
+                delegate: AbstractButton {
+                    id: header
                     required property var modelData
                     required property int index
+                    readonly property bool sorted: grid.shownTable !== null && grid.shownTable.sortColumn === index
+                    readonly property bool number: grid.numbers[index] ?? false
+                    objectName: "tableHeaderCell"
                     width: grid.widths[index] ?? 0
-                    padding: grid.cellPadding
-                    text: modelData
-                    font.pixelSize: Theme.bodySmall
-                    font.weight: 700
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    horizontalAlignment: Text.AlignLeft
-                    color: Theme.textOnSurface
+                    implicitHeight: label.implicitHeight
+                    focusPolicy: Qt.NoFocus
                     Accessible.role: Accessible.ColumnHeader
+                    Accessible.name: modelData + (sorted ? ", " + (grid.shownTable.descending ? I18n.tr("sorted descending")
+                                                                                               : I18n.tr("sorted ascending")) : "")
+                    onClicked: if (grid.shownTable) grid.shownTable.sortBy(index)
+                    background: Rectangle {
+                        color: header.hovered ? Theme.withAlpha(Theme.textOnSurface, 0.05) : "transparent"
+                        radius: 8
+                    }
+                    contentItem: Label {
+                        id: label
+                        padding: grid.cellPadding
+                        text: header.sorted ? (header.number ? (grid.shownTable.descending ? "▼ " : "▲ ") + header.modelData
+                                                             : header.modelData + (grid.shownTable.descending ? " ▼" : " ▲"))
+                                            : header.modelData
+                        font.pixelSize: Theme.bodySmall
+                        font.weight: 700
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        horizontalAlignment: header.number ? Text.AlignRight : Text.AlignLeft
+                        color: Theme.textOnSurface
+                    }
                 }
             }
         }
@@ -99,11 +172,22 @@ Flickable {
                 id: rowItem
                 required property int slot
                 readonly property var modelData: grid.rows[slot]
+                readonly property bool selected: grid.selectionAnchor >= 0 && slot >= grid.selectionFirst
+                                                 && slot <= grid.selectionLast
                 objectName: "tableRow"
                 width: grid.tableWidth
                 height: cells.implicitHeight
-                color: slot % 2 === 1 ? Theme.withAlpha(Theme.textOnSurface, 0.03) : "transparent"
+                color: selected ? Theme.secondaryContainer
+                                : slot % 2 === 1 ? Theme.withAlpha(Theme.textOnSurface, 0.03) : "transparent"
                 Accessible.role: Accessible.Row
+                Accessible.selected: selected
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: (mouse) => {
+                        grid.select(rowItem.slot, mouse.modifiers & Qt.ShiftModifier)
+                        grid.forceActiveFocus()
+                    }
+                }
                 Row {
                     id: cells
                     Repeater {
@@ -111,6 +195,8 @@ Flickable {
                         delegate: Label {
                             required property var modelData
                             required property int index
+                            readonly property int heat: grid.heatMap ? grid.shownTable.heatLevelOf(modelData) : -1
+                            objectName: heat >= 0 ? "heatCell" : "tableCell"
                             width: grid.widths[index] ?? 0
                             leftPadding: grid.cellPadding
                             rightPadding: grid.cellPadding
@@ -121,8 +207,14 @@ Flickable {
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
-                            horizontalAlignment: Text.AlignLeft
-                            color: Theme.textOnSurface
+                            horizontalAlignment: (grid.numbers[index] ?? false) ? Text.AlignRight : Text.AlignLeft
+                            color: rowItem.selected && heat < 0 ? Theme.textOnSecondaryContainer : Theme.textOnSurface
+                            background: Rectangle {
+                                visible: parent.heat >= 0
+                                color: Theme.heatPalette.level(parent.heat)
+                                border.width: 1
+                                border.color: Theme.surface
+                            }
                             Accessible.role: Accessible.Cell
                         }
                     }

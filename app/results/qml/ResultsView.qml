@@ -3,9 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tallyrise.App
 
-// The current report: headline cards, the note, the output actions, the
-// findings with their severity filter and the result tables with a row
-// search; the empty state without a report. Reads the controller again after
+// The current report: headline cards, the charts, the result tables with a
+// row search, the output actions, the note and the findings with their
+// severity filter (so the overview fits the first screen); the empty state
+// without a report. Reads the controller again after
 // each notification and keeps nothing else. A section's items are made anew
 // only when its own data changed, so typing a search redraws only the rows.
 Item {
@@ -82,6 +83,21 @@ Item {
                 cards: view.cards
             }
 
+            ChartsSection {
+                Layout.fillWidth: true
+                chartData: view.controller.charts
+            }
+
+            TableSection {
+                Layout.fillWidth: true
+                controller: view.controller
+                tables: view.tables
+                shownIndex: view.shownTable
+                rows: view.rows
+                total: view.rowTotal
+                limit: view.rowLimit
+            }
+
             Label {
                 horizontalAlignment: Text.AlignLeft
                 objectName: "reportNote"
@@ -125,16 +141,6 @@ Item {
                 findings: view.findings
                 total: view.findingTotal
                 limit: view.findingLimit
-            }
-
-            TableSection {
-                Layout.fillWidth: true
-                controller: view.controller
-                tables: view.tables
-                shownIndex: view.shownTable
-                rows: view.rows
-                total: view.rowTotal
-                limit: view.rowLimit
             }
         }
     }

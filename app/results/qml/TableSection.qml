@@ -81,6 +81,13 @@ ColumnLayout {
         Layout.fillWidth: true
         columns: section.shownTable ? section.shownTable.columns : []
         rows: section.rows
+        shownTable: section.controller.shownTable
+    }
+
+    HeatLegend {
+        shownTable: section.controller.shownTable
+        visible: shownTable.heatMap
+        Layout.fillWidth: true
     }
 
     Label {
