@@ -62,52 +62,45 @@ Rectangle {
         anchors.margins: 12
         spacing: 6
 
-        RowLayout {
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
+            text: card.title
+            elide: Text.ElideRight
+            font.pixelSize: Theme.titleSmall
+            font.weight: 700
+            color: Theme.textOnSurface
+            Accessible.role: Accessible.Heading
+        }
+
+        // The movement's legend: each part's fill and name, wrapping when narrow.
+        Flow {
+            visible: card.movement
             Layout.fillWidth: true
             spacing: 12
-            Label {
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignLeft
-                text: card.title
-                elide: Text.ElideRight
-                font.pixelSize: Theme.titleSmall
-                font.weight: 700
-                color: Theme.textOnSurface
-                Accessible.role: Accessible.Heading
-            }
-            Flow {
-                visible: card.movement
-                Layout.maximumWidth: card.width * 0.62
-                Layout.preferredWidth: legendRow.implicitWidth
-                spacing: 10
-                Row {
-                    id: legendRow
-                    spacing: 10
-                    Repeater {
-                        model: [
-                            {name: I18n.tr("New"), gain: true, hatched: false},
-                            {name: I18n.tr("Expansion"), gain: true, hatched: true},
-                            {name: I18n.tr("Contraction"), gain: false, hatched: true},
-                            {name: I18n.tr("Churned"), gain: false, hatched: false}
-                        ]
-                        delegate: Row {
-                            required property var modelData
-                            objectName: "legendEntry"
-                            spacing: 4
-                            ChartSwatch {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 12
-                                height: 12
-                                color: modelData.gain ? Theme.statusPalette.good : Theme.statusPalette.bad
-                                hatched: modelData.hatched
-                                rising: modelData.gain
-                            }
-                            Label {
-                                text: modelData.name
-                                font.pixelSize: Theme.labelSmall
-                                color: Theme.textOnSurfaceVariant
-                            }
-                        }
+            Repeater {
+                model: [
+                    {name: I18n.tr("New"), gain: true, hatched: false},
+                    {name: I18n.tr("Expansion"), gain: true, hatched: true},
+                    {name: I18n.tr("Contraction"), gain: false, hatched: true},
+                    {name: I18n.tr("Churned"), gain: false, hatched: false}
+                ]
+                delegate: Row {
+                    required property var modelData
+                    objectName: "legendEntry"
+                    spacing: 4
+                    ChartSwatch {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 12
+                        height: 12
+                        color: modelData.gain ? Theme.statusPalette.good : Theme.statusPalette.bad
+                        hatched: modelData.hatched
+                        rising: modelData.gain
+                    }
+                    Label {
+                        text: modelData.name
+                        font.pixelSize: Theme.labelSmall
+                        color: Theme.textOnSurfaceVariant
                     }
                 }
             }
