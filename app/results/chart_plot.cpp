@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "results/chart_fills.hpp"
 
@@ -239,23 +240,20 @@ void ChartPlot::paintMonthAxis(QPainter& painter, const Frame& at) const {
 
 void ChartPlot::paintMrr(QPainter& painter, const Frame& at) const {
     const auto& months = at.charts->months;
-    QPainterPath line;
-    for (std::size_t month = 0; month < months.size(); ++month) {
-        const QPointF point(at.x(month), at.y(months[month].mrr));
-        if (month == 0)
-            line.moveTo(point);
-        else
-            line.lineTo(point);
-    }
-    // A single month still shows as a short level line across its band.
+    // A single month shows as a level line across the plot.
+    std::vector<QPointF> points;
     if (months.size() == 1) {
-        line.moveTo(at.plot.left(), at.y(months[0].mrr));
-        line.lineTo(at.plot.right(), at.y(months[0].mrr));
+        points = {{at.plot.left(), at.y(months[0].mrr)}, {at.plot.right(), at.y(months[0].mrr)}};
+    } else {
+        for (std::size_t month = 0; month < months.size(); ++month)
+            points.emplace_back(at.x(month), at.y(months[month].mrr));
     }
+    QPainterPath line(points.front());
+    for (std::size_t point = 1; point < points.size(); ++point) line.lineTo(points[point]);
     QPainterPath area = line;
     const double zero = at.y(0);
-    area.lineTo(at.x(months.size() - 1), zero);
-    area.lineTo(at.x(0), zero);
+    area.lineTo(points.back().x(), zero);
+    area.lineTo(points.front().x(), zero);
     area.closeSubpath();
     painter.fillPath(area, withAlpha(accentColor_, 0.16f));
     painter.strokePath(line, QPen(accentColor_, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

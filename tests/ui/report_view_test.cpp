@@ -148,6 +148,18 @@ private Q_SLOTS:
         QVERIFY(fixture.ui.find("tableSection"));
     }
 
+    void aSingleMonthStillHasItsChart() {
+        AnalysisReport report = test::sampleReport();
+        report.tables[0].rows.resize(1);
+        ReportedHarness fixture(report);
+        QQuickItem* plot = fixture.ui.find("mrrPlot");
+        QVERIFY(plot);
+        QTest::mouseMove(fixture.ui.window(), inWindow(plot, {plot->width() / 2, plot->height() / 2}));
+        fixture.ui.settle();
+        QCOMPARE(plot->property("currentMonth").toString(), QString("2026-06"));
+        QCOMPARE(plot->property("currentMrr").toString(), QString("830.00"));
+    }
+
     void manyStoppedPayingMakeOneCollapsedGroup() {
         ReportedHarness fixture(reportWithStopped({3, 10, 1, 9, 2, 7, 20}));
         Harness& ui = fixture.ui;

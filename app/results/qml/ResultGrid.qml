@@ -7,7 +7,7 @@ import Tallyrise.App
 // at most 280 pixels; longer cells wrap to two lines and end in an ellipsis.
 // Number columns are aligned to the end; the cohort table's shares are tinted
 // by their heat level. A click on a header orders the rows by that column
-// (again: the other way round), in C++.
+// (again: the other way round), in C++; Tab reaches each header, Space sorts.
 //
 // Like a spreadsheet: a click selects a row, Shift+click or Shift+Up/Down
 // extends the selection, Up/Down move it, Escape clears it, and Ctrl+C copies
@@ -134,7 +134,7 @@ Flickable {
                     objectName: "tableHeaderCell"
                     width: grid.widths[index] ?? 0
                     implicitHeight: label.implicitHeight
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.StrongFocus
                     Accessible.role: Accessible.ColumnHeader
                     Accessible.name: modelData + (sorted ? ", " + (grid.shownTable.descending ? I18n.tr("sorted descending")
                                                                                                : I18n.tr("sorted ascending")) : "")
@@ -142,6 +142,8 @@ Flickable {
                     background: Rectangle {
                         color: header.hovered ? Theme.withAlpha(Theme.textOnSurface, 0.05) : "transparent"
                         radius: 8
+                        border.width: header.visualFocus ? 2 : 0
+                        border.color: Theme.primary
                     }
                     contentItem: Label {
                         id: label
