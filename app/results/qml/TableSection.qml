@@ -45,7 +45,7 @@ ColumnLayout {
         visible: section.tables.length > 1
         Layout.fillWidth: true
         Layout.maximumWidth: 420
-        model: section.tables.map(table => table.title + " (" + table.rowCount + ")")
+        model: section.tables.map(table => I18n.tr(table.title) + " (" + table.rowCount + ")")
         currentIndex: section.shownIndex
         Accessible.name: I18n.tr("Table")
         onActivated: (index) => {
