@@ -27,9 +27,15 @@ constexpr std::size_t kMaxShownWidth = 40;
 // Output is gathered in chunks of this size before it is written.
 constexpr std::size_t kChunkBytes = 1 << 16;
 
-// The mapping this command shows: the four payment columns, as scripts know
-// it. The status column is the report's business (its data check names it).
-constexpr const char* kShownMapping[] = {"customer", "date", "amount", "interval"};
+// The mapping this command shows: the columns that make up a payment, as
+// scripts know it. A column that screens rows is the report's business (its
+// data check names it).
+std::vector<std::string> shownMapping() {
+    std::vector<std::string> ids;
+    for (const auto& option : tallyriseTool().options)
+        if (option.kind == OptionKind::column && !option.screensRows) ids.push_back(option.id);
+    return ids;
+}
 
 std::string jsonText(std::string_view text) {
     return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -82,7 +88,7 @@ void writeJson(const LoadedTable& table, const OptionValues& mapping, std::ostre
     }
     writer << "],\"mapping\":{";
     bool first = true;
-    for (const char* id : kShownMapping) {
+    for (const std::string& id : shownMapping()) {
         writer << (first ? "" : ",") << jsonText(id) << ":" << jsonText(mapping.at(id));
         first = false;
     }
@@ -165,7 +171,7 @@ void writeText(const LoadedTable& table, const OptionValues& mapping, std::ostre
     for (std::size_t r = 0; r < table.rowCount(); ++r) writeLine([&](std::size_t c) { return table.cell(r, c); });
 
     writer << "\nColumn mapping:\n";
-    for (const std::string id : kShownMapping) {
+    for (const std::string& id : shownMapping()) {
         const std::string& key = mapping.at(id);
         const auto column = table.columnIndex(key);
         writer << "  " << id << std::string(10 - std::min<std::size_t>(id.size(), 9), ' ')
@@ -198,7 +204,7 @@ int runLoadCommand(const Arguments& arguments) {
         const auto table = std::make_shared<const LoadedTable>(loadTableFile(bytes, baseName(path), kUserFileMaxBytes));
         OptionValues mapping;
         for (const auto& option : tool.options) mapping[option.id] = option.defaultValue;
-        autoMapOptionValues(tool, TableMap{{tool.slots.front().id, table}}, mapping);
+        autoMapOptionValues(tool.options, TableMap{{tool.slots.front().id, table}}, mapping);
         if (json)
             writeJson(*table, mapping, std::cout);
         else

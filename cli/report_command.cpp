@@ -29,11 +29,6 @@
 namespace tallyrise::cli {
 namespace {
 
-// The columns the heading names; their flags set them.
-constexpr const char* kColumnOptions[] = {"customer", "date", "amount", "interval"};
-// Further column flags; the data check tells what they did.
-constexpr const char* kMoreColumnOptions[] = {"status"};
-
 struct ReportRequest {
     std::optional<std::string> file;
     bool sample = false;
@@ -49,12 +44,10 @@ struct UsageProblem {
     std::string message;
 };
 
+// Each column option of the tool has a flag of its name.
 bool isColumnOption(const std::string& name) {
-    for (const char* id : kColumnOptions)
-        if (name == id) return true;
-    for (const char* id : kMoreColumnOptions)
-        if (name == id) return true;
-    return false;
+    const ToolOption* option = tallyriseTool().option(name);
+    return option && option->kind == OptionKind::column;
 }
 
 std::size_t tableNumber(const std::string& text) {
@@ -123,8 +116,8 @@ ReportRequest parseArguments(const Arguments& arguments) {
 
 LoadedTablePtr loadRequestedTable(const ReportRequest& request) {
     if (request.sample) {
-        const std::string& sample = tallyriseTool().slots.at(0).sampleCsv;
-        return std::make_shared<const LoadedTable>(loadTableFile(sample, "sample-pay.csv"));
+        const FileSlot& slot = tallyriseTool().slots.at(0);
+        return std::make_shared<const LoadedTable>(loadTableFile(slot.sampleCsv, slot.sampleFileName));
     }
     const std::string bytes = readFileUpTo(*request.file, kUserFileMaxBytes);
     return std::make_shared<const LoadedTable>(
@@ -136,8 +129,9 @@ LoadedTablePtr loadRequestedTable(const ReportRequest& request) {
 OptionValues chooseColumns(const TableMap& tables, const LoadedTable& table,
                            const OptionValues& overrides) {
     OptionValues values;
-    for (const char* id : kColumnOptions) values[id] = "";
-    autoMapOptionValues(tallyriseTool(), tables, values);
+    for (const auto& option : tallyriseTool().options)
+        if (option.kind == OptionKind::column) values[option.id] = "";
+    autoMapOptionValues(tallyriseTool().options, tables, values);
     for (const auto& [id, key] : overrides) {
         if (!key.empty() && !table.columnIndex(key)) {
             std::string known;
@@ -150,13 +144,16 @@ OptionValues chooseColumns(const TableMap& tables, const LoadedTable& table,
     return values;
 }
 
+// Names the columns that make up a payment; the data check tells what the
+// columns that screen rows did.
 std::string heading(const LoadedTable& table, const OptionValues& columns) {
     std::string line = "Metrics for " + printableText(table.fileName());
     if (table.sheetName()) line += " (" + printableText(*table.sheetName()) + ")";
     line += "\nColumns:";
-    for (const char* id : kColumnOptions) {
-        const std::string& key = columns.at(id);
-        line += std::string(" ") + id + "=" + (key.empty() ? "(none)" : printableText(key));
+    for (const auto& option : tallyriseTool().options) {
+        if (option.kind != OptionKind::column || option.screensRows) continue;
+        const std::string& key = columns.at(option.id);
+        line += " " + option.id + "=" + (key.empty() ? "(none)" : printableText(key));
     }
     return line;
 }
@@ -193,11 +190,11 @@ int runReportCommand(const Arguments& arguments) {
     try {
         const ReportRequest request = parseArguments(arguments);
         const LoadedTablePtr table = loadRequestedTable(request);
-        const TableMap tables{{"pay", table}};
+        const TableMap tables{{tallyriseTool().slots.at(0).id, table}};
         const OptionValues columns = chooseColumns(tables, *table, request.overrides);
-        OptionValues options = columns;
-        options["through"] = request.through;
-        const AnalysisReport report = analyzePayments(tables, options);
+        PaymentColumns chosen = paymentColumnsOf(columns);
+        chosen.through = request.through;
+        const AnalysisReport report = analyzePayments(*table, chosen);
         writeOutput(request, render(request, report, *table, columns));
         return kExitOk;
     } catch (const UsageProblem& problem) {

@@ -81,8 +81,8 @@ std::string guessColumn(const LoadedTable& table, std::string_view preferredAlia
     return {};
 }
 
-void autoMapOptionValues(const ToolDefinition& tool, const TableMap& tables, OptionValues& values) {
-    for (const auto& option : tool.options) {
+void autoMapOptionValues(const std::vector<ToolOption>& options, const TableMap& tables, OptionValues& values) {
+    for (const auto& option : options) {
         if (option.kind != OptionKind::column) continue;
         const auto found = tables.find(option.slot);
         if (found == tables.end() || !found->second) continue;

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/tool_definition.hpp"
 #include "intake/loaded_table.hpp"
+#include "tool/tool_types.hpp"
 
 namespace tallyrise {
 
@@ -25,11 +25,10 @@ std::vector<std::string> orderColumnKeys(const std::vector<std::string>& keys);
 std::string guessColumn(const LoadedTable& table, std::string_view preferredAlias,
                         const std::vector<std::string>& aliases);
 
-// Fills every column option of the tool with its best column, in the tool's
-// option order. An option whose value still names a column of its slot's
+// Fills every column option with its best column, in the options' order. An option whose value still names a column of its slot's
 // table keeps it; an option without a table is left alone; a guess counts
 // only when it resembles an alias, and an optional option without an
 // accepted guess becomes "" (no column).
-void autoMapOptionValues(const ToolDefinition& tool, const TableMap& tables, OptionValues& values);
+void autoMapOptionValues(const std::vector<ToolOption>& options, const TableMap& tables, OptionValues& values);
 
 }  // namespace tallyrise

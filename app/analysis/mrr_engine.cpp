@@ -30,38 +30,23 @@ std::string percent(double ratio, int decimals) {
     return std::isfinite(ratio) ? formatPercent(ratio, decimals) : "-";
 }
 
-const LoadedTable& paymentsTable(const TableMap& tables) {
-    const auto found = tables.find("pay");
-    if (found == tables.end() || !found->second) throw AnalysisError("Add the payments export first.");
-    return *found->second;
-}
-
-std::string optionValue(const OptionValues& options, const std::string& id) {
-    const auto found = options.find(id);
-    return found == options.end() ? std::string() : found->second;
-}
-
-PaymentColumns chosenColumns(const LoadedTable& table, const OptionValues& options) {
+LedgerColumns chosenColumns(const LoadedTable& table, const PaymentColumns& chosen) {
     // Customer, date and amount are required, and the first missing one is named.
-    const auto required = [&](const char* id) {
-        const std::string key = optionValue(options, id);
-        if (key.empty()) throw AnalysisError(std::string("Choose the ") + id + " column.");
+    const auto required = [&](const std::string& key, const char* name) {
+        if (key.empty()) throw AnalysisError(std::string("Choose the ") + name + " column.");
         return table.columnIndex(key);
     };
-    PaymentColumns columns;
-    columns.customer = required("customer");
-    columns.date = required("date");
-    columns.amount = required("amount");
-    if (const std::string interval = optionValue(options, "interval"); !interval.empty())
-        columns.interval = table.columnIndex(interval);
-    if (const std::string status = optionValue(options, "status"); !status.empty())
-        columns.status = table.columnIndex(status);
+    LedgerColumns columns;
+    columns.customer = required(chosen.customer, "customer");
+    columns.date = required(chosen.date, "date");
+    columns.amount = required(chosen.amount, "amount");
+    if (!chosen.interval.empty()) columns.interval = table.columnIndex(chosen.interval);
+    if (!chosen.status.empty()) columns.status = table.columnIndex(chosen.status);
     return columns;
 }
 
-PaymentReading readingFor(const LoadedTable& table, const OptionValues& options) {
+PaymentReading readingFor(const LoadedTable& table, const std::string& through) {
     PaymentReading reading;
-    const std::string through = optionValue(options, "through");
     if (through == kThroughLastCompleteMonth) {
         reading.throughLastCompleteMonth = true;
     } else if (!through.empty()) {
@@ -145,9 +130,8 @@ Tone churnTone(double churn) {
 
 }  // namespace
 
-AnalysisReport analyzePayments(const TableMap& tables, const OptionValues& options) {
-    const LoadedTable& table = paymentsTable(tables);
-    const PaymentLedger ledger = readPayments(table, chosenColumns(table, options), readingFor(table, options));
+AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& columns) {
+    const PaymentLedger ledger = readPayments(table, chosenColumns(table, columns), readingFor(table, columns.through));
     const std::vector<MonthMovement> movement = computeMovement(ledger);
     const double churn = averageRevenueChurn(movement);
 

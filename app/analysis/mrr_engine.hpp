@@ -2,7 +2,10 @@
 // The MRR engine: rebuilds monthly recurring revenue per customer from
 // individual payments and produces the whole report.
 
-#include "frame/tool_definition.hpp"
+#include <string>
+
+#include "analysis/report.hpp"
+#include "intake/loaded_table.hpp"
 
 namespace tallyrise {
 
@@ -11,9 +14,20 @@ namespace tallyrise {
 // key (YYYY-MM), or nothing for every month up to the latest date.
 inline constexpr const char* kThroughLastCompleteMonth = "last complete month";
 
-// Reads the table of slot "pay" with the options customer, date, amount,
-// interval, status and through. Pure; throws AnalysisError with a
-// user-facing message.
-AnalysisReport analyzePayments(const TableMap& tables, const OptionValues& options);
+// What the user chose for the payments table: the key of each column (""
+// for none; customer, date and amount are required) and where the report
+// ends: "", kThroughLastCompleteMonth or a month key.
+struct PaymentColumns {
+    std::string customer;
+    std::string date;
+    std::string amount;
+    std::string interval;
+    std::string status;
+    std::string through;
+};
+
+// Reads the payments table with the chosen columns. Pure; throws
+// AnalysisError with a user-facing message.
+AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& columns);
 
 }  // namespace tallyrise

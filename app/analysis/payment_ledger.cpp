@@ -145,7 +145,7 @@ struct PassFindings {
 
 // The rows that count, in file order. Each other row is left out with the
 // first reason that applies, in the order of LeftOutReason.
-std::vector<CountedPayment> readCountedPayments(const LoadedTable& table, const PaymentColumns& columns,
+std::vector<CountedPayment> readCountedPayments(const LoadedTable& table, const LedgerColumns& columns,
                                                 const PaymentReading& reading, PassFindings& found) {
     const std::size_t rows = table.rowCount();
     std::vector<std::string_view> dateCells(rows);
@@ -264,7 +264,7 @@ double PaymentLedger::mrrIn(std::size_t customer, MonthIndex month) const {
     return found != months.end() && found->month == month ? found->mrr : 0.0;
 }
 
-PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& columns,
+PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& columns,
                            const PaymentReading& reading) {
     PassFindings found;
     std::vector<CountedPayment> payments = readCountedPayments(table, columns, reading, found);

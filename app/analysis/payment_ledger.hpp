@@ -35,7 +35,7 @@ struct MonthRevenue {
 
 // The chosen columns of the payments table; nothing for a key the table
 // lacks, which then reads as an empty cell in every row.
-struct PaymentColumns {
+struct LedgerColumns {
     std::optional<std::size_t> customer;
     std::optional<std::size_t> date;
     std::optional<std::size_t> amount;
@@ -83,7 +83,7 @@ public:
     const DataCheck& dataCheck() const { return dataCheck_; }
 
 private:
-    friend PaymentLedger readPayments(const LoadedTable&, const PaymentColumns&, const PaymentReading&);
+    friend PaymentLedger readPayments(const LoadedTable&, const LedgerColumns&, const PaymentReading&);
 
     std::string customerText_;                 // every customer key, back to back
     std::vector<std::size_t> customerKeyEnds_;  // key c is customerText_[ends[c], ends[c + 1])
@@ -102,7 +102,7 @@ private:
 // (the interval cell holds "year", "annual" or "12", any case) is spread
 // evenly over 12 months from its own. Every other row is tallied with the
 // first reason that leaves it out. Throws AnalysisError when no row counts.
-PaymentLedger readPayments(const LoadedTable& table, const PaymentColumns& columns,
+PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& columns,
                            const PaymentReading& reading = {});
 
 }  // namespace tallyrise

@@ -7,9 +7,9 @@
 
 #include "analysis/background_run.hpp"
 #include "analysis/column_mapping.hpp"
+#include "frame/models/view_records.hpp"
 #include "intake/load_table.hpp"
 #include "results/finding_groups.hpp"
-#include "results/report_numbers.hpp"
 
 namespace tallyrise {
 namespace {
@@ -37,15 +37,21 @@ AppController::AppController(const ToolDefinition& tool, QObject* parent)
           parent) {}
 
 AppController::AppController(const ToolDefinition& tool, TableLoader loader, QObject* parent)
-    : QObject(parent), tool_(tool), loader_(std::move(loader)) {
+    : QObject(parent),
+      tool_(tool),
+      loader_(std::move(loader)),
+      fileSlots_(records::kSlotRoles, this),
+      shownOptions_(records::kOptionRoles, this),
+      cards_(records::kCardRoles, this),
+      severityCounts_(records::kSeverityCountRoles, this),
+      findings_(records::kFindingRoles, this),
+      tables_(records::kTableRoles, this),
+      rows_(records::kRowRoles, this) {
+    for (std::size_t index = 0; index < tool_.options.size(); ++index)
+        columnChoices_.push_back(new RecordListModel(records::kColumnChoiceRoles, this));
     resetOptions();
-    // The report's views follow it; each does nothing while the report stays.
-    connect(this, &AppController::changed, this, [this] {
-        charts_.setReport(report_);
-        findingGroups_.setFindings(visibleFindings());
-        shownTable_.setTable(report_, shownTableIndex());
-    });
-    connect(&shownTable_, &ShownTable::rowsReordered, this, &AppController::changed);
+    connect(&shownTable_, &ShownTable::rowsReordered, this, &AppController::publish);
+    publish();
 }
 
 bool AppController::isReady() const {
@@ -58,29 +64,34 @@ std::vector<std::string> AppController::columnKeysFor(const std::string& slotId)
     return found == loadedTables_.end() ? std::vector<std::string>{} : found->second->keys();
 }
 
-void AppController::setOption(const std::string& optionId, const std::string& value) {
-    optionValues_[optionId] = value;
+void AppController::setOption(const QString& optionId, const QString& value) {
+    optionValues_[toStd(optionId)] = toStd(value);
     report_.reset();
-    Q_EMIT changed();
+    publish();
 }
 
 void AppController::resetOptions() {
     for (const auto& option : tool_.options) optionValues_[option.id] = option.defaultValue;
 }
 
-void AppController::autoMapColumns() { autoMapOptionValues(tool_, loadedTables_, optionValues_); }
+void AppController::autoMapColumns() { autoMapOptionValues(tool_.options, loadedTables_, optionValues_); }
+
+void AppController::setBusy(bool busy) {
+    busy_ = busy;
+    Q_EMIT busyChanged();
+}
 
 void AppController::loadSample() {
     loadedTables_.clear();
     for (const auto& slot : tool_.slots) {
         loadedTables_[slot.id] = std::make_shared<const LoadedTable>(
-            loadTableFile(slot.sampleCsv, "sample-" + slot.id + ".csv"));
+            loadTableFile(slot.sampleCsv, slot.sampleFileName));
     }
     resetOptions();
     autoMapColumns();
     report_.reset();
     errorText_.reset();
-    Q_EMIT changed();
+    publish();
 }
 
 void AppController::startOver() {
@@ -88,12 +99,11 @@ void AppController::startOver() {
     resetOptions();
     report_.reset();
     errorText_.reset();
-    Q_EMIT changed();
+    publish();
 }
 
 void AppController::loadFile(std::string bytes, std::string fileName, std::function<void()> onDone) {
-    busy_ = true;
-    Q_EMIT changed();
+    setBusy(true);
     std::function<LoadedTablePtr()> job = [bytes = std::move(bytes), fileName = std::move(fileName),
                                            loader = loader_] {
         return std::make_shared<const LoadedTable>(loader(bytes, fileName));
@@ -111,17 +121,18 @@ void AppController::loadFile(std::string bytes, std::string fileName, std::funct
         } catch (...) {
             qCritical("Unhandled error while loading a file");
         }
-        busy_ = false;
-        Q_EMIT changed();
+        publish();
+        setBusy(false);
         if (onDone) onDone();
     });
 }
 
+void AppController::run() { run(std::function<void(bool)>{}); }
+
 void AppController::run(std::function<void(bool)> onDone) {
     TableMap tables = loadedTables_;
     OptionValues options = optionValues_;
-    busy_ = true;
-    Q_EMIT changed();
+    setBusy(true);
     std::function<AnalysisReportPtr()> job = [tables = std::move(tables), options = std::move(options),
                                               analyze = tool_.analyze] {
         return std::make_shared<const AnalysisReport>(analyze(tables, options));
@@ -143,8 +154,9 @@ void AppController::run(std::function<void(bool)> onDone) {
             errorText_ = "Could not analyze these files: unknown error";
         }
         if (!produced) report_.reset();
-        busy_ = false;
-        Q_EMIT changed();
+        publish();
+        setBusy(false);
+        Q_EMIT runFinished(produced);
         if (onDone) onDone(produced);
     });
 }
@@ -157,23 +169,29 @@ std::vector<Finding> AppController::visibleFindings() const {
     return shown;
 }
 
-void AppController::toggleSeverityFilter(Severity severity) {
+void AppController::toggleSeverity(Severity severity) {
     if (severityFilter_ == severity)
         severityFilter_.reset();
     else
         severityFilter_ = severity;
-    Q_EMIT changed();
+    publish();
 }
+
+void AppController::toggleSeverity(const QString& name) {
+    if (const auto severity = severityFromName(name)) toggleSeverity(*severity);
+}
+
+void AppController::selectTable(int index) { selectTable(std::optional<int>(index)); }
 
 void AppController::selectTable(std::optional<int> index) {
     selectedTableIndex_ = index.value_or(0);
     rowSearch_.clear();
-    Q_EMIT changed();
+    publish();
 }
 
-void AppController::setRowSearch(const std::string& text) {
-    rowSearch_ = text;
-    Q_EMIT changed();
+void AppController::searchRows(const QString& text) {
+    rowSearch_ = toStd(text);
+    publish();
 }
 
 int AppController::shownTableIndex() const {
@@ -199,7 +217,65 @@ std::vector<int> AppController::filteredRowIndices() const {
     return indices;
 }
 
+void AppController::publish() {
+    Published now{isReady(),       errorText_,         optionValues_,     report_,
+                  severityFilter_, selectedTableIndex_, shownTableIndex(), shownTableTitle(),
+                  shownTableColumns(), rowSearch_};
+    Published before = std::exchange(published_, now);
+
+    fileSlots_.replace(records::slots(tool_, loadedTables_));
+    for (std::size_t index = 0; index < tool_.options.size(); ++index)
+        columnChoices_[index]->replace(records::columnChoices(tool_.options[index], loadedTables_));
+    shownOptions_.replace(records::options(tool_, loadedTables_, columnChoices_));
+
+    const AnalysisReport* report = report_.get();
+    cards_.replace(records::cards(report));
+    severityCounts_.replace(records::severityCounts(report));
+    tables_.replace(records::tables(report));
+    charts_.setReport(report_);
+
+    // The findings of a group are listed in it, not as cards of their own.
+    const std::vector<Finding> shownFindings = visibleFindings();
+    findingGroups_.setFindings(shownFindings);
+    std::vector<const Finding*> singles;
+    for (const std::size_t at : groupFindings(shownFindings).singles) singles.push_back(&shownFindings[at]);
+    findings_.replace(records::findings(singles, kFindingLimit));
+    const int findingTotal = static_cast<int>(singles.size());
+
+    // Before the rows are read: another table starts in its own order.
+    shownTable_.setTable(report_, now.shownTableIndex);
+
+    const std::vector<int> shownRows = filteredRowIndices();
+    rows_.replace(now.shownTableIndex < 0
+                      ? records::Records{}
+                      : records::rows(report->tables[static_cast<std::size_t>(now.shownTableIndex)], shownRows,
+                                      kRowLimit));
+    const int rowTotal = static_cast<int>(shownRows.size());
+
+    const bool findingTotalMoved = std::exchange(findingTotal_, findingTotal) != findingTotal;
+    const bool rowTotalMoved = std::exchange(rowTotal_, rowTotal) != rowTotal;
+    if (before.ready != now.ready) Q_EMIT readyChanged();
+    if (before.errorText != now.errorText) Q_EMIT errorTextChanged();
+    if (before.optionValues != now.optionValues) Q_EMIT optionValuesChanged();
+    if ((before.report != nullptr) != (now.report != nullptr)) Q_EMIT hasReportChanged();
+    if (note() != (before.report ? toQ(before.report->note) : QString())) Q_EMIT noteChanged();
+    if (before.severityFilter != now.severityFilter) Q_EMIT severityFilterChanged();
+    if (before.selectedTableIndex != now.selectedTableIndex) Q_EMIT selectedTableIndexChanged();
+    if (before.shownTableIndex != now.shownTableIndex) Q_EMIT shownTableIndexChanged();
+    if (before.shownTableTitle != now.shownTableTitle) Q_EMIT shownTableTitleChanged();
+    if (before.shownTableColumns != now.shownTableColumns) Q_EMIT shownTableColumnsChanged();
+    if (before.rowSearch != now.rowSearch) Q_EMIT rowSearchChanged();
+    if (findingTotalMoved) Q_EMIT findingTotalChanged();
+    if (rowTotalMoved) Q_EMIT rowTotalChanged();
+}
+
 // --- The same for the screens ----------------------------------------------------
+
+QString AppController::toolTitle() const { return toQ(tool_.title); }
+QString AppController::tagline() const { return toQ(tool_.tagline); }
+QString AppController::intro() const { return toQ(tool_.intro); }
+QString AppController::runLabel() const { return toQ(tool_.runLabel); }
+QString AppController::resultsTitle() const { return toQ(tool_.resultsTitle); }
 
 QString AppController::errorTextForView() const { return errorText_ ? toQ(*errorText_) : QString(); }
 
@@ -209,108 +285,25 @@ QVariantMap AppController::optionValuesForView() const {
     return values;
 }
 
+QString AppController::note() const { return report_ ? toQ(report_->note) : QString(); }
+
 QString AppController::severityFilterName() const {
     return severityFilter_ ? toQ(severityName(*severityFilter_)) : QString();
 }
 
 QString AppController::rowSearchForView() const { return toQ(rowSearch_); }
 
-QStringList AppController::columnKeys(const QString& slotId) const {
-    QStringList keys;
-    for (const auto& key : columnKeysFor(toStd(slotId))) keys.append(toQ(key));
-    return keys;
-}
-
-QStringList AppController::columnHeaders(const QString& slotId) const {
-    QStringList headers;
-    const auto found = loadedTables_.find(toStd(slotId));
-    if (found != loadedTables_.end())
-        for (const auto& header : found->second->headers()) headers.append(toQ(header));
-    return headers;
-}
-
-QVariantMap AppController::tableInfo(const QString& slotId) const {
-    const auto found = loadedTables_.find(toStd(slotId));
-    if (found == loadedTables_.end()) return {};
-    const LoadedTable& table = *found->second;
-    return {{"fileName", toQ(table.fileName())},
-            {"sheetName", table.sheetName() ? QVariant(toQ(*table.sheetName())) : QVariant()},
-            {"rowCount", static_cast<qulonglong>(table.rowCount())}};
-}
-
-void AppController::setOptionValue(const QString& optionId, const QString& value) {
-    setOption(toStd(optionId), toStd(value));
-}
-
-void AppController::startRun() {
-    run([this](bool produced) { Q_EMIT runFinished(produced); });
-}
-
-void AppController::toggleSeverity(const QString& name) {
-    if (const auto severity = severityFromName(name)) toggleSeverityFilter(*severity);
-}
-
-void AppController::chooseTable(int index) { selectTable(index); }
-
-void AppController::searchRows(const QString& text) { setRowSearch(toStd(text)); }
-
-QVariantList AppController::reportCards() const {
-    QVariantList cards;
-    if (!report_) return cards;
-    for (const auto& card : report_->cards)
-        cards.append(QVariantMap{{"label", toQ(card.label)},
-                                 {"value", toQ(card.value)},
-                                 {"tone", toQ(toneName(card.tone))}});
-    return cards;
-}
-
-QString AppController::reportNote() const { return report_ ? toQ(report_->note) : QString(); }
-
-QVariantList AppController::visibleFindingsForView(int limit) const {
-    QVariantList shown;
-    const std::vector<Finding> findings = visibleFindings();
-    for (const std::size_t at : groupFindings(findings).singles) {
-        const Finding& finding = findings[at];
-        if (shown.size() >= limit) break;
-        shown.append(QVariantMap{{"severity", toQ(severityName(finding.severity))},
-                                 {"title", toQ(finding.title)},
-                                 {"detail", toQ(finding.detail)},
-                                 {"amount", finding.amount ? QVariant(toQ(*finding.amount)) : QVariant()}});
-    }
-    return shown;
-}
-
-int AppController::visibleFindingCount() const {
-    return static_cast<int>(groupFindings(visibleFindings()).singles.size());
-}
-
-QVariantList AppController::reportTables() const {
-    QVariantList tables;
-    if (!report_) return tables;
-    for (const auto& table : report_->tables) {
-        QStringList columns;
-        for (const auto& column : table.columns) columns.append(toQ(column));
-        tables.append(QVariantMap{{"title", toQ(table.title)},
-                                  {"columns", columns},
-                                  {"rowCount", static_cast<int>(table.rows.size())}});
-    }
-    return tables;
-}
-
-QVariantList AppController::filteredRowsForView(int limit) const {
-    QVariantList rows;
+QString AppController::shownTableTitle() const {
     const int shown = shownTableIndex();
-    if (shown < 0) return rows;
-    const ResultTable& table = report_->tables[static_cast<std::size_t>(shown)];
-    for (int index : filteredRowIndices()) {
-        if (rows.size() >= limit) break;
-        QStringList cells;
-        for (const auto& cell : table.rows[static_cast<std::size_t>(index)]) cells.append(toQ(numberForDisplay(cell)));
-        rows.append(QVariant(cells));
-    }
-    return rows;
+    return shown < 0 ? QString() : toQ(report_->tables[static_cast<std::size_t>(shown)].title);
 }
 
-int AppController::filteredRowCount() const { return static_cast<int>(filteredRowIndices().size()); }
+QStringList AppController::shownTableColumns() const {
+    QStringList columns;
+    const int shown = shownTableIndex();
+    if (shown < 0) return columns;
+    for (const auto& column : report_->tables[static_cast<std::size_t>(shown)].columns) columns.append(toQ(column));
+    return columns;
+}
 
 }  // namespace tallyrise

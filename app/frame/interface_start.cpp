@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QQuickStyle>
 
-#include "frame/app_fonts.hpp"
+#include "frame/platform/app_fonts.hpp"
 #include "frame/launch_options.hpp"
-#include "frame/localization_startup.hpp"
+#include "frame/l10n/localization_startup.hpp"
 
 namespace tallyrise {
 

@@ -1,6 +1,5 @@
 #include "frame/tool_definition.hpp"
 
-#include "analysis/mrr_engine.hpp"
 
 namespace tallyrise {
 namespace {
@@ -26,10 +25,23 @@ constexpr const char* kSamplePayments =
     "echo,2026-06-22,80,month\n"
     "fern,2026-06-25,500,month";
 
+constexpr const char* kPaymentsSlot = "pay";
+
 ToolOption columnOption(std::string id, std::string label, std::string help,
-                        std::vector<std::string> aliases, bool optional) {
-    return ToolOption{std::move(id), std::move(label), std::move(help), "",    "pay",
-                      OptionKind::column, std::move(aliases), {}, optional};
+                        std::vector<std::string> aliases, bool optional, bool screensRows = false) {
+    return ToolOption{std::move(id),      std::move(label),    std::move(help), "", kPaymentsSlot,
+                      OptionKind::column, std::move(aliases), {},              optional, screensRows};
+}
+
+std::string valueOf(const OptionValues& options, const char* id) {
+    const auto found = options.find(id);
+    return found == options.end() ? std::string() : found->second;
+}
+
+AnalysisReport analyzeTool(const TableMap& tables, const OptionValues& options) {
+    const auto found = tables.find(kPaymentsSlot);
+    if (found == tables.end() || !found->second) throw AnalysisError("Add the payments export first.");
+    return analyzePayments(*found->second, paymentColumnsOf(options));
 }
 
 ToolDefinition makeTool() {
@@ -44,9 +56,9 @@ ToolDefinition makeTool() {
     tool.runLabel = "Calculate metrics";
     tool.resultsTitle = "Metrics";
     tool.icon = "trending_up";
-    tool.slots = {FileSlot{"pay", "Payments export",
+    tool.slots = {FileSlot{kPaymentsSlot, "Payments export",
                            "CSV or XLSX: customer, date, amount (optional: billing interval)",
-                           kSamplePayments}};
+                           kSamplePayments, "sample-pay.csv"}};
     tool.options = {
         columnOption("customer", "Customer", "", {"customer", "customer id", "email", "account"},
                      false),
@@ -58,9 +70,9 @@ ToolDefinition makeTool() {
                      {"interval", "plan interval", "billing period", "period"}, true),
         columnOption("status", "Status",
                      "Rows whose status says failed, refunded, pending or the like are left out",
-                     {"status", "state", "outcome"}, true),
+                     {"status", "state", "outcome"}, true, true),
     };
-    tool.analyze = analyzePayments;
+    tool.analyze = analyzeTool;
     return tool;
 }
 
@@ -75,6 +87,11 @@ const ToolOption* ToolDefinition::option(std::string_view id) const {
 const ToolDefinition& tallyriseTool() {
     static const ToolDefinition tool = makeTool();
     return tool;
+}
+
+PaymentColumns paymentColumnsOf(const OptionValues& options) {
+    return PaymentColumns{valueOf(options, "customer"), valueOf(options, "date"),   valueOf(options, "amount"),
+                          valueOf(options, "interval"), valueOf(options, "status"), valueOf(options, "through")};
 }
 
 }  // namespace tallyrise

@@ -1,47 +1,22 @@
 #pragma once
 // The constant description of the one tool the application is: its input
-// slot with the built-in sample, its four column options, its screen texts
+// slot with the built-in sample, its column options, its screen texts
 // and its analysis function. Nothing changes it at run time.
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "analysis/mrr_engine.hpp"
 #include "analysis/report.hpp"
-#include "intake/loaded_table.hpp"
+#include "tool/tool_types.hpp"
 
 namespace tallyrise {
-
-// Slot id to loaded table; option id to value.
-using TableMap = std::map<std::string, LoadedTablePtr>;
-using OptionValues = std::map<std::string, std::string>;
 
 // Takes the loaded tables and option values; returns the report or throws
 // AnalysisError.
 using AnalyzeFunction = std::function<AnalysisReport(const TableMap&, const OptionValues&)>;
-
-enum class OptionKind { column, text, choice };
-
-struct FileSlot {
-    std::string id;
-    std::string label;
-    std::string hint;
-    std::string sampleCsv;
-};
-
-struct ToolOption {
-    std::string id;
-    std::string label;
-    std::string help;
-    std::string defaultValue;
-    std::string slot;
-    OptionKind kind = OptionKind::column;
-    std::vector<std::string> aliases;  // most typical first
-    std::vector<std::string> choices;
-    bool optional = false;
-};
 
 struct ToolDefinition {
     std::string slug;
@@ -60,5 +35,9 @@ struct ToolDefinition {
 
 // The one tool definition of the application.
 const ToolDefinition& tallyriseTool();
+
+// The engine's choices from option values: the key of each column option
+// and the value of the option "through" ("" for any that is missing).
+PaymentColumns paymentColumnsOf(const OptionValues& options);
 
 }  // namespace tallyrise

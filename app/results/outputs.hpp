@@ -14,7 +14,7 @@
 #include <string>
 
 #include "frame/app_controller.hpp"
-#include "frame/url_launcher.hpp"
+#include "frame/platform/url_launcher.hpp"
 #include "results/save_dialog.hpp"
 
 class QJSEngine;

@@ -31,7 +31,7 @@ struct PaymentsRun {
 PaymentsRun loadRun(const std::string& csv) {
     auto table = std::make_shared<const LoadedTable>(loadTableFile(csv, "payments.csv", kUserFileMaxBytes));
     PaymentsRun run{{{"pay", table}}, {}, table->rowCount()};
-    autoMapOptionValues(tallyriseTool(), run.tables, run.options);
+    autoMapOptionValues(tallyriseTool().options, run.tables, run.options);
     return run;
 }
 
@@ -78,7 +78,7 @@ double peakMemoryMiB() {
 void runAnalysis(benchmark::State& state, const PaymentsRun& run) {
     std::size_t months = 0;
     for (auto _ : state) {
-        const AnalysisReport report = analyzePayments(run.tables, run.options);
+        const AnalysisReport report = tallyriseTool().analyze(run.tables, run.options);
         months = report.tables.at(0).rows.size();
         benchmark::DoNotOptimize(report);
     }

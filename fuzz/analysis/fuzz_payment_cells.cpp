@@ -45,13 +45,13 @@ void checkAnalysis(std::string_view bytes) {
     }
     const TableMap tables{{"pay", table}};
     OptionValues options;
-    autoMapOptionValues(tallyriseTool(), tables, options);
+    autoMapOptionValues(tallyriseTool().options, tables, options);
     // Without a guess, take the first columns, so that most inputs reach the engine.
     const char* ids[] = {"customer", "date", "amount"};
     for (std::size_t i = 0; i < 3; ++i)
         if (options[ids[i]].empty()) options[ids[i]] = table->keys()[i % table->keys().size()];
     try {
-        const AnalysisReport report = analyzePayments(tables, options);
+        const AnalysisReport report = tallyriseTool().analyze(tables, options);
         FUZZ_CHECK(report.cards.size() == 6 && report.tables.size() == 3);
         for (const ResultTable& result : report.tables)
             for (const auto& row : result.rows) FUZZ_CHECK(row.size() == result.columns.size());

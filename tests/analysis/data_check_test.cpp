@@ -8,6 +8,7 @@
 
 #include "analysis/mrr_engine.hpp"
 #include "analysis/row_screening.hpp"
+#include "frame/tool_definition.hpp"
 #include "intake/load_table.hpp"
 
 namespace tallyrise {
@@ -26,7 +27,7 @@ OptionValues optionsWith(OptionValues more = {}) {
 }
 
 AnalysisReport analyze(const std::string& csv, OptionValues more = {}) {
-    return analyzePayments(tablesOf(csv), optionsWith(std::move(more)));
+    return tallyriseTool().analyze(tablesOf(csv), optionsWith(std::move(more)));
 }
 
 std::string errorOf(const std::string& csv, OptionValues more) {

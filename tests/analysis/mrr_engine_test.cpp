@@ -20,12 +20,12 @@ const ResultTable& movementOf(const AnalysisReport& report) { return report.tabl
 const ResultTable& cohortsOf(const AnalysisReport& report) { return report.tables.at(1); }
 
 AnalysisReport analyze(std::string_view csv, bool withInterval = true) {
-    return analyzePayments(payTables(csv), standardOptions(withInterval));
+    return tallyriseTool().analyze(payTables(csv), standardOptions(withInterval));
 }
 
 std::string analysisError(const TableMap& tables, const OptionValues& options) {
     try {
-        analyzePayments(tables, options);
+        tallyriseTool().analyze(tables, options);
     } catch (const AnalysisError& error) {
         return error.what();
     }

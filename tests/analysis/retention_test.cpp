@@ -20,7 +20,7 @@ TEST(RetentionByMonth, EveryColumnOfAHandWorkedExample) {
     // MRR by month (Jan..May): a 100 100 150 150 150 (expands in March);
     // b 50 0 0 60 60 (back in April); c 200 120 120 0 0 (contracts, then
     // churns); d 0 0 40 0 0 (a single month); e 0 0 0 0 30 (new in May).
-    const AnalysisReport report = analyzePayments(testing::payTables("customer,date,amount\n"
+    const AnalysisReport report = tallyriseTool().analyze(testing::payTables("customer,date,amount\n"
                                                                      "a,2026-01-05,100\n"
                                                                      "b,2026-01-06,50\n"
                                                                      "c,2026-01-07,200\n"
@@ -59,13 +59,13 @@ TEST(RetentionByMonth, EveryColumnOfAHandWorkedExample) {
 }
 
 TEST(RetentionByMonth, ASingleMonthHasNoRowsAndAMonthWithoutMrrNoRatios) {
-    const AnalysisReport single = analyzePayments(testing::payTables("customer,date,amount\na,2026-03-31,10"),
+    const AnalysisReport single = tallyriseTool().analyze(testing::payTables("customer,date,amount\na,2026-03-31,10"),
                                                   testing::standardOptions(false));
     EXPECT_TRUE(retentionOf(single).rows.empty());
     EXPECT_EQ(retentionOf(single).columns.size(), 12u);
 
     // February has no MRR: March starts from nothing, so every share is "-".
-    const AnalysisReport gap = analyzePayments(
+    const AnalysisReport gap = tallyriseTool().analyze(
         testing::payTables("customer,date,amount\na,2026-01-05,10\na,2026-03-31,10"), testing::standardOptions(false));
     EXPECT_EQ(retentionOf(gap).rows.front(),
               (std::vector<std::string>{"2026-03", "0.00", "0.00", "10.00", "0", "0", "-", "-", "-", "-", "-", "-"}));

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "frame/tool_definition.hpp"
+#include "intake/load_table.hpp"
 
 namespace tallyrise {
 namespace {
@@ -55,6 +57,39 @@ TEST(ToolDefinition, OneSlotAndFiveColumnOptionsInOrder) {
     }
     EXPECT_EQ(tool.options[3].help, "Rows containing \"year\" or \"annual\" are spread over 12 months");
     EXPECT_TRUE(static_cast<bool>(tool.analyze));
+    // Only the status column screens rows; the command line's summaries leave it out.
+    for (const ToolOption& option : tool.options) EXPECT_EQ(option.screensRows, option.id == "status") << option.id;
+}
+
+// The tool's analysis reads its slot's table with the option values as the
+// engine's typed choices, "through" included.
+TEST(ToolDefinition, AnalysisPassesTheOptionValuesAsTypedChoices) {
+    const ToolDefinition& tool = tallyriseTool();
+    const OptionValues values{{"customer", "c"}, {"date", "d"},          {"amount", "a"},
+                              {"interval", "i"}, {"status", "s"},        {"through", "2026-02"},
+                              {"unknown", "u"}};
+    const PaymentColumns columns = paymentColumnsOf(values);
+    EXPECT_EQ(columns.customer, "c");
+    EXPECT_EQ(columns.date, "d");
+    EXPECT_EQ(columns.amount, "a");
+    EXPECT_EQ(columns.interval, "i");
+    EXPECT_EQ(columns.status, "s");
+    EXPECT_EQ(columns.through, "2026-02");
+    EXPECT_EQ(paymentColumnsOf({}).customer, "");
+
+    const auto table = std::make_shared<const LoadedTable>(
+        loadTableFile(tool.slots[0].sampleCsv, tool.slots[0].sampleFileName));
+    const OptionValues chosen{{"customer", "customer"}, {"date", "date"}, {"amount", "amount"},
+                              {"through", "2026-04"}};
+    const AnalysisReport report = tool.analyze({{tool.slots[0].id, table}}, chosen);
+    EXPECT_EQ(report, analyzePayments(*table, paymentColumnsOf(chosen)));
+    EXPECT_EQ(report.tables.at(0).rows.at(0).at(0), "2026-04");
+    try {
+        tool.analyze({}, chosen);
+        FAIL() << "analysed without a table";
+    } catch (const AnalysisError& error) {
+        EXPECT_EQ(error.message(), "Add the payments export first.");
+    }
 }
 
 }  // namespace

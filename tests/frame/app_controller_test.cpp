@@ -1,5 +1,6 @@
 // The controller's behaviour table: for every operation the fields it
-// changes, the fields it leaves, and how often it notifies.
+// changes, the fields it leaves, and which properties it notifies how often;
+// the lists the screens show.
 #include <QSignalSpy>
 #include <QTest>
 
@@ -48,10 +49,10 @@ AppController::TableLoader fakeLoader() {
     };
 }
 
-// Records the busy flag at every notification.
+// Records the busy flag at every notification of it.
 struct BusyLog {
     explicit BusyLog(AppController& controller) {
-        QObject::connect(&controller, &AppController::changed, [&] { states.push_back(controller.busy()); });
+        QObject::connect(&controller, &AppController::busyChanged, [&] { states.push_back(controller.busy()); });
     }
     std::vector<bool> states;
 };
@@ -106,9 +107,11 @@ private Q_SLOTS:
 
     void sampleLoadsSixteenRowsAndMapsEveryOption() {
         AppController controller(tallyriseTool());
-        QSignalSpy notifications(&controller, &AppController::changed);
+        QSignalSpy readyNotifications(&controller, &AppController::readyChanged);
+        QSignalSpy optionNotifications(&controller, &AppController::optionValuesChanged);
         controller.loadSample();
-        QCOMPARE(notifications.count(), 1);
+        QCOMPARE(readyNotifications.count(), 1);
+        QCOMPARE(optionNotifications.count(), 1);
         QVERIFY(controller.isReady());
         const LoadedTable& table = *controller.loadedTables().at("pay");
         QCOMPARE(table.rowCount(), std::size_t(16));
@@ -133,8 +136,8 @@ private Q_SLOTS:
         TableMap tables{{"pay", std::make_shared<const LoadedTable>(
                                     loadTableFile(tool.slots[0].sampleCsv, "sample-pay.csv"))}};
         OptionValues options;
-        autoMapOptionValues(tool, tables, options);
-        QVERIFY(*controller.report() == analyzePayments(tables, options));
+        autoMapOptionValues(tool.options, tables, options);
+        QVERIFY(*controller.report() == tallyriseTool().analyze(tables, options));
         QCOMPARE(controller.report()->cards.at(0).value, std::string("830.00"));
     }
 
@@ -144,9 +147,11 @@ private Q_SLOTS:
         }));
         controller.run();
         QVERIFY(controller.errorText());
-        QSignalSpy notifications(&controller, &AppController::changed);
+        QSignalSpy notifications(&controller, &AppController::optionValuesChanged);
+        QSignalSpy errorNotifications(&controller, &AppController::errorTextChanged);
         controller.setOption("date", "when");
         QCOMPARE(notifications.count(), 1);
+        QCOMPARE(errorNotifications.count(), 0);
         QCOMPARE(controller.optionValues().at("date"), std::string("when"));
         QCOMPARE(controller.errorTextForView(), QString("Choose the date column."));
 
@@ -161,12 +166,16 @@ private Q_SLOTS:
         AppController controller(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }));
         controller.loadSample();
         controller.run();
-        controller.toggleSeverityFilter(Severity::low);
+        controller.toggleSeverity(Severity::low);
         controller.selectTable(1);
-        controller.setRowSearch("y");
-        QSignalSpy notifications(&controller, &AppController::changed);
+        controller.searchRows("y");
+        QSignalSpy readyNotifications(&controller, &AppController::readyChanged);
+        QSignalSpy reportNotifications(&controller, &AppController::hasReportChanged);
+        QSignalSpy viewNotifications(&controller, &AppController::severityFilterChanged);
         controller.startOver();
-        QCOMPARE(notifications.count(), 1);
+        QCOMPARE(readyNotifications.count(), 1);
+        QCOMPARE(reportNotifications.count(), 1);
+        QCOMPARE(viewNotifications.count(), 0);
         QVERIFY(controller.loadedTables().empty());
         for (const auto& [id, value] : controller.optionValues()) QCOMPARE(value, std::string());
         QVERIFY(!controller.report());
@@ -262,9 +271,9 @@ private Q_SLOTS:
         AppController controller(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }),
                                  fakeLoader());
         controller.loadFile("", "broken.csv");
-        controller.toggleSeverityFilter(Severity::low);
+        controller.toggleSeverity(Severity::low);
         controller.selectTable(1);
-        controller.setRowSearch("x");
+        controller.searchRows("x");
         BusyLog busy(controller);
         bool produced = false;
         controller.run([&](bool answer) { produced = answer; });
@@ -320,25 +329,79 @@ private Q_SLOTS:
     void severityFilterToggles() {
         AppController controller(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }));
         controller.run();
-        QSignalSpy notifications(&controller, &AppController::changed);
-        controller.toggleSeverityFilter(Severity::high);
+        QSignalSpy notifications(&controller, &AppController::severityFilterChanged);
+        controller.toggleSeverity(Severity::high);
         QCOMPARE(controller.visibleFindings().size(), std::size_t(2));
         QCOMPARE(controller.visibleFindings()[1].title, std::string("C"));
-        controller.toggleSeverityFilter(Severity::high);
+        controller.toggleSeverity(Severity::high);
         QVERIFY(!controller.severityFilter());
         QCOMPARE(controller.visibleFindings().size(), std::size_t(3));
-        controller.toggleSeverityFilter(Severity::low);
-        controller.toggleSeverityFilter(Severity::medium);
+        controller.toggleSeverity(Severity::low);
+        controller.toggleSeverity(Severity::medium);
         QCOMPARE(controller.severityFilter(), std::optional<Severity>(Severity::medium));
         QVERIFY(controller.visibleFindings().empty());
         QCOMPARE(notifications.count(), 4);
     }
 
+    // A column option lists its slot's columns under their header text, the
+    // key when the header is empty; an optional one offers "(none)" first.
+    void columnChoicesFollowTheLoadedTable() {
+        AppController controller(tallyriseTool(), [](const std::string&, const std::string& fileName) {
+            return loadTableFile("Customer ID,,Amount\na,b,1\n", fileName);
+        });
+        QCOMPARE(controller.shownOptions()->count(), 0);
+        controller.loadFile("", "payments.csv");
+        RecordListModel* options = controller.shownOptions();
+        QCOMPARE(options->count(), 5);
+        const auto choicesOf = [&](int row) {
+            auto* model = qobject_cast<RecordListModel*>(options->value(row, "columnChoices").value<QObject*>());
+            QStringList entries;
+            for (int index = 0; index < model->count(); ++index)
+                entries.append(model->value(index, "key").toString() + "=" + model->value(index, "text").toString());
+            return entries;
+        };
+        QCOMPARE(options->value(0, "optionId").toString(), QString("customer"));
+        QCOMPARE(choicesOf(0), QStringList({"customerid=Customer ID", "column2=column2", "amount=Amount"}));
+        QCOMPARE(options->value(3, "optionId").toString(), QString("interval"));
+        QCOMPARE(choicesOf(3), QStringList({"=(none)", "customerid=Customer ID", "column2=column2", "amount=Amount"}));
+        QCOMPARE(controller.fileSlots()->value(0, "fileName").toString(), QString("payments.csv"));
+        QCOMPARE(controller.fileSlots()->value(0, "rowCount").toInt(), 1);
+    }
+
+    // The lists reset only when their own records change, so typing a search
+    // leaves the findings' items alone; they stop at the screens' limits.
+    void reportListsResetOnlyWhenTheirRecordsChange() {
+        AnalysisReport report = reportWithTwoTables();
+        for (int i = 0; i < AppController::kFindingLimit; ++i) report.findings.push_back({Severity::info, "F", "f", std::nullopt});
+        for (int i = 0; i < AppController::kRowLimit; ++i) report.tables[0].rows.push_back({"acme", "y"});
+        AppController controller(toolWith([&](const TableMap&, const OptionValues&) { return report; }));
+        controller.run();
+        QCOMPARE(controller.findings()->count(), AppController::kFindingLimit);
+        QCOMPARE(controller.findingTotal(), AppController::kFindingLimit + 3);
+        QCOMPARE(controller.rows()->count(), AppController::kRowLimit);
+        QCOMPARE(controller.rowTotal(), AppController::kRowLimit + 3);
+        QCOMPARE(controller.severityCounts()->value(0, "findingCount").toInt(), 2);
+        QCOMPARE(controller.tables()->value(1, "choiceText").toString(), QString("Second (2)"));
+
+        QSignalSpy findingResets(controller.findings(), &QAbstractItemModel::modelReset);
+        QSignalSpy rowResets(controller.rows(), &QAbstractItemModel::modelReset);
+        controller.searchRows("acme");
+        controller.searchRows("acme ");  // the same matches
+        QCOMPARE(rowResets.count(), 1);
+        QCOMPARE(findingResets.count(), 0);
+        QCOMPARE(controller.rowTotal(), AppController::kRowLimit + 2);
+        controller.toggleSeverity(Severity::low);
+        QCOMPARE(findingResets.count(), 1);
+        QCOMPARE(controller.findings()->value(0, "amount").toString(), QString("5.00"));
+        QCOMPARE(controller.shownTableColumns(), QStringList({"Name", "Note"}));
+    }
+
     void tableChoiceAndRowSearch() {
         AppController controller(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }));
         controller.run();
-        QSignalSpy notifications(&controller, &AppController::changed);
-        controller.setRowSearch("  ACME ");
+        QSignalSpy searchNotifications(&controller, &AppController::rowSearchChanged);
+        QSignalSpy tableNotifications(&controller, &AppController::selectedTableIndexChanged);
+        controller.searchRows("  ACME ");
         QCOMPARE(controller.rowSearch(), std::string("  ACME "));
         QCOMPARE(controller.filteredRowIndices(), (std::vector<int>{0, 2}));
         controller.selectTable(5);
@@ -347,7 +410,52 @@ private Q_SLOTS:
         QCOMPARE(controller.filteredRowIndices(), (std::vector<int>{0, 1}));
         controller.selectTable(std::nullopt);
         QCOMPARE(controller.selectedTableIndex(), 0);
-        QCOMPARE(notifications.count(), 3);
+        QCOMPARE(searchNotifications.count(), 2);
+        QCOMPARE(tableNotifications.count(), 2);
+    }
+
+    // The rows follow the order chosen on the shown table, numbers with a
+    // true minus; a search keeps the order, another table drops it. Findings
+    // gathered in a group leave the findings list and its total.
+    void rowsFollowTheChosenOrderAndGroupsTakeTheirFindings() {
+        AnalysisReport report;
+        report.tables = {{"Growth", {"Month", "Change"},
+                          {{"2026-01", "5.0%"}, {"2026-02", "-2.5%"}, {"2026-03", ""}, {"2026-04", "10.0%"}}},
+                         {"Other", {"N"}, {{"b"}, {"a"}}}};
+        for (int n = 1; n <= 6; ++n) {
+            const std::string name = "cus_" + std::to_string(n);
+            report.findings.push_back({Severity::medium, name + " stopped paying", "", "10.00",
+                                       FindingKind::customerStoppedPaying, name});
+        }
+        report.findings.push_back({Severity::high, "A", "a", std::nullopt});
+        AppController controller(toolWith([&](const TableMap&, const OptionValues&) { return report; }));
+        controller.run();
+        const auto changes = [&] {
+            QStringList texts;
+            for (int row = 0; row < controller.rows()->count(); ++row)
+                texts << controller.rows()->value(row, "cells").toStringList().value(1);
+            return texts;
+        };
+        const QString minus = QString::fromUtf8("\u22122.5%");
+        QCOMPARE(changes(), QStringList({"5.0%", minus, "", "10.0%"}));
+        controller.shownTable()->sortBy(1);
+        QCOMPARE(changes(), QStringList({minus, "5.0%", "10.0%", ""}));
+        controller.shownTable()->sortBy(1);
+        QCOMPARE(changes(), QStringList({"10.0%", "5.0%", minus, ""}));
+        controller.searchRows("%");
+        QCOMPARE(changes(), QStringList({"10.0%", "5.0%", minus}));
+        QCOMPARE(controller.rowTotal(), 3);
+        controller.selectTable(1);
+        QCOMPARE(controller.shownTable()->sortColumn(), -1);
+        controller.selectTable(0);
+        QCOMPARE(changes(), QStringList({"5.0%", minus, "", "10.0%"}));
+
+        QCOMPARE(controller.findingGroups()->rowCount(), 1);
+        QCOMPARE(controller.findings()->count(), 1);
+        QCOMPARE(controller.findings()->value(0, "title").toString(), QString("A"));
+        QCOMPARE(controller.findingTotal(), 1);
+        controller.toggleSeverity(Severity::high);
+        QCOMPARE(controller.findingGroups()->rowCount(), 0);
     }
 };
 

@@ -15,8 +15,8 @@
 #include <QTest>
 #include <QTextLayout>
 
-#include "frame/app_fonts.hpp"
-#include "frame/localization.hpp"
+#include "frame/platform/app_fonts.hpp"
+#include "frame/l10n/localization.hpp"
 
 using namespace tallyrise;
 

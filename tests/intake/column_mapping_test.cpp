@@ -84,7 +84,7 @@ TEST(GuessColumn, TriesTheExactAliasThenContainmentWithAliasesOutermost) {
 
 OptionValues mapped(const std::string& csv, OptionValues values = {}) {
     const TableMap tables{{"pay", tableOf(csv)}};
-    autoMapOptionValues(tallyriseTool(), tables, values);
+    autoMapOptionValues(tallyriseTool().options, tables, values);
     return values;
 }
 
@@ -123,13 +123,13 @@ TEST(AutoMapOptionValues, ClearsEveryOptionForATableWithoutRows) {
     const TableMap tables{{"pay", std::make_shared<const LoadedTable>(buildLoadedTable(
                                       {{"customer", "date", "amount", "interval"}, {" "}}, "t.xlsx", "Sheet1"))}};
     OptionValues values{{"date", "old"}};
-    autoMapOptionValues(tallyriseTool(), tables, values);
+    autoMapOptionValues(tallyriseTool().options, tables, values);
     EXPECT_EQ(values, (OptionValues{{"customer", ""}, {"date", ""}, {"amount", ""}, {"interval", ""}, {"status", ""}}));
 }
 
 TEST(AutoMapOptionValues, LeavesOptionsWithoutATableAlone) {
     OptionValues values{{"customer", "kept"}};
-    autoMapOptionValues(tallyriseTool(), {}, values);
+    autoMapOptionValues(tallyriseTool().options, {}, values);
     EXPECT_EQ(values, (OptionValues{{"customer", "kept"}}));
 }
 

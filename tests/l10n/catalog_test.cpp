@@ -12,7 +12,7 @@
 
 #include <exception>
 
-#include "frame/localization.hpp"
+#include "frame/l10n/localization.hpp"
 #include "frame/tool_definition.hpp"
 #include "intake/load_table.hpp"
 #include "report_texts.hpp"

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QTimer>
 
-#include "frame/secure_store.hpp"
+#include "frame/l10n/secure_store.hpp"
 
 namespace tallyrise::testing {
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "fake_secure_store.hpp"
-#include "frame/localization.hpp"
+#include "frame/l10n/localization.hpp"
 
 using namespace tallyrise;
 
@@ -112,7 +112,7 @@ private Q_SLOTS:
         QTRY_COMPARE(store.values.value(kLanguageKey), QString("ja"));
         QCOMPARE(checkedEntries(), QString::fromUtf8("日本語"));
         QCOMPARE(evaluate("I18n.tr(\"Language\")"), QString::fromUtf8("言語"));
-        QCOMPARE(tallyrise::tr("Language"), QString::fromUtf8("言語"));
+        QCOMPARE(tallyrise::localize("Language"), QString::fromUtf8("言語"));
 
         // Choosing the active language again keeps exactly one mark.
         click(openMenu()[8]);

@@ -25,8 +25,8 @@ AnalysisReport generatedReport(std::size_t rows) {
     const auto table = std::make_shared<const LoadedTable>(loadTableFile(csv, "payments.csv", kUserFileMaxBytes));
     const TableMap tables{{"pay", table}};
     OptionValues options;
-    autoMapOptionValues(tallyriseTool(), tables, options);
-    return analyzePayments(tables, options);
+    autoMapOptionValues(tallyriseTool().options, tables, options);
+    return tallyriseTool().analyze(tables, options);
 }
 
 TEST(LargeReportHtml, ChartsOneGroupAndRepeatingHeaders) {

@@ -129,7 +129,7 @@ private Q_SLOTS:
 
     void exportWritesTheShownTableInFull() {
         controller_->selectTable(7);  // beyond the last table: the last one is shown
-        controller_->setRowSearch("2026-01");  // the search never narrows the export
+        controller_->searchRows("2026-01");  // the search never narrows the export
         dialog_->answer = pathIn("cohorts.csv");
         QSignalSpy notices(outputs_.get(), &Outputs::notice);
 

@@ -13,7 +13,12 @@ QString text(QQuickItem* item) { return item ? item->property("text").toString()
 
 QStringList comboEntries(QQuickItem* combo) {
     QStringList entries;
-    for (const QVariant& entry : combo->property("model").toList()) entries.append(entry.toString());
+    const int count = combo->property("count").toInt();
+    for (int index = 0; index < count; ++index) {
+        QString entry;
+        QMetaObject::invokeMethod(combo, "textAt", Q_RETURN_ARG(QString, entry), Q_ARG(int, index));
+        entries.append(entry);
+    }
     return entries;
 }
 

@@ -124,7 +124,7 @@ private Q_SLOTS:
 
     void aSearchMatchingNothingKeepsTheHeader() {
         ReportedHarness fixture(reportWith(0, 6));
-        fixture.ui.controller().setRowSearch("zzz");
+        fixture.ui.controller().searchRows("zzz");
         fixture.ui.settle();
         QVERIFY(fixture.ui.find("tableHeader"));
         QTRY_COMPARE(fixture.ui.findAll("tableRow").size(), 0);
@@ -168,7 +168,7 @@ private Q_SLOTS:
 
     void noticeCountsMatchingRowsNotAllRows() {
         ReportedHarness fixture(reportWith(0, 500));
-        fixture.ui.controller().setRowSearch("acme");
+        fixture.ui.controller().searchRows("acme");
         fixture.ui.settle();
         QCOMPARE(text(fixture.ui.find("rowsNotice")), QString("Showing 200 of 250 rows. Export the CSV for all of them."));
     }

@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "frame/update_check.hpp"
-#include "frame/update_fetch.hpp"
-#include "frame/url_launcher.hpp"
+#include "frame/update/update_check.hpp"
+#include "frame/update/update_fetch.hpp"
+#include "frame/platform/url_launcher.hpp"
 #include "version_server.hpp"
 
 using namespace tallyrise;

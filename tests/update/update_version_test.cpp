@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "frame/update_version.hpp"
+#include "frame/update/update_version.hpp"
 
 namespace {
 

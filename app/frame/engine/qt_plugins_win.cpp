@@ -9,7 +9,7 @@
 
 #include <QtGlobal>
 
-#include "frame/localization_startup.hpp"
+#include "frame/l10n/localization_startup.hpp"
 
 void tallyriseSecureStorePluginRegister(TallyrisePluginRegistrarRef registrar) {
     if (!registrar) return;

@@ -14,6 +14,9 @@ ComboBox {
     leftPadding: mirrored ? 8 + indicator.width : 14
     rightPadding: mirrored ? 14 : 8 + indicator.width
     font.pixelSize: Theme.bodyMedium
+    // The text shown for an entry; a list may show its entries otherwise than
+    // textRole gives them (translated, say).
+    property var entryText: index => control.textAt(index)
 
     background: Rectangle {
         radius: Theme.controlRadius
@@ -22,7 +25,7 @@ ComboBox {
         border.color: control.activeFocus ? Theme.primary : Theme.outline
     }
     contentItem: Label {
-        text: control.displayText
+        text: control.currentIndex >= 0 ? control.entryText(control.currentIndex) : control.displayText
         font: control.font
         color: control.enabled ? Theme.textOnSurface : Theme.textOnSurfaceVariant
         elide: Text.ElideRight
@@ -31,12 +34,11 @@ ComboBox {
     }
     delegate: MenuItem {
         required property int index
-        required property var modelData
         width: ListView.view ? ListView.view.width : implicitWidth
         height: 44
         highlighted: control.highlightedIndex === index
         contentItem: Label {
-            text: modelData
+            text: control.entryText(index)
             font: control.font
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft

@@ -8,10 +8,13 @@ import Tallyrise.App
 AppCard {
     id: card
     required property int number
-    required property var slot
-    // {fileName, sheetName, rowCount} of the loaded table, or null.
-    required property var info
-    readonly property bool loaded: info !== null
+    required property string slotLabel
+    required property string hint
+    // The loaded table's summary; empty without a table.
+    required property bool loaded
+    required property string fileName
+    required property string sheetName
+    required property var rowCount
 
     signal pickRequested()
 
@@ -53,7 +56,7 @@ AppCard {
             Label {
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
-                text: I18n.tr(card.slot.label)
+                text: I18n.tr(card.slotLabel)
                 font.pixelSize: Theme.titleSmall
                 font.weight: 700
                 elide: Text.ElideRight
@@ -68,9 +71,9 @@ AppCard {
             Layout.fillWidth: true
             // The summary line is data and stays untranslated.
             text: card.loaded
-                  ? card.info.fileName + (card.info.sheetName ? " \u00b7 " + card.info.sheetName : "")
-                    + " \u00b7 " + String(card.info.rowCount) + " rows"
-                  : I18n.tr(card.slot.hint)
+                  ? card.fileName + (card.sheetName ? " \u00b7 " + card.sheetName : "")
+                    + " \u00b7 " + String(card.rowCount) + " rows"
+                  : I18n.tr(card.hint)
             font.pixelSize: Theme.bodySmall
             elide: Text.ElideRight
             color: card.loaded ? Theme.textOnSurface : Theme.textOnSurfaceVariant

@@ -6,26 +6,10 @@ import Tallyrise.App
 // Where the user prepares a run: heading and intro, one file card per slot,
 // the pickers of the options whose file is loaded, the error box, the
 // progress bar, the run button and the privacy line. Holds no state: it
-// reads the controller again after each of its notifications.
+// shows the controller's properties and lists.
 Flickable {
     id: panel
     required property AppController controller
-    readonly property var tool: ToolInfo.describe(controller)
-    // Bumped on every notification so bindings over the controller's
-    // invokables read it again.
-    property int revision: 0
-    // Slot id to {fileName, sheetName, rowCount} for each slot with a table.
-    readonly property var loadedSlots: {
-        revision
-        const loaded = {}
-        for (const slot of tool.slots) {
-            const info = controller.tableInfo(slot.id)
-            if (info.fileName !== undefined)
-                loaded[slot.id] = info
-        }
-        return loaded
-    }
-    readonly property var shownOptions: tool.options.filter(option => loadedSlots[option.slot] !== undefined)
 
     signal runRequested()
     signal pickRequested()
@@ -36,11 +20,6 @@ Flickable {
     contentHeight: content.implicitHeight + 8 + 32
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
-
-    Connections {
-        target: panel.controller
-        function onChanged() { panel.revision++ }
-    }
 
     ColumnLayout {
         id: content
@@ -53,7 +32,7 @@ Flickable {
             horizontalAlignment: Text.AlignLeft
             objectName: "heading"
             Layout.fillWidth: true
-            text: I18n.tr(panel.tool.tagline)
+            text: I18n.tr(panel.controller.tagline)
             font.pixelSize: Theme.headlineSmall
             font.weight: 800
             wrapMode: Text.Wrap
@@ -65,7 +44,7 @@ Flickable {
             horizontalAlignment: Text.AlignLeft
             objectName: "intro"
             Layout.fillWidth: true
-            text: I18n.tr(panel.tool.intro)
+            text: I18n.tr(panel.controller.intro)
             font.pixelSize: Theme.bodyMedium
             wrapMode: Text.Wrap
             color: Theme.textOnSurfaceVariant
@@ -73,17 +52,27 @@ Flickable {
         Item { Layout.preferredHeight: 16 }
 
         Repeater {
-            model: panel.tool.slots
+            model: panel.controller.fileSlots
             delegate: ColumnLayout {
-                required property var modelData
+                id: slotEntry
                 required property int index
+                required property string slotLabel
+                required property string hint
+                required property bool loaded
+                required property string fileName
+                required property string sheetName
+                required property var rowCount
                 Layout.fillWidth: true
                 spacing: 0
                 FileCard {
                     Layout.fillWidth: true
-                    number: index + 1
-                    slot: modelData
-                    info: panel.loadedSlots[modelData.id] ?? null
+                    number: slotEntry.index + 1
+                    slotLabel: slotEntry.slotLabel
+                    hint: slotEntry.hint
+                    loaded: slotEntry.loaded
+                    fileName: slotEntry.fileName
+                    sheetName: slotEntry.sheetName
+                    rowCount: slotEntry.rowCount
                     onPickRequested: panel.pickRequested()
                 }
                 Item { Layout.preferredHeight: 12 }
@@ -92,23 +81,32 @@ Flickable {
 
         AppCard {
             objectName: "optionsCard"
-            visible: panel.shownOptions.length > 0
+            visible: panel.controller.shownOptions.count > 0
             Layout.fillWidth: true
             ColumnLayout {
                 width: parent.width
                 spacing: 0
                 Repeater {
-                    model: panel.shownOptions
+                    model: panel.controller.shownOptions
                     delegate: ColumnLayout {
-                        required property var modelData
+                        id: optionEntry
+                        required property string optionId
+                        required property string optionLabel
+                        required property string help
+                        required property string kind
+                        required property var choices
+                        required property var columnChoices
                         Layout.fillWidth: true
                         spacing: 0
                         OptionPicker {
                             Layout.fillWidth: true
                             controller: panel.controller
-                            option: modelData
-                            revision: panel.revision
-                            loadedCount: Object.keys(panel.loadedSlots).length
+                            optionId: optionEntry.optionId
+                            label: optionEntry.optionLabel
+                            help: optionEntry.help
+                            kind: optionEntry.kind
+                            choices: optionEntry.choices
+                            columnChoices: optionEntry.columnChoices
                         }
                         Item { Layout.preferredHeight: 12 }
                     }
@@ -143,7 +141,7 @@ Flickable {
             objectName: "runButton"
             Layout.fillWidth: true
             iconName: "play_arrow"
-            text: I18n.tr(panel.tool.runLabel)
+            text: I18n.tr(panel.controller.runLabel)
             enabled: panel.controller.ready && !panel.controller.busy
             onClicked: panel.runRequested()
         }

@@ -86,7 +86,7 @@ Item {
 
     Connections {
         target: driver.controller
-        function onChanged() {
+        function onBusyChanged() {
             if (!driver.waitingForLoad || driver.controller.busy)
                 return
             driver.waitingForLoad = false
@@ -110,7 +110,7 @@ Item {
         onTriggered: {
             const header = driver.findItem(driver.shell, "findingGroupHeader")
             if (LaunchOptions.screenshotState === "cohort")
-                driver.controller.chooseTable(1)
+                driver.controller.selectTable(1)
             else if (header)
                 header.clicked()
             scrollTimer.start()

@@ -9,35 +9,23 @@ import Tallyrise.App
 ColumnLayout {
     id: picker
     required property AppController controller
-    required property var option
-    required property int revision
-    required property int loadedCount
-    readonly property string value: controller.optionValues[option.id] ?? ""
+    required property string optionId
+    required property string label
+    required property string help
+    required property string kind
+    // The fixed values of a `choice` option.
+    required property var choices
+    // The controller's column list of a `column` option: roles key and text.
+    required property var columnChoices
+    readonly property string value: controller.optionValues[optionId] ?? ""
 
-    // The column field is made afresh when the slot's columns change, so a
-    // replaced file never shows a choice of the previous table.
-    readonly property string columnsSignature: {
-        revision
-        if (option.kind !== "column")
-            return ""
-        return JSON.stringify([controller.columnKeys(option.slot), controller.columnHeaders(option.slot)])
-    }
-    onColumnsSignatureChanged: rebuild()
-    // The text field is made afresh when the number of loaded tables changes.
-    onLoadedCountChanged: if (option.kind === "text") rebuild()
-
-    function rebuild() {
-        field.active = false
-        field.active = true
-    }
-
-    objectName: "picker-" + option.id
+    objectName: "picker-" + optionId
     spacing: 4
 
     Label {
         horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
-        text: I18n.tr(picker.option.label)
+        text: I18n.tr(picker.label)
         font.pixelSize: Theme.bodySmall
         font.weight: 600
         color: Theme.textOnSurfaceVariant
@@ -45,17 +33,16 @@ ColumnLayout {
     }
 
     Loader {
-        id: field
         Layout.fillWidth: true
-        sourceComponent: picker.option.kind === "text" ? textField
-                         : picker.option.kind === "choice" ? choiceField : columnField
+        sourceComponent: picker.kind === "text" ? textField
+                         : picker.kind === "choice" ? choiceField : columnField
     }
 
     Label {
         horizontalAlignment: Text.AlignLeft
-        visible: picker.option.help !== ""
+        visible: picker.help !== ""
         Layout.fillWidth: true
-        text: picker.option.help !== "" ? I18n.tr(picker.option.help) : ""
+        text: picker.help !== "" ? I18n.tr(picker.help) : ""
         font.pixelSize: Theme.bodySmall
         color: Theme.outline
         wrapMode: Text.Wrap
@@ -65,27 +52,24 @@ ColumnLayout {
         id: columnField
         AppComboBox {
             id: combo
-            objectName: "field-" + picker.option.id
-            // [{key, text}]: "(none)" first for an optional option, then each
-            // column under its header text (its key when the header is empty).
-            readonly property var choices: {
-                const keys = picker.controller.columnKeys(picker.option.slot)
-                const headers = picker.controller.columnHeaders(picker.option.slot)
-                const list = picker.option.optional ? [{key: "", text: "(none)"}] : []
-                for (let i = 0; i < keys.length; ++i)
-                    list.push({key: keys[i], text: headers[i] !== "" ? headers[i] : keys[i]})
-                return list
+            objectName: "field-" + picker.optionId
+            function shownIndex() {
+                const found = indexOfValue(picker.value)
+                return found >= 0 ? found : (count > 0 ? 0 : -1)
             }
-            function indexOf(value) {
-                const found = choices.findIndex(choice => choice.key === value)
-                return found >= 0 ? found : (choices.length > 0 ? 0 : -1)
-            }
-            model: choices.map(choice => choice.text)
-            currentIndex: indexOf(picker.value)
-            Accessible.name: I18n.tr(picker.option.label)
+            model: picker.columnChoices
+            textRole: "text"
+            valueRole: "key"
+            currentIndex: shownIndex()
+            Accessible.name: I18n.tr(picker.label)
             onActivated: (index) => {
-                picker.controller.setOptionValue(picker.option.id, choices[index].key)
-                currentIndex = Qt.binding(() => indexOf(picker.value))
+                picker.controller.setOption(picker.optionId, valueAt(index))
+                currentIndex = Qt.binding(() => shownIndex())
+            }
+            // A replaced file brings other columns: the choice is looked up again.
+            Connections {
+                target: picker.columnChoices
+                function onModelReset() { combo.currentIndex = Qt.binding(() => combo.shownIndex()) }
             }
         }
     }
@@ -93,18 +77,17 @@ ColumnLayout {
     Component {
         id: choiceField
         AppComboBox {
-            objectName: "field-" + picker.option.id
-            readonly property var choices: picker.option.choices
-            function indexOf(value) {
-                const found = choices.indexOf(value)
-                return found >= 0 ? found : (choices.length > 0 ? 0 : -1)
+            objectName: "field-" + picker.optionId
+            function shownIndex() {
+                const found = picker.choices.indexOf(picker.value)
+                return found >= 0 ? found : (picker.choices.length > 0 ? 0 : -1)
             }
-            model: choices
-            currentIndex: indexOf(picker.value)
-            Accessible.name: I18n.tr(picker.option.label)
+            model: picker.choices
+            currentIndex: shownIndex()
+            Accessible.name: I18n.tr(picker.label)
             onActivated: (index) => {
-                picker.controller.setOptionValue(picker.option.id, index >= 0 ? choices[index] : "")
-                currentIndex = Qt.binding(() => indexOf(picker.value))
+                picker.controller.setOption(picker.optionId, index >= 0 ? picker.choices[index] : "")
+                currentIndex = Qt.binding(() => shownIndex())
             }
         }
     }
@@ -112,11 +95,11 @@ ColumnLayout {
     Component {
         id: textField
         AppTextField {
-            objectName: "field-" + picker.option.id
-            Accessible.name: I18n.tr(picker.option.label)
+            objectName: "field-" + picker.optionId
+            Accessible.name: I18n.tr(picker.label)
             // Set once: a binding would strip the spaces the user is typing.
             Component.onCompleted: text = picker.value
-            onTextEdited: picker.controller.setOptionValue(picker.option.id, text.trim())
+            onTextEdited: picker.controller.setOption(picker.optionId, text.trim())
         }
     }
 }

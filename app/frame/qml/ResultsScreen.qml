@@ -7,7 +7,6 @@ import Tallyrise.App
 Page {
     id: screen
     required property AppController controller
-    readonly property var tool: ToolInfo.describe(controller)
 
     signal backRequested()
 
@@ -30,7 +29,7 @@ Page {
             Label {
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
-                text: screen.tool.resultsTitle
+                text: screen.controller.resultsTitle
                 font.pixelSize: Theme.titleLarge
                 font.weight: 600
                 elide: Text.ElideRight

@@ -16,7 +16,7 @@ Item {
 
     function run() {
         runPending = true
-        controller.startRun()
+        controller.run()
     }
     function runIfReady() {
         if (controller.ready && !controller.busy)

@@ -10,7 +10,6 @@ Rectangle {
     id: bar
     required property AppController controller
     required property bool wide
-    readonly property var tool: ToolInfo.describe(controller)
 
     objectName: "topBar"
     implicitHeight: 64
@@ -32,7 +31,7 @@ Rectangle {
             Label {
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
-                text: bar.tool.title
+                text: bar.controller.toolTitle
                 font.pixelSize: 18
                 font.weight: 700
                 elide: Text.ElideRight

@@ -6,9 +6,13 @@ import Tallyrise.App
 // items because a long report makes hundreds of them.
 Rectangle {
     id: card
-    required property var finding
+    required property string severity
+    required property string title
+    required property string detail
+    // The amount text, or undefined without one.
+    required property var amount
     required property string severityLabel
-    readonly property color markerColor: Theme.severityColor(finding.severity)
+    readonly property color markerColor: Theme.severityColor(severity)
 
     objectName: "findingCard"
     implicitHeight: texts.implicitHeight + 24
@@ -17,8 +21,8 @@ Rectangle {
     border.width: 1
     border.color: Theme.withAlpha(Theme.outlineVariant, 0.6)
     Accessible.role: Accessible.ListItem
-    Accessible.name: severityLabel + ": " + I18n.tr(finding.title) + ". " + I18n.tr(finding.detail)
-                     + (finding.amount ? " " + finding.amount : "")
+    Accessible.name: severityLabel + ": " + I18n.tr(title) + ". " + I18n.tr(detail)
+                     + (amount ? " " + amount : "")
 
     Rectangle {
         id: marker
@@ -46,7 +50,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: I18n.tr(card.finding.title)
+            text: I18n.tr(card.title)
             wrapMode: Text.Wrap
             font.pixelSize: Theme.bodyMedium
             font.weight: 600
@@ -55,7 +59,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: I18n.tr(card.finding.detail)
+            text: I18n.tr(card.detail)
             wrapMode: Text.Wrap
             font.pixelSize: Theme.bodySmall
             color: Theme.textOnSurfaceVariant
@@ -65,10 +69,10 @@ Rectangle {
 
     Text {
         id: amount
-        visible: !!card.finding.amount
+        visible: !!card.amount
         x: LayoutMirroring.enabled ? 12 : card.width - 12 - width
         anchors.verticalCenter: parent.verticalCenter
-        text: card.finding.amount ?? ""
+        text: card.amount ?? ""
         font.pixelSize: Theme.bodyMedium
         font.weight: 700
         color: Theme.textOnSurface

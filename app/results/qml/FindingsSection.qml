@@ -4,22 +4,18 @@ import QtQuick.Layouts
 import Tallyrise.App
 
 // The findings: heading, one filter chip per severity present in the whole
-// report, the first `limit` filtered findings not in a group, the groups and,
-// past the limit, a notice.
+// report, the first filtered findings not in a group up to the controller's
+// limit, the groups and, past the limit, a notice.
 ColumnLayout {
     id: section
     required property AppController controller
-    required property var counts
-    required property var findings
-    required property int total
-    required property int limit
 
     function capitalised(name) {
         return name.charAt(0).toUpperCase() + name.slice(1)
     }
 
     objectName: "findingsSection"
-    visible: counts.length > 0
+    visible: controller.severityCounts.count > 0
     spacing: 8
 
     Label {
@@ -36,14 +32,15 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
         Repeater {
-            model: section.counts
+            model: section.controller.severityCounts
             delegate: SeverityChip {
-                required property var modelData
-                objectName: "chip-" + modelData.severity
-                text: section.capitalised(modelData.severity) + " " + modelData.count
-                markerColor: Theme.severityColor(modelData.severity)
-                selected: section.controller.severityFilter === modelData.severity
-                onClicked: section.controller.toggleSeverity(modelData.severity)
+                required property string severity
+                required property int findingCount
+                objectName: "chip-" + severity
+                text: section.capitalised(severity) + " " + findingCount
+                markerColor: Theme.severityColor(severity)
+                selected: section.controller.severityFilter === severity
+                onClicked: section.controller.toggleSeverity(severity)
             }
         }
     }
@@ -51,12 +48,10 @@ ColumnLayout {
     ChunkedColumn {
         Layout.fillWidth: true
         spacing: 8
-        items: section.findings
+        model: section.controller.findings
         delegate: FindingCard {
-            required property int slot
             width: parent ? parent.width : 0
-            finding: section.findings[slot]
-            severityLabel: section.capitalised(finding.severity)
+            severityLabel: section.capitalised(severity)
         }
     }
 
@@ -72,10 +67,11 @@ ColumnLayout {
     Label {
         horizontalAlignment: Text.AlignLeft
         objectName: "findingsNotice"
-        visible: section.total > section.limit
+        visible: section.controller.findingTotal > section.controller.findingLimit
         Layout.fillWidth: true
         wrapMode: Text.Wrap
-        text: "Showing " + section.limit + " of " + section.total + ". The printable report lists them all."
+        text: "Showing " + section.controller.findingLimit + " of " + section.controller.findingTotal
+              + ". The printable report lists them all."
         font.pixelSize: Theme.bodySmall
         color: Theme.textOnSurfaceVariant
     }

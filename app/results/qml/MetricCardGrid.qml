@@ -9,8 +9,9 @@ import Tallyrise.App
 // colour alone.
 Flow {
     id: grid
-    required property var cards
-    readonly property int perRow: width <= 700 ? 2 : (cards.length % 4 === 0 ? 4 : 3)
+    // The controller's cards: roles label, value and tone.
+    required property RecordListModel cards
+    readonly property int perRow: width <= 700 ? 2 : (cards.count % 4 === 0 ? 4 : 3)
     readonly property real cardWidth: Math.floor((width - (perRow - 1) * spacing) / perRow)
 
     objectName: "metricCards"
@@ -20,12 +21,14 @@ Flow {
         model: grid.cards
         delegate: AppCard {
             id: card
-            required property var modelData
+            required property string label
+            required property string value
+            required property string tone
             objectName: "metricCard"
             width: grid.cardWidth
             padding: 14
             Accessible.role: Accessible.StaticText
-            Accessible.name: I18n.tr(modelData.label) + ": " + modelData.value
+            Accessible.name: I18n.tr(label) + ": " + value
 
             ColumnLayout {
                 width: parent.width
@@ -33,7 +36,7 @@ Flow {
                 Label {
                     horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
-                    text: I18n.tr(card.modelData.label)
+                    text: I18n.tr(card.label)
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -48,20 +51,20 @@ Flow {
                         objectName: "metricValue"
                         Layout.fillWidth: true
                         Layout.preferredHeight: 30
-                        text: card.modelData.value
+                        text: card.value
                         font.pixelSize: 22
                         font.weight: 700
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 10
                         verticalAlignment: Text.AlignVCenter
-                        color: Theme.toneColor(card.modelData.tone)
+                        color: Theme.toneColor(card.tone)
                     }
                     AppIcon {
-                        visible: card.modelData.tone !== "neutral"
-                        glyph: card.modelData.tone === "good" ? "check"
-                              : card.modelData.tone === "warn" ? "warning_amber" : "error_outline"
+                        visible: card.tone !== "neutral"
+                        glyph: card.tone === "good" ? "check"
+                              : card.tone === "warn" ? "warning_amber" : "error_outline"
                         size: 18
-                        color: Theme.toneColor(card.modelData.tone)
+                        color: Theme.toneColor(card.tone)
                     }
                 }
             }

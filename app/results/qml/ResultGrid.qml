@@ -16,7 +16,8 @@ import Tallyrise.App
 Flickable {
     id: grid
     required property var columns
-    required property var rows
+    // The controller's rows: role cells.
+    required property RecordListModel rows
     property ShownTable shownTable: null
 
     readonly property int cellPadding: 12
@@ -26,17 +27,22 @@ Flickable {
     readonly property var headers: columns.map(column => I18n.tr(column))
     readonly property var numbers: shownTable ? shownTable.numberColumns : []
     readonly property bool heatMap: shownTable ? shownTable.heatMap : false
-    readonly property var widths: {
-        const result = []
-        for (let c = 0; c < columns.length; ++c) {
-            let widest = headerMetrics.advanceWidth(headers[c]) + sortMarkWidth
-            for (const row of rows)
-                widest = Math.max(widest, cellMetrics.advanceWidth(row[c]))
-            result.push(Math.min(maxCellWidth, Math.ceil(widest) + 2 * cellPadding + 1))
-        }
-        return result
-    }
+    property var widths: []
     readonly property real tableWidth: widths.reduce((sum, width) => sum + width, 0)
+
+    function measure() {
+        widths = ColumnWidths.measure(rows, headers, headerMetrics.font, cellMetrics.font, cellPadding, maxCellWidth,
+                                      sortMarkWidth)
+    }
+    onHeadersChanged: measure()
+    Component.onCompleted: measure()
+    Connections {
+        target: grid.rows
+        function onModelReset() {
+            grid.clearSelection()
+            grid.measure()
+        }
+    }
 
     // The selected rows, as positions in `rows` (anchor and moving end), or -1.
     property int selectionAnchor: -1
@@ -45,7 +51,7 @@ Flickable {
     readonly property int selectionLast: Math.max(selectionAnchor, selectionEnd)
 
     function select(position, extend) {
-        const clamped = Math.max(0, Math.min(rows.length - 1, position))
+        const clamped = Math.max(0, Math.min(rows.count - 1, position))
         if (!extend || selectionAnchor < 0)
             selectionAnchor = clamped
         selectionEnd = clamped
@@ -59,8 +65,6 @@ Flickable {
         selectionAnchor = -1
         selectionEnd = -1
     }
-
-    onRowsChanged: clearSelection()
 
     objectName: "resultGrid"
     implicitHeight: table.implicitHeight + (tableWidth > width ? 12 : 0)
@@ -81,9 +85,9 @@ Flickable {
             grid.copy()
         else if (event.key === Qt.Key_Escape && grid.selectionAnchor >= 0)
             grid.clearSelection()
-        else if (event.key === Qt.Key_Down && grid.rows.length > 0)
+        else if (event.key === Qt.Key_Down && grid.rows.count > 0)
             grid.select(grid.selectionEnd + 1, event.modifiers & Qt.ShiftModifier)
-        else if (event.key === Qt.Key_Up && grid.rows.length > 0)
+        else if (event.key === Qt.Key_Up && grid.rows.count > 0)
             grid.select(grid.selectionEnd < 0 ? 0 : grid.selectionEnd - 1, event.modifiers & Qt.ShiftModifier)
         else
             return
@@ -169,31 +173,31 @@ Flickable {
         }
         ChunkedColumn {
             width: grid.tableWidth
-            items: grid.rows
+            model: grid.rows
             delegate: Rectangle {
                 id: rowItem
-                required property int slot
-                readonly property var modelData: grid.rows[slot]
-                readonly property bool selected: grid.selectionAnchor >= 0 && slot >= grid.selectionFirst
-                                                 && slot <= grid.selectionLast
+                required property int index
+                required property var cells
+                readonly property bool selected: grid.selectionAnchor >= 0 && index >= grid.selectionFirst
+                                                 && index <= grid.selectionLast
                 objectName: "tableRow"
                 width: grid.tableWidth
-                height: cells.implicitHeight
+                height: cellRow.implicitHeight
                 color: selected ? Theme.secondaryContainer
-                                : slot % 2 === 1 ? Theme.withAlpha(Theme.textOnSurface, 0.03) : "transparent"
+                                : index % 2 === 1 ? Theme.withAlpha(Theme.textOnSurface, 0.03) : "transparent"
                 Accessible.role: Accessible.Row
                 Accessible.selected: selected
                 MouseArea {
                     anchors.fill: parent
                     onClicked: (mouse) => {
-                        grid.select(rowItem.slot, mouse.modifiers & Qt.ShiftModifier)
+                        grid.select(rowItem.index, mouse.modifiers & Qt.ShiftModifier)
                         grid.forceActiveFocus()
                     }
                 }
                 Row {
-                    id: cells
+                    id: cellRow
                     Repeater {
-                        model: rowItem.modelData
+                        model: rowItem.cells
                         delegate: Label {
                             required property var modelData
                             required property int index

@@ -4,58 +4,19 @@ import QtQuick.Layouts
 import Tallyrise.App
 
 // The current report: headline cards, the charts, the result tables with a
-// row search, the output actions, the note and the findings with their
+// row search, the note, the output actions and the findings with their
 // severity filter (so the overview fits the first screen); the empty state
-// without a report. Reads the controller again after
-// each notification and keeps nothing else. A section's items are made anew
-// only when its own data changed, so typing a search redraws only the rows.
+// without a report. Shows the controller's
+// properties and lists; a list's items are made anew only when its own
+// records changed, so typing a search redraws only the rows.
 Item {
     id: view
     required property AppController controller
 
-    readonly property int findingLimit: 300
-    readonly property int rowLimit: 200
-
-    property bool hasReport: false
-    property var cards: []
-    property string note: ""
-    property var severityCounts: []
-    property var findings: []
-    property int findingTotal: 0
-    property var tables: []
-    property int shownTable: -1
-    property var rows: []
-    property int rowTotal: 0
-
-    function assign(name, value) {
-        if (JSON.stringify(view[name]) !== JSON.stringify(value))
-            view[name] = value
-    }
-
-    function refresh() {
-        const c = controller
-        hasReport = c.hasReport
-        assign("cards", c.reportCards())
-        note = c.reportNote()
-        assign("severityCounts", ReportFacts.severityCounts(c))
-        assign("findings", c.visibleFindingsForView(findingLimit))
-        findingTotal = c.visibleFindingCount()
-        assign("tables", c.reportTables())
-        shownTable = c.shownTableIndex()
-        assign("rows", c.filteredRowsForView(rowLimit))
-        rowTotal = c.filteredRowCount()
-    }
-
     objectName: "resultsView"
-    Component.onCompleted: refresh()
-
-    Connections {
-        target: view.controller
-        function onChanged() { view.refresh() }
-    }
 
     EmptyResults {
-        visible: !view.hasReport
+        visible: !view.controller.hasReport
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
     }
@@ -63,7 +24,7 @@ Item {
     Flickable {
         id: scroller
         objectName: "resultsScroller"
-        visible: view.hasReport
+        visible: view.controller.hasReport
         anchors.fill: parent
         clip: true
         contentWidth: width
@@ -80,7 +41,7 @@ Item {
 
             MetricCardGrid {
                 Layout.fillWidth: true
-                cards: view.cards
+                cards: view.controller.cards
             }
 
             ChartsSection {
@@ -91,19 +52,14 @@ Item {
             TableSection {
                 Layout.fillWidth: true
                 controller: view.controller
-                tables: view.tables
-                shownIndex: view.shownTable
-                rows: view.rows
-                total: view.rowTotal
-                limit: view.rowLimit
             }
 
             Label {
                 horizontalAlignment: Text.AlignLeft
                 objectName: "reportNote"
-                visible: view.note !== ""
+                visible: view.controller.note !== ""
                 Layout.fillWidth: true
-                text: I18n.tr(view.note)
+                text: I18n.tr(view.controller.note)
                 wrapMode: Text.Wrap
                 font.pixelSize: Theme.bodyMedium
                 color: Theme.textOnSurfaceVariant
@@ -127,7 +83,7 @@ Item {
                 OutlinedButton {
                     id: exportButton
                     objectName: "exportButton"
-                    visible: view.tables.length > 0
+                    visible: view.controller.tables.count > 0
                     iconName: "download"
                     text: "Export CSV"
                     onClicked: Outputs.exportSelectedTable(view.controller, view)
@@ -137,10 +93,6 @@ Item {
             FindingsSection {
                 Layout.fillWidth: true
                 controller: view.controller
-                counts: view.severityCounts
-                findings: view.findings
-                total: view.findingTotal
-                limit: view.findingLimit
             }
         }
     }

@@ -4,17 +4,13 @@ import QtQuick.Layouts
 import Tallyrise.App
 
 // The result tables: the table choice, the row search (a fresh field per
-// table) and the shown table's first `limit` matching rows, with a notice
-// past that.
+// table) and the shown table's matching rows up to the controller's limit,
+// with a notice past that.
 ColumnLayout {
     id: section
     required property AppController controller
-    required property var tables
-    required property int shownIndex
-    required property var rows
-    required property int total
-    required property int limit
-    readonly property var shownTable: shownIndex >= 0 && shownIndex < tables.length ? tables[shownIndex] : null
+    readonly property int tableCount: controller.tables.count
+    readonly property int shownIndex: controller.shownTableIndex
     readonly property string searchKey: "search-" + controller.selectedTableIndex
 
     // Choosing another table gives a fresh, empty search field.
@@ -24,15 +20,15 @@ ColumnLayout {
     }
 
     objectName: "tableSection"
-    visible: tables.length > 0
+    visible: tableCount > 0
     spacing: 8
 
     Label {
         horizontalAlignment: Text.AlignLeft
         objectName: "tableTitle"
-        visible: section.tables.length === 1
+        visible: section.tableCount === 1
         Layout.fillWidth: true
-        text: section.shownTable ? I18n.tr(section.shownTable.title) : ""
+        text: I18n.tr(section.controller.shownTableTitle)
         font.pixelSize: Theme.titleMedium
         font.weight: 700
         color: Theme.textOnSurface
@@ -42,14 +38,17 @@ ColumnLayout {
     AppComboBox {
         id: choice
         objectName: "tableChoice"
-        visible: section.tables.length > 1
+        visible: section.tableCount > 1
         Layout.fillWidth: true
         Layout.maximumWidth: 420
-        model: section.tables.map(table => I18n.tr(table.title) + " (" + table.rowCount + ")")
+        model: section.controller.tables
+        textRole: "choiceText"
+        // The title in the interface language.
+        entryText: index => I18n.tr(model.at(index, "title")) + " (" + model.at(index, "rowCount") + ")"
         currentIndex: section.shownIndex
         Accessible.name: I18n.tr("Table")
         onActivated: (index) => {
-            section.controller.chooseTable(index)
+            section.controller.selectTable(index)
             currentIndex = Qt.binding(() => section.shownIndex)
         }
     }
@@ -79,8 +78,8 @@ ColumnLayout {
 
     ResultGrid {
         Layout.fillWidth: true
-        columns: section.shownTable ? section.shownTable.columns : []
-        rows: section.rows
+        columns: section.controller.shownTableColumns
+        rows: section.controller.rows
         shownTable: section.controller.shownTable
     }
 
@@ -93,10 +92,11 @@ ColumnLayout {
     Label {
         horizontalAlignment: Text.AlignLeft
         objectName: "rowsNotice"
-        visible: section.total > section.limit
+        visible: section.controller.rowTotal > section.controller.rowLimit
         Layout.fillWidth: true
         wrapMode: Text.Wrap
-        text: "Showing " + section.limit + " of " + section.total + " rows. Export the CSV for all of them."
+        text: "Showing " + section.controller.rowLimit + " of " + section.controller.rowTotal
+              + " rows. Export the CSV for all of them."
         font.pixelSize: Theme.bodySmall
         color: Theme.textOnSurfaceVariant
     }

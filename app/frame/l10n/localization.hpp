@@ -19,8 +19,8 @@
 #include <optional>
 #include <utility>
 
-#include "frame/languages.hpp"
-#include "frame/secure_store.hpp"
+#include "frame/l10n/languages.hpp"
+#include "frame/l10n/secure_store.hpp"
 
 namespace tallyrise {
 
@@ -108,14 +108,13 @@ private:
     QString currentLanguage_ = QStringLiteral("en");
     Catalog activeCatalog_;
     bool languageReady_ = false;
-    // Until installed, tr fills placeholders only.
+    // Until installed, translate fills placeholders only.
     bool catalogTranslator_ = false;
     // The toolkit's own translations for the texts of its standard controls.
     std::unique_ptr<QTranslator> toolkitTranslations_;
 };
 
 // Translates with the application's localization; see Localization::translate.
-// Inside a QObject subclass, call it as tallyrise::tr: QObject::tr hides it.
-QString tr(const QString& source, const PlaceholderValues& values = {});
+QString localize(const QString& source, const PlaceholderValues& values = {});
 
 }  // namespace tallyrise

@@ -1,4 +1,4 @@
-#include "frame/update_fetch.hpp"
+#include "frame/update/update_fetch.hpp"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -6,7 +6,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 
-#include "frame/update_version.hpp"
+#include "frame/update/update_version.hpp"
 
 namespace tallyrise {
 namespace {

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "frame/secure_store.hpp"
+#include "frame/l10n/secure_store.hpp"
 
 namespace tallyrise {
 

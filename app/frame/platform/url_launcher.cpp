@@ -1,4 +1,4 @@
-#include "frame/url_launcher.hpp"
+#include "frame/platform/url_launcher.hpp"
 
 #include <QDesktopServices>
 

@@ -1,4 +1,4 @@
-#include "frame/languages.hpp"
+#include "frame/l10n/languages.hpp"
 
 #include <QLocale>
 

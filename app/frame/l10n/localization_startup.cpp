@@ -1,4 +1,4 @@
-#include "frame/localization_startup.hpp"
+#include "frame/l10n/localization_startup.hpp"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -7,9 +7,9 @@
 #include <exception>
 #include <memory>
 
-#include "frame/localization.hpp"
-#include "frame/secure_store.hpp"
-#include "frame/secure_store_fallback.hpp"
+#include "frame/l10n/localization.hpp"
+#include "frame/l10n/secure_store.hpp"
+#include "frame/l10n/secure_store_fallback.hpp"
 
 namespace tallyrise {
 namespace {

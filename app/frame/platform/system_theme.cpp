@@ -1,4 +1,4 @@
-#include "frame/system_theme.hpp"
+#include "frame/platform/system_theme.hpp"
 
 #include <QCoreApplication>
 #ifdef Q_OS_LINUX

@@ -1,4 +1,4 @@
-#include "frame/localization.hpp"
+#include "frame/l10n/localization.hpp"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -171,7 +171,7 @@ void Localization::setLanguage(const QString& code, std::function<void()> done) 
     });
 }
 
-QString tr(const QString& source, const PlaceholderValues& values) {
+QString localize(const QString& source, const PlaceholderValues& values) {
     return Localization::instance().translate(source, values);
 }
 

@@ -1,4 +1,4 @@
-#include "frame/secure_store.hpp"
+#include "frame/l10n/secure_store.hpp"
 
 #include <QDebug>
 #include <QPointer>

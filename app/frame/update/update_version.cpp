@@ -1,4 +1,4 @@
-#include "frame/update_version.hpp"
+#include "frame/update/update_version.hpp"
 
 #include <array>
 #include <charconv>

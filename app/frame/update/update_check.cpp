@@ -1,11 +1,11 @@
-#include "frame/update_check.hpp"
+#include "frame/update/update_check.hpp"
 
 #include <QCoreApplication>
 #include <QJSEngine>
 
-#include "frame/update_fetch.hpp"
-#include "frame/update_version.hpp"
-#include "frame/url_launcher.hpp"
+#include "frame/update/update_fetch.hpp"
+#include "frame/update/update_version.hpp"
+#include "frame/platform/url_launcher.hpp"
 
 namespace tallyrise {
 namespace {

@@ -1,4 +1,4 @@
-#include "frame/app_fonts.hpp"
+#include "frame/platform/app_fonts.hpp"
 
 #include <QDebug>
 #include <QDir>
@@ -6,8 +6,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
-#include "frame/languages.hpp"
-#include "frame/localization.hpp"
+#include "frame/l10n/languages.hpp"
+#include "frame/l10n/localization.hpp"
 
 namespace tallyrise {
 namespace {

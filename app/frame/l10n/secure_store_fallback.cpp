@@ -1,4 +1,4 @@
-#include "frame/secure_store_fallback.hpp"
+#include "frame/l10n/secure_store_fallback.hpp"
 
 #include <QDebug>
 #include <QSettings>

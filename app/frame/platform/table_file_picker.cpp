@@ -1,4 +1,4 @@
-#include "frame/table_file_picker.hpp"
+#include "frame/platform/table_file_picker.hpp"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "frame/translator.hpp"
+#include "frame/l10n/translator.hpp"
 
 #include <QJSValueIterator>
 #include <QQmlEngine>
 
-#include "frame/localization.hpp"
+#include "frame/l10n/localization.hpp"
 
 namespace tallyrise {
 

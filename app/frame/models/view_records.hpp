@@ -1,0 +1,55 @@
+#pragma once
+// The records of the lists the screens show, built from the core's types:
+// one role list and one builder per list. A new view of the report (the data
+// check, the charts, grouped findings) adds its roles and builder here and
+// one more RecordListModel on the controller.
+
+#include <QByteArrayList>
+
+#include <span>
+#include <vector>
+
+#include "analysis/report.hpp"
+#include "frame/models/record_list_model.hpp"
+#include "frame/tool_definition.hpp"
+
+namespace tallyrise::records {
+
+using Records = QList<RecordListModel::Record>;
+
+// Each file slot of the tool with the summary of its loaded table, if any.
+inline const QByteArrayList kSlotRoles{"slotId", "slotLabel", "hint", "loaded", "fileName", "sheetName", "rowCount"};
+Records slots(const ToolDefinition& tool, const TableMap& tables);
+
+// The options whose slot has a table. columnChoices is the option's list of
+// columns (a RecordListModel with kColumnChoiceRoles) for a column option.
+inline const QByteArrayList kOptionRoles{"optionId", "optionLabel", "help", "kind", "slot", "choices", "columnChoices"};
+Records options(const ToolDefinition& tool, const TableMap& tables,
+                const std::vector<RecordListModel*>& columnChoiceModels);
+
+// The columns an option can name: "(none)" first when the option is optional,
+// then each column under its header text, its key when the header is empty.
+inline const QByteArrayList kColumnChoiceRoles{"key", "text"};
+Records columnChoices(const ToolOption& option, const TableMap& tables);
+
+inline const QByteArrayList kCardRoles{"label", "value", "tone"};
+Records cards(const AnalysisReport* report);
+
+// Each severity, in display order, that has at least one finding in the whole report.
+inline const QByteArrayList kSeverityCountRoles{"severity", "findingCount"};
+Records severityCounts(const AnalysisReport* report);
+
+// The first `limit` of the given findings.
+inline const QByteArrayList kFindingRoles{"severity", "title", "detail", "amount"};
+Records findings(std::span<const Finding* const> shown, int limit);
+
+// choiceText is the title with the row count, as the table choice lists it.
+inline const QByteArrayList kTableRoles{"title", "columns", "rowCount", "choiceText"};
+Records tables(const AnalysisReport* report);
+
+// The cells of the given rows of a table, at most `limit` rows; numbers as
+// read (numberForDisplay: a true minus).
+inline const QByteArrayList kRowRoles{"cells"};
+Records rows(const ResultTable& table, const std::vector<int>& shown, int limit);
+
+}  // namespace tallyrise::records
