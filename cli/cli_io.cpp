@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
-#include <vector>
 
+#include "intake/huge_pages.hpp"
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise::cli {
@@ -21,15 +21,21 @@ std::string readFileUpTo(const std::string& path, std::size_t maxBytes) {
     if (std::filesystem::is_directory(path, ignored)) throw FileReadError("Could not read " + path + ": it is a folder.");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FileReadError("Could not open " + path + ": " + std::strerror(errno));
-    std::string bytes;
+    // A file's bytes come in one read straight into the buffer, one byte
+    // more than its size so that the read meets the end; a pipe's, whose
+    // size is unknown, into a buffer doubled as it fills.
     const std::uintmax_t size = std::filesystem::file_size(path, ignored);
-    if (!ignored) bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes + 1)));
-    std::vector<char> buffer(1 << 16);
-    while (bytes.size() <= maxBytes && in) {
-        in.read(buffer.data(), static_cast<std::streamsize>(std::min(buffer.size(), maxBytes + 1 - bytes.size())));
-        bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    std::size_t room = ignored ? std::size_t{1} << 16 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes) + 1);
+    std::string bytes;
+    reserveLarge(bytes, room);
+    std::size_t filled = 0;
+    while (filled <= maxBytes && in) {
+        if (filled == bytes.size()) bytes.resize(std::min(std::max(room, filled * 2), maxBytes + 1));
+        in.read(bytes.data() + filled, static_cast<std::streamsize>(bytes.size() - filled));
+        filled += static_cast<std::size_t>(in.gcount());
     }
     if (in.bad()) throw FileReadError("Could not read " + path + ".");
+    bytes.resize(filled);
     return bytes;
 }
 

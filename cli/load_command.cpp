@@ -15,8 +15,10 @@
 #include "cli_io.hpp"
 #include "commands.hpp"
 #include "frame/tool_definition.hpp"
+#include "intake/intake_failure.hpp"
 #include "intake/load_table.hpp"
 #include "intake/printable_text.hpp"
+#include "intake/utf8.hpp"
 
 namespace tallyrise::cli {
 namespace {
@@ -120,12 +122,9 @@ ShownCell shownCell(std::string_view cell, bool keepText = true) {
     std::size_t i = 0;
     bool cut = false;
     while (i < cell.size()) {
-        // Cells are well-formed UTF-8: the lead byte gives the length.
-        const unsigned char lead = static_cast<unsigned char>(cell[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (std::size_t k = 1; k < length && i + k < cell.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(cell[i + k]) & 0x3F);
+        const Utf8Char next = decodeUtf8At(cell, i);
+        const char32_t c = next.codePoint;
+        const std::size_t length = next.length;
         // A control character shows as one column, as its replacement does.
         const std::size_t columns = columnsOf(c);
         if (shown.width + columns > kMaxShownWidth - (i + length < cell.size())) {
@@ -200,8 +199,8 @@ int runLoadCommand(const Arguments& arguments) {
 
     try {
         const ToolDefinition& tool = tallyriseTool();
-        const std::string bytes = readFileUpTo(path, kUserFileMaxBytes);
-        const auto table = std::make_shared<const LoadedTable>(loadTableFile(bytes, baseName(path), kUserFileMaxBytes));
+        const auto table = std::make_shared<const LoadedTable>(
+            loadOwnedTableFile(readFileUpTo(path, kUserFileMaxBytes), baseName(path), kUserFileMaxBytes));
         OptionValues mapping;
         for (const auto& option : tool.options) mapping[option.id] = option.defaultValue;
         autoMapOptionValues(tool.options, TableMap{{tool.slots.front().id, table}}, mapping);
@@ -216,7 +215,7 @@ int runLoadCommand(const Arguments& arguments) {
         return failure(error.what());
     } catch (const std::bad_alloc&) {
         std::cout.flush();
-        return failure(kNotEnoughMemory);
+        return failure(intakeFailureMessage(IntakeFailure::notEnoughMemory));
     } catch (const std::exception& error) {
         std::cout.flush();
         return failure(std::string("tallyrise: ") + error.what());

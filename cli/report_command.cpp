@@ -119,9 +119,8 @@ LoadedTablePtr loadRequestedTable(const ReportRequest& request) {
         const FileSlot& slot = tallyriseTool().slots.at(0);
         return std::make_shared<const LoadedTable>(loadTableFile(slot.sampleCsv, slot.sampleFileName));
     }
-    const std::string bytes = readFileUpTo(*request.file, kUserFileMaxBytes);
     return std::make_shared<const LoadedTable>(
-        loadTableFile(bytes, baseName(*request.file), kUserFileMaxBytes));
+        loadOwnedTableFile(readFileUpTo(*request.file, kUserFileMaxBytes), baseName(*request.file), kUserFileMaxBytes));
 }
 
 // The app's mapping from the column keys, then the flags on top. A flag may

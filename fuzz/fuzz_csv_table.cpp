@@ -13,6 +13,7 @@
 #include "intake/csv_table.hpp"
 #include "intake/load_table.hpp"
 #include "intake/text_decoding.hpp"
+#include "intake/utf8.hpp"
 #include "intake/text_rules.hpp"
 #include "fuzz_check.hpp"
 
@@ -61,12 +62,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Outcome fused = outcomeOf([&] { return readCsvTable(decoded.text(), "fuzz.csv"); });
     const Outcome stepwise = outcomeOf(
         [&] { return buildLoadedTable(parseCsv(decoded.text()), "fuzz.csv", std::nullopt); });
-    FUZZ_CHECK(fused.index() == stepwise.index());
+    // Cells kept as views into the file's own text, as the tool reads files.
+    const Outcome viewing = outcomeOf([&] {
+        return decoded.ownsText() ? readCsvTable(std::string(decoded.text()), 0, "fuzz.csv")
+                                  : readCsvTable(std::string(bytes), decoded.text().data() - bytes.data(), "fuzz.csv");
+    });
+    FUZZ_CHECK(fused.index() == stepwise.index() && fused.index() == viewing.index());
     if (const auto* table = std::get_if<LoadedTable>(&fused)) {
         checkTable(*table);
         FUZZ_CHECK(sameTable(*table, std::get<LoadedTable>(stepwise)));
+        FUZZ_CHECK(sameTable(*table, std::get<LoadedTable>(viewing)));
     } else {
         FUZZ_CHECK(std::get<std::string>(fused) == std::get<std::string>(stepwise));
+        FUZZ_CHECK(std::get<std::string>(fused) == std::get<std::string>(viewing));
     }
     return 0;
 }

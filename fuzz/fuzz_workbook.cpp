@@ -6,8 +6,8 @@
 
 #include "fuzz_check.hpp"
 #include "intake/loaded_table.hpp"
-#include "intake/text_decoding.hpp"
 #include "intake/text_rules.hpp"
+#include "intake/utf8.hpp"
 #include "intake/xlsx_reader.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -196,27 +196,33 @@ std::optional<CalendarDate> makeDate(int year, int month, int day) {
     return CalendarDate{year, month, day};
 }
 
-DateOrder detectDateOrder(std::span<const std::string_view> cells) {
-    bool dayFirst = false, monthFirst = false;
-    for (std::string_view cell : cells) {
-        // ^(\d{1,2})[/.\-](\d{1,2})[/.\-](\d{2,4}), a prefix: a time may follow.
-        Matcher m(trimText(cell));
-        const int a = m.number(1, 2);
-        m.oneOf("/.-");
-        const int b = m.number(1, 2);
-        m.oneOf("/.-");
-        m.leadingDigits(2, 4);
-        if (!m) continue;
-        if (a > 12 && b <= 12)
-            dayFirst = true;
-        else if (b > 12 && a <= 12)
-            monthFirst = true;
-        // Conflicting votes settle the column; the rest cannot change it.
-        if (dayFirst && monthFirst) return DateOrder::automatic;
-    }
-    if (dayFirst) return DateOrder::dmy;
-    if (monthFirst) return DateOrder::mdy;
+void DateOrderVote::see(std::string_view cell) {
+    // ^(\d{1,2})[/.\-](\d{1,2})[/.\-](\d{2,4}), a prefix: a time may follow.
+    Matcher m(trimText(cell));
+    const int a = m.number(1, 2);
+    m.oneOf("/.-");
+    const int b = m.number(1, 2);
+    m.oneOf("/.-");
+    m.leadingDigits(2, 4);
+    if (!m) return;
+    if (a > 12 && b <= 12)
+        dayFirst_ = true;
+    else if (b > 12 && a <= 12)
+        monthFirst_ = true;
+}
+
+DateOrder DateOrderVote::result() const {
+    if (dayFirst_ && monthFirst_) return DateOrder::automatic;
+    if (dayFirst_) return DateOrder::dmy;
+    if (monthFirst_) return DateOrder::mdy;
     return DateOrder::automatic;
+}
+
+DateOrder detectDateOrder(std::span<const std::string_view> cells) {
+    DateOrderVote vote;
+    // Conflicting votes settle the column; the rest cannot change it.
+    for (std::size_t i = 0; i < cells.size() && !vote.settled(); ++i) vote.see(cells[i]);
+    return vote.result();
 }
 
 std::optional<CalendarDate> parseDate(std::string_view text, DateOrder order) {

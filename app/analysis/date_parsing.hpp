@@ -35,6 +35,19 @@ std::optional<CalendarDate> makeDate(int year, int month, int day);
 // automatic when there are none or both kinds.
 DateOrder detectDateOrder(std::span<const std::string_view> cells);
 
+// The same vote, one cell at a time, for cells that are not in one list.
+class DateOrderVote {
+public:
+    void see(std::string_view cell);
+    // Both kinds of vote came: no further cell can change the result.
+    bool settled() const { return dayFirst_ && monthFirst_; }
+    DateOrder result() const;
+
+private:
+    bool dayFirst_ = false;
+    bool monthFirst_ = false;
+};
+
 // Reads one date cell; `order` is the column's order from detectDateOrder.
 // Accepted, in this order: year first (2024-01-05, 2024/1/5, with anything
 // after it such as a time), n/n/year as the whole text (the value's own

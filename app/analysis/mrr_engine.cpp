@@ -130,6 +130,13 @@ Tone churnTone(double churn) {
 
 }  // namespace
 
+std::string incompleteMonthTitle(const DataCheck& check) {
+    std::string title(kIncompleteMonthTitle);
+    title.replace(title.find("{date}"), std::string_view("{date}").size(), check.lastDate);
+    title.replace(title.find("{month}"), std::string_view("{month}").size(), check.partialMonth.value_or(""));
+    return title;
+}
+
 AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& columns) {
     const PaymentLedger ledger = readPayments(table, chosenColumns(table, columns), readingFor(table, columns.through));
     const std::vector<MonthMovement> movement = computeMovement(ledger);
@@ -153,9 +160,9 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
     report.dataCheck = dataCheckOf(ledger);
 
     // An incomplete last month comes first: it explains the findings after it.
-    if (const auto& partial = report.dataCheck.partialMonth)
+    if (report.dataCheck.partialMonth)
         report.findings.push_back(
-            {Severity::medium, "Data ends on " + report.dataCheck.lastDate + ": " + *partial + " is not complete",
+            {Severity::medium, incompleteMonthTitle(report.dataCheck),
              "Its MRR, growth and the customers listed as stopped paying may change once the month is over.",
              std::nullopt});
     if (std::isfinite(churn) && churn > kHighChurn)

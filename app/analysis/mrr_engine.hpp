@@ -3,6 +3,7 @@
 // individual payments and produces the whole report.
 
 #include <string>
+#include <string_view>
 
 #include "analysis/report.hpp"
 #include "intake/loaded_table.hpp"
@@ -13,6 +14,13 @@ namespace tallyrise {
 // month the data covers to its last day. Otherwise the option holds a month
 // key (YYYY-MM), or nothing for every month up to the latest date.
 inline constexpr const char* kThroughLastCompleteMonth = "last complete month";
+
+// The title of the finding about an incomplete last month: {date} is the
+// data check's lastDate, {month} its partialMonth. Views translate this text
+// with the two values rather than the filled-in title.
+inline constexpr std::string_view kIncompleteMonthTitle = "Data ends on {date}: {month} is not complete";
+// kIncompleteMonthTitle filled in from the check.
+std::string incompleteMonthTitle(const DataCheck& check);
 
 // What the user chose for the payments table: the key of each column (""
 // for none; customer, date and amount are required) and where the report

@@ -9,24 +9,21 @@
 #include "analysis/report.hpp"
 #include "analysis/row_screening.hpp"
 #include "analysis/text_scan.hpp"
+#include "intake/huge_pages.hpp"
 
 namespace tallyrise {
 namespace {
 
-// A row that counts: a readable date and an amount above 0.
-struct CountedPayment {
-    std::string_view key;  // the customer cell
-    std::size_t keyHash;
-    MonthIndex month;
-    double amount;
-    bool yearly;
-};
-
-// One spread month of one counted payment, in file order.
+// A row that counts (a readable date and an amount above 0), in file order:
+// 12 consecutive months from `month` for a yearly payment, else that month,
+// each with `perMonth`. 16 bytes: customers are far fewer than 2^31.
 struct Contribution {
-    std::uint32_t customer;
+    std::uint32_t customer : 31;
+    std::uint32_t yearly : 1;
     MonthIndex month;
-    double amount;
+    double perMonth;
+
+    int months() const { return yearly ? 12 : 1; }
 };
 
 // Whether the text holds "year", "annual" or "12", any case.
@@ -63,11 +60,6 @@ public:
             if (slot.hash == std::uint32_t(hash) && keyOf(slot.numberPlusOne - 1) == key)
                 return {slot.numberPlusOne - 1, false};
         }
-    }
-
-    // Starts loading the slot where the lookup of a key of this hash begins.
-    void prefetch(std::size_t hash) const {
-        if (!slots_.empty()) __builtin_prefetch(&slots_[hash & mask_]);
     }
 
     std::size_t count() const { return ends_.size() - 1; }
@@ -128,10 +120,11 @@ MonthIndex monthOf(CalendarDate date) { return monthIndex(date.year, date.month)
 
 // The last month the data covers to its last day: the latest date's own
 // month when that date is its last day, else the month before.
-std::optional<MonthIndex> lastCompleteMonth(std::span<const std::string_view> dateCells, DateOrder order) {
+std::optional<MonthIndex> lastCompleteMonth(const LoadedTable& table, std::size_t dateColumn, DateOrder order) {
     std::optional<CalendarDate> latest;
-    for (const std::string_view cell : dateCells)
-        if (const auto date = parseDate(cell, order); date && (!latest || *date > *latest)) latest = date;
+    for (std::size_t r = 0; r < table.rowCount(); ++r)
+        if (const auto date = parseDate(table.cell(r, dateColumn), order); date && (!latest || *date > *latest))
+            latest = date;
     if (!latest) return std::nullopt;
     return isLastDayOfMonth(*latest) ? monthOf(*latest) : monthOf(*latest) - 1;
 }
@@ -141,25 +134,33 @@ struct PassFindings {
     std::optional<MonthIndex> endMonth;   // of the latest readable date not after the through month
     std::optional<CalendarDate> lastDate;  // latest readable date of the whole table
     DataCheckTally tally;
+    // Customers numbered in the order of their first counted payment, and
+    // the month of each one's earliest.
+    CustomerNumbers customers;
+    std::vector<MonthIndex> firstMonths;
 };
 
-// The rows that count, in file order. Each other row is left out with the
-// first reason that applies, in the order of LeftOutReason.
-std::vector<CountedPayment> readCountedPayments(const LoadedTable& table, const LedgerColumns& columns,
-                                                const PaymentReading& reading, PassFindings& found) {
+// The rows that count, in file order, in one pass that also numbers their
+// customers. Each other row is left out with the first reason that applies,
+// in the order of LeftOutReason.
+std::vector<Contribution> readCountedPayments(const LoadedTable& table, const LedgerColumns& columns,
+                                              const PaymentReading& reading, PassFindings& found) {
     const std::size_t rows = table.rowCount();
-    std::vector<std::string_view> dateCells(rows);
-    for (std::size_t r = 0; r < rows; ++r) dateCells[r] = cellOf(table, r, columns.date);
-    const DateOrder order = detectDateOrder(dateCells);
+    DateOrderVote vote;
+    if (columns.date)
+        for (std::size_t r = 0; r < rows && !vote.settled(); ++r) vote.see(table.cell(r, *columns.date));
+    const DateOrder order = vote.result();
     const std::optional<MonthIndex> through =
-        reading.throughLastCompleteMonth ? lastCompleteMonth(dateCells, order) : reading.through;
+        !reading.throughLastCompleteMonth ? reading.through
+        : columns.date                    ? lastCompleteMonth(table, *columns.date, order)
+                                          : std::nullopt;
     const std::optional<std::size_t> statusColumn = columns.status ? columns.status : reading.statusToCheck;
 
-    std::vector<CountedPayment> payments;
-    payments.reserve(rows);
+    std::vector<Contribution> payments;
+    reserveLarge(payments, rows);
     DataCheckTally& tally = found.tally;
     for (std::size_t r = 0; r < rows; ++r) {
-        const std::string_view dateText = dateCells[r];
+        const std::string_view dateText = cellOf(table, r, columns.date);
         if (dateText.empty()) {
             tally.leaveOut(LeftOutReason::noDate, table.fileRow(r), dateText);
             continue;
@@ -206,23 +207,31 @@ std::vector<CountedPayment> readCountedPayments(const LoadedTable& table, const 
         const std::string_view key = cellOf(table, r, columns.customer);
         tally.count(key, cellOf(table, r, reading.currency));
         const bool yearly = columns.interval && isYearly(table.cell(r, *columns.interval));
-        payments.push_back({key, std::hash<std::string_view>()(key), month, *amount, yearly});
+        const auto [customer, isNew] = found.customers.findOrAdd(key, std::hash<std::string_view>()(key));
+        if (isNew)
+            found.firstMonths.push_back(month);
+        else
+            found.firstMonths[customer] = std::min(found.firstMonths[customer], month);
+        payments.push_back({customer, yearly, month, *amount / (yearly ? 12 : 1)});
     }
     // The months end at the through month, also when the data ends earlier.
     if (through) found.endMonth = through;
     return payments;
 }
 
-// The contributions grouped by customer (a counting sort, so each customer's
-// stay in file order); customer c's are grouped[begin[c], begin[c + 1]).
-std::vector<MonthRevenue> groupByCustomer(const std::vector<Contribution>& contributions,
-                                          std::size_t customers, std::vector<std::size_t>& begin) {
+// The payments' months grouped by customer (a counting sort, so each
+// customer's stay in file order); customer c's are grouped[begin[c], begin[c + 1]).
+std::vector<MonthRevenue> groupByCustomer(const std::vector<Contribution>& payments, std::size_t customers,
+                                          std::vector<std::size_t>& begin) {
     begin.assign(customers + 1, 0);
-    for (const Contribution& c : contributions) ++begin[c.customer + 1];
+    for (const Contribution& p : payments) begin[p.customer + 1] += static_cast<std::size_t>(p.months());
     for (std::size_t c = 0; c < customers; ++c) begin[c + 1] += begin[c];
-    std::vector<MonthRevenue> grouped(contributions.size());
+    std::vector<MonthRevenue> grouped;
+    reserveLarge(grouped, begin.back());
+    grouped.resize(begin.back());
     std::vector<std::size_t> next(begin.begin(), begin.end() - 1);
-    for (const Contribution& c : contributions) grouped[next[c.customer]++] = {c.month, c.amount};
+    for (const Contribution& p : payments)
+        for (int l = 0; l < p.months(); ++l) grouped[next[p.customer]++] = {p.month + l, p.perMonth};
     return grouped;
 }
 
@@ -267,57 +276,41 @@ double PaymentLedger::mrrIn(std::size_t customer, MonthIndex month) const {
 PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& columns,
                            const PaymentReading& reading) {
     PassFindings found;
-    std::vector<CountedPayment> payments = readCountedPayments(table, columns, reading, found);
+    std::vector<Contribution> payments = readCountedPayments(table, columns, reading, found);
 
-    // Number the customers in the order of their first counted payment and
-    // spread each payment over its months. The slot of a payment a few rows
-    // ahead is fetched early, as the lookups land at random places.
     PaymentLedger ledger;
-    CustomerNumbers customerNumbers;
-    std::vector<Contribution> contributions;
-    contributions.reserve(payments.size() + payments.size() / 4);
-    constexpr std::size_t kLookAhead = 8;
-    for (std::size_t i = 0; i < payments.size(); ++i) {
-        if (i + kLookAhead < payments.size()) customerNumbers.prefetch(payments[i + kLookAhead].keyHash);
-        const CountedPayment& payment = payments[i];
-        const auto [customer, isNew] = customerNumbers.findOrAdd(payment.key, payment.keyHash);
-        if (isNew)
-            ledger.firstMonths_.push_back(payment.month);
-        else
-            ledger.firstMonths_[customer] = std::min(ledger.firstMonths_[customer], payment.month);
-
-        const int spread = payment.yearly ? 12 : 1;
-        const double perMonth = payment.amount / spread;
-        for (int l = 0; l < spread; ++l) contributions.push_back({customer, payment.month + l, perMonth});
-    }
-    payments = {};
-    const std::size_t customers = customerNumbers.count();
+    const std::size_t customers = found.customers.count();
     if (customers == 0) throw AnalysisError("No payments with a valid date and amount were found.");
-    ledger.customerText_ = customerNumbers.takeText();
-    ledger.customerKeyEnds_ = customerNumbers.takeEnds();
+    ledger.customerText_ = found.customers.takeText();
+    ledger.customerKeyEnds_ = found.customers.takeEnds();
+    ledger.firstMonths_ = std::move(found.firstMonths);
 
+    // Each payment spread over its months.
     std::vector<std::size_t> begin;
-    std::vector<MonthRevenue> grouped = groupByCustomer(contributions, customers, begin);
-    contributions = {};
+    std::vector<MonthRevenue> grouped = groupByCustomer(payments, customers, begin);
+    payments = {};
 
     // Per customer: months ascending (stable, so the payments of one month
     // stay in file order), then one entry per month holding their sum in
     // file order, exactly as adding each payment to a running entry would.
+    // The sums are written over the grouped entries, never ahead of the
+    // one being read.
     ledger.revenueBegin_.assign(1, 0);
-    ledger.revenue_.reserve(grouped.size());
+    std::size_t written = 0;
     for (std::size_t c = 0; c < customers; ++c) {
         const auto first = grouped.begin() + std::ptrdiff_t(begin[c]);
         const auto last = grouped.begin() + std::ptrdiff_t(begin[c + 1]);
         sortByMonth(first, last);
         for (auto it = first; it != last; ++it) {
-            if (ledger.revenue_.size() > ledger.revenueBegin_.back() &&
-                ledger.revenue_.back().month == it->month)
-                ledger.revenue_.back().mrr += it->mrr;
+            if (written > ledger.revenueBegin_.back() && grouped[written - 1].month == it->month)
+                grouped[written - 1].mrr += it->mrr;
             else
-                ledger.revenue_.push_back(*it);
+                grouped[written++] = *it;
         }
-        ledger.revenueBegin_.push_back(ledger.revenue_.size());
+        ledger.revenueBegin_.push_back(written);
     }
+    grouped.resize(written);
+    ledger.revenue_ = std::move(grouped);
 
     ledger.startMonth_ = *std::min_element(ledger.firstMonths_.begin(), ledger.firstMonths_.end());
     ledger.endMonth_ = *found.endMonth;

@@ -1,43 +1,9 @@
 #include "analysis/text_scan.hpp"
 
-#include <cstdint>
+#include "intake/utf8.hpp"
 
 namespace tallyrise::scan {
 namespace {
-
-// One decoded character: its code point and its length in bytes. A byte that
-// does not start a well-formed sequence decodes as itself, one byte long, and
-// so never counts as white space.
-struct Decoded {
-    char32_t codePoint;
-    std::size_t length;
-};
-
-Decoded decodeAt(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return std::uint8_t(text[at + i]); };
-    const std::uint8_t lead = byte(0);
-    if (lead < 0x80) return {lead, 1};
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        codePoint = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        codePoint = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        codePoint = lead & 0x07;
-    } else {
-        return {0xFFFD, 1};
-    }
-    if (at + length > text.size()) return {0xFFFD, 1};
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return {0xFFFD, 1};
-        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
-    }
-    return {codePoint, length};
-}
 
 // "\s" of regular expressions: ASCII spaces, line terminators, the Unicode
 // space separators and the byte-order mark. Unlike trimming, not U+0085.
@@ -69,8 +35,9 @@ int digitsValue(std::string_view digits) {
 
 std::size_t whiteSpaceAt(std::string_view text, std::size_t at) {
     if (at >= text.size()) return 0;
-    const Decoded d = decodeAt(text, at);
-    return isPatternSpace(d.codePoint) ? d.length : 0;
+    // A malformed part decodes as U+FFFD, never white space.
+    const Utf8Char c = decodeUtf8At(text, at);
+    return isPatternSpace(c.codePoint) ? c.length : 0;
 }
 
 bool hasLineTerminator(std::string_view text) {

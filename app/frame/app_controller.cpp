@@ -7,6 +7,7 @@
 
 #include "analysis/background_run.hpp"
 #include "analysis/column_mapping.hpp"
+#include "analysis/retention.hpp"
 #include "frame/models/view_records.hpp"
 #include "intake/load_table.hpp"
 #include "results/finding_groups.hpp"
@@ -24,6 +25,18 @@ std::optional<Severity> severityFromName(const QString& name) {
     for (Severity severity : kAllSeverities)
         if (toQ(severityName(severity)) == name) return severity;
     return std::nullopt;
+}
+
+// Each column's formula in the report's formula list, or an empty text.
+QStringList formulasOf(const ResultTable& table) {
+    const auto formulas = columnFormulas(table.title);
+    QStringList texts;
+    for (const auto& column : table.columns) {
+        const auto found = std::find_if(formulas.begin(), formulas.end(),
+                                        [&](const ColumnFormula& formula) { return formula.column == column; });
+        texts.append(found == formulas.end() ? QString() : toQ(found->formula));
+    }
+    return texts;
 }
 
 }  // namespace
@@ -46,7 +59,8 @@ AppController::AppController(const ToolDefinition& tool, TableLoader loader, QOb
       severityCounts_(records::kSeverityCountRoles, this),
       findings_(records::kFindingRoles, this),
       tables_(records::kTableRoles, this),
-      rows_(records::kRowRoles, this) {
+      rows_(records::kRowRoles, this),
+      dataCheck_(this) {
     for (std::size_t index = 0; index < tool_.options.size(); ++index)
         columnChoices_.push_back(new RecordListModel(records::kColumnChoiceRoles, this));
     resetOptions();
@@ -220,7 +234,7 @@ std::vector<int> AppController::filteredRowIndices() const {
 void AppController::publish() {
     Published now{isReady(),       errorText_,         optionValues_,     report_,
                   severityFilter_, selectedTableIndex_, shownTableIndex(), shownTableTitle(),
-                  shownTableColumns(), rowSearch_};
+                  shownTableColumns(), shownTableFormulas(), rowSearch_};
     Published before = std::exchange(published_, now);
 
     fileSlots_.replace(records::slots(tool_, loadedTables_));
@@ -239,7 +253,7 @@ void AppController::publish() {
     findingGroups_.setFindings(shownFindings);
     std::vector<const Finding*> singles;
     for (const std::size_t at : groupFindings(shownFindings).singles) singles.push_back(&shownFindings[at]);
-    findings_.replace(records::findings(singles, kFindingLimit));
+    findings_.replace(records::findings(singles, kFindingLimit, report ? &report->dataCheck : nullptr));
     const int findingTotal = static_cast<int>(singles.size());
 
     // Before the rows are read: another table starts in its own order.
@@ -251,6 +265,7 @@ void AppController::publish() {
                       : records::rows(report->tables[static_cast<std::size_t>(now.shownTableIndex)], shownRows,
                                       kRowLimit));
     const int rowTotal = static_cast<int>(shownRows.size());
+    dataCheck_.showReport(report_);
 
     const bool findingTotalMoved = std::exchange(findingTotal_, findingTotal) != findingTotal;
     const bool rowTotalMoved = std::exchange(rowTotal_, rowTotal) != rowTotal;
@@ -264,6 +279,7 @@ void AppController::publish() {
     if (before.shownTableIndex != now.shownTableIndex) Q_EMIT shownTableIndexChanged();
     if (before.shownTableTitle != now.shownTableTitle) Q_EMIT shownTableTitleChanged();
     if (before.shownTableColumns != now.shownTableColumns) Q_EMIT shownTableColumnsChanged();
+    if (before.shownTableFormulas != now.shownTableFormulas) Q_EMIT shownTableFormulasChanged();
     if (before.rowSearch != now.rowSearch) Q_EMIT rowSearchChanged();
     if (findingTotalMoved) Q_EMIT findingTotalChanged();
     if (rowTotalMoved) Q_EMIT rowTotalChanged();
@@ -304,6 +320,11 @@ QStringList AppController::shownTableColumns() const {
     if (shown < 0) return columns;
     for (const auto& column : report_->tables[static_cast<std::size_t>(shown)].columns) columns.append(toQ(column));
     return columns;
+}
+
+QStringList AppController::shownTableFormulas() const {
+    const int shown = shownTableIndex();
+    return shown < 0 ? QStringList() : formulasOf(report_->tables[static_cast<std::size_t>(shown)]);
 }
 
 }  // namespace tallyrise

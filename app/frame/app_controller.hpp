@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "analysis/report.hpp"
+#include "frame/models/data_check_model.hpp"
 #include "frame/models/record_list_model.hpp"
 #include "frame/tool_definition.hpp"
 #include "results/chart_data.hpp"
@@ -54,6 +55,9 @@ class AppController : public QObject {
     // The title and the column names of the shown table; empty without tables.
     Q_PROPERTY(QString shownTableTitle READ shownTableTitle NOTIFY shownTableTitleChanged)
     Q_PROPERTY(QStringList shownTableColumns READ shownTableColumns NOTIFY shownTableColumnsChanged)
+    // Each column's formula in the source language, "" for a column without
+    // one; the printable report lists the same formulas under its table.
+    Q_PROPERTY(QStringList shownTableFormulas READ shownTableFormulas NOTIFY shownTableFormulasChanged)
     Q_PROPERTY(QString rowSearch READ rowSearchForView NOTIFY rowSearchChanged)
     // All findings the filter lets through outside the finding groups and all
     // rows the search matches, beyond the limits the models stop at.
@@ -76,6 +80,8 @@ class AppController : public QObject {
     // The shown table's number columns, heat map, order and copying; its
     // order is the order of `rows`.
     Q_PROPERTY(tallyrise::ShownTable* shownTable READ shownTable CONSTANT)
+    // The data check of the report, following it.
+    Q_PROPERTY(tallyrise::DataCheckModel* dataCheck READ dataCheck CONSTANT)
 
 public:
     // Reads a picked file's bytes into a table; loadTableFile in the app, a
@@ -138,6 +144,7 @@ public:
     QString rowSearchForView() const;
     QString shownTableTitle() const;
     QStringList shownTableColumns() const;
+    QStringList shownTableFormulas() const;
     int findingTotal() const { return findingTotal_; }
     int rowTotal() const { return rowTotal_; }
     RecordListModel* fileSlots() { return &fileSlots_; }
@@ -150,6 +157,7 @@ public:
     ChartData* charts() { return &charts_; }
     FindingGroupsModel* findingGroups() { return &findingGroups_; }
     ShownTable* shownTable() { return &shownTable_; }
+    DataCheckModel* dataCheck() { return &dataCheck_; }
 
 Q_SIGNALS:
     void busyChanged();
@@ -163,6 +171,7 @@ Q_SIGNALS:
     void shownTableIndexChanged();
     void shownTableTitleChanged();
     void shownTableColumnsChanged();
+    void shownTableFormulasChanged();
     void rowSearchChanged();
     void findingTotalChanged();
     void rowTotalChanged();
@@ -180,6 +189,7 @@ private:
         int shownTableIndex = -1;
         QString shownTableTitle;
         QStringList shownTableColumns;
+        QStringList shownTableFormulas;
         std::string rowSearch;
     };
 
@@ -215,6 +225,7 @@ private:
     ChartData charts_;
     FindingGroupsModel findingGroups_;
     ShownTable shownTable_{[this] { return filteredRowIndices(); }};
+    DataCheckModel dataCheck_;
 };
 
 }  // namespace tallyrise

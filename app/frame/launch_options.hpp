@@ -2,11 +2,12 @@
 // Start-up switches for screenshots and measurements, read from the
 // environment once, as the QML singleton LaunchOptions:
 //   TALLYRISE_SCREENSHOT_STATE  sample | narrow-sample | report | narrow-report |
-//                               tall-report | language-menu | save-dialog |
+//                               tall-report | tall-retention | language-menu | save-dialog |
 //                               saved (the report saved into the documents
 //                               folder through the in-window dialog):
 //                               the window drives itself to that state after
-//                               start (tall-report: 1380 high, the whole report);
+//                               start (tall-report: 1380 high, the whole report;
+//                               tall-retention: the same with the third table);
 //                               any other value only starts (for timing);
 //   TALLYRISE_OPEN_FILE         a file to load as if picked, then run;
 //   TALLYRISE_QUIT_WHEN_DONE    quit once that state is reached;

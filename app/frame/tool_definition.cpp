@@ -71,6 +71,9 @@ ToolDefinition makeTool() {
         columnOption("status", "Status",
                      "Rows whose status says failed, refunded, pending or the like are left out",
                      {"status", "state", "outcome"}, true, true),
+        ToolOption{"through", "Report through", "The last complete month leaves out a month that is not over yet",
+                   "", kPaymentsSlot, OptionKind::choice, {},
+                   {{"", "All months"}, {kThroughLastCompleteMonth, "The last complete month"}}, false, false},
     };
     tool.analyze = analyzeTool;
     return tool;

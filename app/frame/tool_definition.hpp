@@ -1,7 +1,8 @@
 #pragma once
 // The constant description of the one tool the application is: its input
-// slot with the built-in sample, its column options, its screen texts
-// and its analysis function. Nothing changes it at run time.
+// slot with the built-in sample, its column options and the month the report
+// runs through, its screen texts and its analysis function. Nothing changes
+// it at run time.
 
 #include <functional>
 #include <string>

@@ -1,11 +1,10 @@
 #include "intake/csv_reader.hpp"
 
 #include "intake/csv_scanner.hpp"
+#include "intake/intake_failure.hpp"
 #include "intake/text_rules.hpp"
 
 namespace tallyrise {
-
-const char* const kTooManyRecords = "The file has more than 200000 rows.";
 
 namespace {
 
@@ -67,7 +66,7 @@ char detectDelimiter(std::string_view text) {
 RawRows parseCsv(std::string_view text) {
     RowsSink sink;
     if (csv::scanRecords(text, detectDelimiter(text), sink) == csv::ScanStatus::stopped)
-        throw FileReadError(kTooManyRecords);
+        throw intakeError(IntakeFailure::tooManyRows);
     return sink.take();
 }
 

@@ -10,7 +10,6 @@ namespace tallyrise {
 
 // At most this many non-blank records, the header record included.
 inline constexpr std::size_t kMaxCsvRecords = 200'001;
-extern const char* const kTooManyRecords;  // "The file has more than 200000 rows."
 
 // The delimiter of the text: comma, semicolon or tab, whichever occurs most
 // often outside double quotes in the first 8 lines; ties go to the earlier of

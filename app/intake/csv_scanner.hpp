@@ -49,36 +49,48 @@ enum class ScanStatus {
 };
 
 // Sink: field(std::string_view) for every field of a record, then
-// endRecord(), which returns false to stop the scan. The view is valid only
-// during the call.
+// endRecord(), which returns false to stop the scan. A field that is one
+// piece of the text (unquoted, or quoted without a doubled quote or text
+// beside the quotes) is a view into `text`; any other is assembled, and its
+// view is valid only during the call.
 template <class Sink>
 ScanStatus scanRecords(std::string_view text, char delimiter, Sink& sink) {
     const char* p = text.data();
     const char* const end = p + text.size();
-    // A field without quotes is a slice of the text; one with quotes is
-    // assembled here, since a doubled quote stores only one.
+    // A field's pieces: while there is one, it is a slice of the text; from
+    // the second on (a doubled quote stores only one) they are assembled.
     std::string assembled;
+    std::string_view piece;
     bool assembling = false;
+    const auto addPiece = [&](const char* from, const char* to) {
+        if (from == to) return;
+        if (!assembling && piece.data() == nullptr) {
+            piece = std::string_view(from, static_cast<std::size_t>(to - from));
+            return;
+        }
+        if (!assembling) assembled.assign(piece);
+        assembling = true;
+        assembled.append(from, to);
+    };
     const char* fieldStart = p;
 
     for (;;) {
         p = findStop(p, end, delimiter);
         if (p != end && *p == '"') {
-            assembled.append(fieldStart, p);
-            assembling = true;
+            addPiece(fieldStart, p);
             ++p;
             // Inside quotes up to the closing quote; a doubled quote stays inside.
             for (;;) {
                 const void* quote = std::memchr(p, '"', static_cast<std::size_t>(end - p));
                 if (quote == nullptr) {  // never closed: the rest of the text is this field
-                    assembled.append(p, end);
+                    addPiece(p, end);
                     p = end;
                     break;
                 }
                 const char* q = static_cast<const char*>(quote);
-                assembled.append(p, q);
+                addPiece(p, q);
                 if (q + 1 < end && q[1] == '"') {
-                    assembled.push_back('"');
+                    addPiece(q, q + 1);
                     p = q + 2;
                     continue;
                 }
@@ -90,14 +102,12 @@ ScanStatus scanRecords(std::string_view text, char delimiter, Sink& sink) {
         }
         // The delimiter, a line feed or the end of the text ends the field.
         const bool recordEnds = p == end || *p == '\n';
-        std::string_view field(fieldStart, static_cast<std::size_t>(p - fieldStart));
-        if (assembling) {
-            assembled.append(field);
-            field = assembled;
-        }
+        addPiece(fieldStart, p);
+        std::string_view field = assembling ? std::string_view(assembled) : piece;
         if (recordEnds && !field.empty() && field.back() == '\r') field.remove_suffix(1);
         sink.field(field);
         assembled.clear();
+        piece = {};
         assembling = false;
         if (recordEnds && !sink.endRecord()) return ScanStatus::stopped;
         if (p == end) return ScanStatus::complete;

@@ -5,6 +5,7 @@
 
 #include "intake/csv_reader.hpp"
 #include "intake/csv_scanner.hpp"
+#include "intake/intake_failure.hpp"
 #include "intake/table_builder.hpp"
 #include "intake/text_rules.hpp"
 
@@ -14,8 +15,11 @@ namespace {
 // The first non-blank record becomes the header; later ones go to the builder.
 class TableSink {
 public:
-    explicit TableSink(std::string_view text)
-        : textSize_(text.size()),
+    // With `viewing`, cells are stored as views into the text where they can be.
+    TableSink(std::string_view text, bool viewing)
+        : text_(text),
+          viewing_(viewing),
+          textSize_(text.size()),
           // Each line feed ends at most one record: an upper bound for the rows.
           lineCount_(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1) {}
 
@@ -36,11 +40,11 @@ public:
     bool endRecord() {
         if (builder_) {
             const TableBuilder::RowOutcome outcome = builder_->endRow();
-            failure_ = TableBuilder::failureMessage(outcome);
+            failure_ = TableBuilder::failureOf(outcome);
             // The header record counts towards the limit too.
             if (outcome == TableBuilder::RowOutcome::kept && builder_->rowCount() + 1 > kMaxCsvRecords)
-                failure_ = kTooManyRecords;
-            return failure_ == nullptr;
+                failure_ = IntakeFailure::tooManyRows;
+            return !failure_;
         }
         if (headerBlank_) {
             headers_.clear();
@@ -49,13 +53,15 @@ public:
             return true;
         }
         if (headerTooWide_) {
-            failure_ = kTooManyColumns;
+            failure_ = IntakeFailure::tooManyColumns;
             return false;
         }
         // Cells that hold text take at least a byte and a delimiter each; more
         // is only padding of short rows, which may grow the buffer later.
         const std::size_t cellEstimate = std::min(lineCount_ * headers_.size(), textSize_ / 2 + lineCount_);
-        builder_.emplace(headers_, textSize_, cellEstimate);
+        // Viewed cells need no text of their own.
+        builder_.emplace(headers_, viewing_ ? 0 : textSize_, cellEstimate);
+        if (viewing_) builder_->viewInto(text_);
         // Row numbers are those of the file, blank records before the header included.
         builder_->setNextFileRow(blankRecordsBeforeHeader_ + 2);
         headers_.clear();
@@ -63,13 +69,16 @@ public:
     }
 
     // The table, or the FileReadError of the scan's end.
-    LoadedTable finish(csv::ScanStatus status, const std::string& fileName) {
-        if (status == csv::ScanStatus::stopped) throw FileReadError(failure_);
-        if (!builder_ || builder_->rowCount() == 0) throw FileReadError(kNeedsDataRows);
-        return builder_->finish(fileName, std::nullopt);
+    // `source` is the string the text lies in, when viewing.
+    LoadedTable finish(csv::ScanStatus status, const std::string& fileName, std::string source = {}) {
+        if (status == csv::ScanStatus::stopped) throw intakeError(*failure_);
+        if (!builder_ || builder_->rowCount() == 0) throw intakeError(IntakeFailure::noDataRows);
+        return builder_->finish(fileName, std::nullopt, std::move(source));
     }
 
 private:
+    std::string_view text_;
+    bool viewing_;
     std::size_t textSize_;
     std::size_t lineCount_;
     std::vector<std::string> headers_;  // fields of the header record while it is read
@@ -77,15 +86,25 @@ private:
     bool headerTooWide_ = false;        // the header record has more fields than kept
     std::size_t blankRecordsBeforeHeader_ = 0;
     std::optional<TableBuilder> builder_;
-    const char* failure_ = nullptr;     // why the scan stopped
+    std::optional<IntakeFailure> failure_;  // why the scan stopped
 };
 
 }  // namespace
 
 LoadedTable readCsvTable(std::string_view text, const std::string& fileName) {
-    TableSink sink(text);
+    TableSink sink(text, false);
     const csv::ScanStatus status = csv::scanRecords(text, detectDelimiter(text), sink);
     return sink.finish(status, fileName);
+}
+
+LoadedTable readCsvTable(std::string source, std::size_t textStart, const std::string& fileName) {
+    // The cells' offsets count from the source's start, so it may move into
+    // the table whatever its size.
+    const std::string_view all(source);
+    const std::string_view text = all.substr(textStart);
+    TableSink sink(all, true);
+    const csv::ScanStatus status = csv::scanRecords(text, detectDelimiter(text), sink);
+    return sink.finish(status, fileName, std::move(source));
 }
 
 }  // namespace tallyrise

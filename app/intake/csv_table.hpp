@@ -14,4 +14,8 @@ namespace tallyrise {
 // record limit passes, or the table-building errors.
 LoadedTable readCsvTable(std::string_view text, const std::string& fileName);
 
+// The same for the text of `source` from `textStart` on, kept in the table:
+// cells that are slices of it are views, not copies.
+LoadedTable readCsvTable(std::string source, std::size_t textStart, const std::string& fileName);
+
 }  // namespace tallyrise

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "intake/huge_pages.hpp"
+
 namespace tallyrise {
 namespace {
 
@@ -482,7 +484,7 @@ InflateStatus decodeBlocks(Inflater& s) {
 
 }  // namespace
 
-InflateResult inflateRaw(std::string_view compressed, std::size_t maxOutput) {
+InflateResult inflateRaw(std::string_view compressed, std::size_t maxOutput, std::size_t expectedSize) {
     // The tables are too large for the stack of a worker thread.
     auto s = std::make_unique<Inflater>();
     s->in = reinterpret_cast<const std::uint8_t*>(compressed.data());
@@ -494,7 +496,14 @@ InflateResult inflateRaw(std::string_view compressed, std::size_t maxOutput) {
     constexpr std::size_t kExpectedRatio = 16;
     const std::size_t guess =
         compressed.size() <= maxOutput / kExpectedRatio ? compressed.size() * kExpectedRatio : maxOutput;
-    s->out.resize(std::min(std::max(kFirstBuffer, guess), maxOutput));
+    // With the expected size, room for the fast loop's last step too, so the
+    // buffer is never copied into a larger one. DEFLATE expands at most
+    // 1032-fold: a larger expectation is a lie, not believed.
+    constexpr std::size_t kLargestRatio = 1032;
+    const bool believable = expectedSize != 0 && expectedSize / kLargestRatio <= compressed.size();
+    const std::size_t size = believable ? expectedSize + kFastRoom : std::max(kFirstBuffer, guess);
+    reserveLarge(s->out, std::min(size, maxOutput));
+    s->out.resize(std::min(size, maxOutput));
 
     const InflateStatus status = decodeBlocks(*s);
     if (status == InflateStatus::badCode || status == InflateStatus::tooLarge) return {std::string(), status};

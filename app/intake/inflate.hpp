@@ -5,7 +5,9 @@
 // inflateRaw decodes `compressed` block after block until a block with the
 // final bit, or until the input is used up (a missing final block is not an
 // error). It never reads outside `compressed` and never produces more than
-// `maxOutput` bytes. It allocates the result, starting small and doubling.
+// `maxOutput` bytes. It allocates the result once when `expectedSize` (the
+// size an archive records for the entry) is right, else starting from a
+// guess and doubling; a wrong expectation costs time, never correctness.
 //
 // Damage falls into two kinds. Code-length sets that over-subscribe the code
 // space, or leave part of it unused where the format does not allow that, are
@@ -38,6 +40,7 @@ struct InflateResult {
     InflateStatus status;
 };
 
-InflateResult inflateRaw(std::string_view compressed, std::size_t maxOutput = kMaxEntryBytes);
+InflateResult inflateRaw(std::string_view compressed, std::size_t maxOutput = kMaxEntryBytes,
+                         std::size_t expectedSize = 0);
 
 }  // namespace tallyrise

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "intake/csv_table.hpp"
+#include "intake/intake_failure.hpp"
 #include "intake/table_builder.hpp"
 #include "intake/text_decoding.hpp"
 #include "intake/text_rules.hpp"
@@ -23,7 +24,9 @@ bool isWorkbook(std::string_view bytes, std::string_view lowerName) {
            (bytes.size() >= 5 && bytes[0] == 'P' && bytes[1] == 'K');
 }
 
-LoadedTable readTableFile(std::string_view bytes, const std::string& fileName, std::size_t maxBytes) {
+// Reads the bytes; `owned`, when given, holds them and may move into the table.
+LoadedTable readTableFile(std::string_view bytes, const std::string& fileName, std::size_t maxBytes,
+                          std::string* owned) {
     if (bytes.empty()) throw FileReadError("The file is empty.");
     if (bytes.size() > maxBytes)
         throw FileReadError("The file is larger than " + std::to_string(maxBytes / 1'048'576) + " MB.");
@@ -36,40 +39,51 @@ LoadedTable readTableFile(std::string_view bytes, const std::string& fileName, s
         throw FileReadError("Old .xls files are not supported. Save the file as .xlsx or .csv.");
 
     // Any other name is delimited text, whatever its extension.
-    const DecodedText decoded = decodeText(bytes);
-    return readCsvTable(decoded.text(), fileName);
+    DecodedText decoded = decodeText(bytes);
+    if (owned == nullptr) return readCsvTable(decoded.text(), fileName);
+    if (decoded.ownsText()) return readCsvTable(std::move(decoded).takeText(), 0, fileName);
+    const auto textStart = static_cast<std::size_t>(decoded.text().data() - bytes.data());
+    return readCsvTable(std::move(*owned), textStart, fileName);
+}
+
+// Running out of memory is a failed load too. The limits keep every file
+// within a few hundred megabytes; a machine that has less still sees a
+// failed load, never a crash. The memory is free again once the error is
+// thrown.
+LoadedTable readWithinMemory(std::string_view bytes, const std::string& fileName, std::size_t maxBytes,
+                             std::string* owned) {
+    try {
+        return readTableFile(bytes, fileName, maxBytes, owned);
+    } catch (const std::bad_alloc&) {
+        throw intakeError(IntakeFailure::notEnoughMemory);
+    }
 }
 
 }  // namespace
 
-const char* const kNotEnoughMemory = "There is not enough memory to load this file.";
-
 LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName, std::size_t maxBytes) {
-    // The limits keep every file within a few hundred megabytes; a machine
-    // that has less still sees a failed load, never a crash. The memory is
-    // free again once the error is thrown.
-    try {
-        return readTableFile(bytes, fileName, maxBytes);
-    } catch (const std::bad_alloc&) {
-        throw FileReadError(kNotEnoughMemory);
-    }
+    return readWithinMemory(bytes, fileName, maxBytes, nullptr);
+}
+
+LoadedTable loadOwnedTableFile(std::string bytes, const std::string& fileName, std::size_t maxBytes) {
+    return readWithinMemory(bytes, fileName, maxBytes, &bytes);
 }
 
 LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,
                              std::optional<std::string> sheetName) {
     // A header row without a single cell is no header row.
     if (rows.size() < 2 || rows.front().empty())
-        throw FileReadError(kNeedsDataRows);
+        throw intakeError(IntakeFailure::noDataRows);
     std::size_t textSize = 0;
     for (std::size_t r = 1; r < rows.size(); ++r)
         for (const auto& cell : rows[r]) textSize += cell.size();
-    if (rows.front().size() > kMaxTableColumns) throw FileReadError(kTooManyColumns);
+    if (rows.front().size() > kMaxTableColumns) throw intakeError(IntakeFailure::tooManyColumns);
     std::size_t cellCount = 0;
     for (std::size_t r = 1; r < rows.size(); ++r) cellCount += std::min(rows[r].size(), rows.front().size());
     TableBuilder builder(rows.front(), textSize, cellCount);
     for (std::size_t r = 1; r < rows.size(); ++r) {
         for (const auto& cell : rows[r]) builder.addCell(cell);
-        if (const char* failure = TableBuilder::failureMessage(builder.endRow())) throw FileReadError(failure);
+        if (const auto failure = TableBuilder::failureOf(builder.endRow())) throw intakeError(*failure);
     }
     return builder.finish(fileName, std::move(sheetName));
 }

@@ -17,14 +17,16 @@ inline constexpr std::size_t kUserFileMaxBytes = 20'971'520;     // 20 MiB
 // Rows of cell texts, header row first, as the readers deliver them.
 using RawRows = std::vector<std::vector<std::string>>;
 
-// The message of a load that ran out of memory.
-extern const char* const kNotEnoughMemory;  // "There is not enough memory to load this file."
-
 // Reads a CSV/TSV/TXT or XLSX file's bytes into a table. Pure function of its
 // arguments; throws FileReadError (the only error it lets escape: running
-// out of memory is one too, with kNotEnoughMemory).
+// out of memory is one too, IntakeFailure::notEnoughMemory).
 LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName,
                           std::size_t maxBytes = kDefaultMaxFileBytes);
+
+// The same, keeping the bytes: a delimited file's cells are then views into
+// its text rather than copies, and the table holds the file once.
+LoadedTable loadOwnedTableFile(std::string bytes, const std::string& fileName,
+                               std::size_t maxBytes = kDefaultMaxFileBytes);
 
 // The shared last step of both formats: trims cells, forms column keys,
 // leaves out blank rows. Throws FileReadError with fewer than two rows.

@@ -13,8 +13,9 @@ LoadedTable::LoadedTable(std::string fileName, std::optional<std::string> sheetN
       keys_(std::move(keys)),
       cells_(std::move(cells)) {
     assert(!keys_.empty() && headers_.size() == keys_.size());
-    assert(!cells_.rowStarts.empty() && cells_.rowStarts.back() == cells_.ends.size());
-    assert(cells_.columns.size() == cells_.ends.size());
+    assert(!cells_.rowStarts.empty() && cells_.rowStarts.back() == cells_.count());
+    assert(cells_.columns.size() == cells_.count());
+    assert(cells_.begins.empty() || (cells_.ends.empty() && cells_.lengths.size() == cells_.begins.size()));
 }
 
 namespace {
@@ -64,6 +65,19 @@ std::string_view LoadedTable::cell(std::size_t row, std::size_t column) const {
                                             static_cast<std::uint16_t>(column));
         if (found == end || *found != column) return {};
         at = static_cast<std::size_t>(found - begin);
+    }
+    if (!cells_.begins.empty()) {
+        const std::size_t begin = cells_.begins[at];
+        const std::size_t sourceSize = cells_.source.size();
+        std::size_t length = cells_.lengths[at];
+        if (length == StoredCells::kLongCell) {
+            const auto& longs = cells_.longLengths;
+            const auto found = std::lower_bound(longs.begin(), longs.end(), std::pair<std::uint32_t, std::uint32_t>(
+                                                                              static_cast<std::uint32_t>(at), 0));
+            length = found->second;
+        }
+        return begin < sourceSize ? std::string_view(cells_.source).substr(begin, length)
+                                  : std::string_view(cells_.text).substr(begin - sourceSize, length);
     }
     const std::uint32_t textBegin = at == 0 ? 0 : cells_.ends[at - 1];
     return std::string_view(cells_.text).substr(textBegin, cells_.ends[at] - textBegin);

@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tallyrise {
@@ -37,7 +38,11 @@ class LoadedTable;
 // The cells of a table that hold text. Row r's cells are the entries
 // [rowStarts[r], rowStarts[r + 1]) of `ends` and `columns`, in ascending
 // column order; a cell's text runs in `text` from the previous entry's end
-// (0 for the first) to its own.
+// (0 for the first) to its own. A table read from a file's own text keeps
+// that text in `source`, and its cells have `begins` and `lengths` instead
+// of `ends`: a begin below source.size() is in `source`, a larger one in
+// `text` counted on from source.size(). Most cells of a delimited file are
+// then views into it, and only those changed by unquoting are copied.
 // From data row `row` on, the file's row numbers continue from `fileRow`.
 struct FileRowJump {
     std::uint32_t row;
@@ -55,6 +60,15 @@ struct StoredCells {
     // index + 2 (none: the header is row 1 and no blank row lies between
     // data rows).
     std::vector<FileRowJump> fileRowJumps;
+    std::string source;
+    std::vector<std::uint32_t> begins;  // empty: the texts run back to back
+    // Two bytes a cell: a length of kLongCell or more is kLongCell here and
+    // the length itself in longLengths, by cell index, ascending.
+    static constexpr std::uint16_t kLongCell = 0xFFFF;
+    std::vector<std::uint16_t> lengths;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> longLengths;
+
+    std::size_t count() const { return begins.empty() ? ends.size() : begins.size(); }
 };
 
 // One data row: the trimmed cell text of every column, in column order.

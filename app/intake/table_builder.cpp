@@ -1,18 +1,15 @@
 #include "intake/table_builder.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <set>
 
+#include "intake/huge_pages.hpp"
 #include "intake/text_rules.hpp"
 
 namespace tallyrise {
-
-const char* const kTooManyColumns = "The file has more than 16384 columns.";
-const char* const kTooManyCells = "The file has more than 30000000 cells.";
-const char* const kTooMuchText = "The file's cells hold more than 128 MB of text.";
-const char* const kNeedsDataRows = "The file needs a header row and at least one data row.";
 
 std::vector<std::string> makeColumnKeys(const std::vector<std::string>& headers) {
     std::vector<std::string> keys;
@@ -42,10 +39,20 @@ TableBuilder::TableBuilder(const std::vector<std::string>& headers, std::size_t 
         textSize_ += headers_.back().size();
     }
     if (textSize_ > kMaxTableText) failure_ = RowOutcome::tooMuchText;
-    cells_.text.reserve(std::min(textCapacity, kMaxTableText));
+    reserveLarge(cells_.text, std::min(textCapacity, kMaxTableText));
     cellCapacity = std::min(cellCapacity, kMaxTableCells);
-    cells_.ends.reserve(cellCapacity);
-    cells_.columns.reserve(cellCapacity);
+    reserveLarge(cells_.ends, cellCapacity);
+    reserveLarge(cells_.columns, cellCapacity);
+}
+
+void TableBuilder::viewInto(std::string_view source) {
+    source_ = source;
+    viewing_ = true;
+    // Viewed cells have begins and lengths, not ends.
+    const std::size_t capacity = cells_.ends.capacity();
+    cells_.ends = {};
+    reserveLarge(cells_.begins, capacity);
+    reserveLarge(cells_.lengths, capacity);
 }
 
 void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
@@ -60,9 +67,26 @@ void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
         return;
     }
     textSize_ += trimmed.size();
-    cells_.text.append(trimmed);
-    cells_.ends.push_back(static_cast<std::uint32_t>(cells_.text.size()));
     cells_.columns.push_back(static_cast<std::uint16_t>(column));
+    if (!viewing_) {
+        cells_.text.append(trimmed);
+        cells_.ends.push_back(static_cast<std::uint32_t>(cells_.text.size()));
+        return;
+    }
+    const auto at = reinterpret_cast<std::uintptr_t>(trimmed.data());
+    const auto sourceAt = reinterpret_cast<std::uintptr_t>(source_.data());
+    std::size_t begin;
+    if (at >= sourceAt && at + trimmed.size() <= sourceAt + source_.size()) {
+        begin = at - sourceAt;
+    } else {  // assembled by unquoting: copied
+        begin = source_.size() + cells_.text.size();
+        cells_.text.append(trimmed);
+    }
+    if (trimmed.size() >= StoredCells::kLongCell)
+        cells_.longLengths.emplace_back(static_cast<std::uint32_t>(cells_.begins.size()),
+                                        static_cast<std::uint32_t>(trimmed.size()));
+    cells_.begins.push_back(static_cast<std::uint32_t>(begin));
+    cells_.lengths.push_back(static_cast<std::uint16_t>(std::min<std::size_t>(trimmed.size(), StoredCells::kLongCell)));
 }
 
 TableBuilder::RowOutcome TableBuilder::endRow() {
@@ -72,9 +96,9 @@ TableBuilder::RowOutcome TableBuilder::endRow() {
     if (rowBlank_) return RowOutcome::blank;
     rowBlank_ = true;
     if (failure_ != RowOutcome::kept) return failure_;
-    if (cells_.ends.size() > kMaxTableCells) return RowOutcome::tooManyCells;
+    if (cells_.count() > kMaxTableCells) return RowOutcome::tooManyCells;
     noteFileRow(fileRow);
-    cells_.rowStarts.push_back(static_cast<std::uint32_t>(cells_.ends.size()));
+    cells_.rowStarts.push_back(static_cast<std::uint32_t>(cells_.count()));
     return RowOutcome::kept;
 }
 
@@ -88,20 +112,22 @@ void TableBuilder::noteFileRow(std::size_t fileRow) {
     jumps.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(std::min(fileRow, kLargest))});
 }
 
-const char* TableBuilder::failureMessage(RowOutcome outcome) {
+std::optional<IntakeFailure> TableBuilder::failureOf(RowOutcome outcome) {
     switch (outcome) {
     case RowOutcome::kept:
     case RowOutcome::blank:
         break;
     case RowOutcome::tooManyCells:
-        return kTooManyCells;
+        return IntakeFailure::tooManyCells;
     case RowOutcome::tooMuchText:
-        return kTooMuchText;
+        return IntakeFailure::tooMuchText;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-LoadedTable TableBuilder::finish(const std::string& fileName, std::optional<std::string> sheetName) {
+LoadedTable TableBuilder::finish(const std::string& fileName, std::optional<std::string> sheetName,
+                                 std::string source) {
+    if (viewing_) cells_.source = std::move(source);
     std::vector<std::string> keys = makeColumnKeys(headers_);
     return LoadedTable(fileName, std::move(sheetName), std::move(headers_), std::move(keys), std::move(cells_));
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "intake/intake_failure.hpp"
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise {
@@ -24,23 +25,17 @@ std::vector<std::string> makeColumnKeys(const std::vector<std::string>& headers)
 // At most this many cells holding text in a table. Empty cells, padding
 // included, cost nothing and do not count.
 inline constexpr std::size_t kMaxTableCells = 30'000'000;
-extern const char* const kTooManyCells;  // "The file has more than 30000000 cells."
 
 // At most this much text in a table's headers and cells together, as
 // stored (trimmed). Cells repeat a workbook's shared strings, so a small
 // workbook could otherwise name gigabytes of text; the largest delimited
 // file holds far less.
 inline constexpr std::size_t kMaxTableText = 128u << 20;
-extern const char* const kTooMuchText;  // "The file's cells hold more than 128 MB of text."
 
 // At most this many columns, as in spreadsheet programs. Every column costs
 // a header and a key, and every reader of the table a step per row, so a
 // header line of millions of delimiters must not get that far.
 inline constexpr std::size_t kMaxTableColumns = 16'384;
-extern const char* const kTooManyColumns;  // "The file has more than 16384 columns."
-
-// The error of a file without a single data row.
-extern const char* const kNeedsDataRows;  // "The file needs a header row and at least one data row."
 
 // Accumulates data rows into stored cells. Cells are trimmed as they
 // arrive; empty ones and those past the header width are not stored, and a
@@ -60,6 +55,11 @@ public:
         tooMuchText,   // the table would pass kMaxTableText
     };
 
+    // Cells that are slices of `source` are stored as views into it from now
+    // on; finish() must then be given the string `source` views, whose
+    // bytes the table keeps. Call before the first cell.
+    void viewInto(std::string_view source);
+
     // The next cell of the current row.
     void addCell(std::string_view cell) { addCellAt(column_, cell); }
     // A cell at a column after those already added to the current row.
@@ -75,10 +75,11 @@ public:
     std::size_t rowCount() const { return cells_.rowStarts.size() - 1; }
     std::size_t columnCount() const { return headers_.size(); }
 
-    LoadedTable finish(const std::string& fileName, std::optional<std::string> sheetName);
+    LoadedTable finish(const std::string& fileName, std::optional<std::string> sheetName,
+                       std::string source = {});
 
-    // The message of a failure outcome; nullptr for kept and blank.
-    static const char* failureMessage(RowOutcome outcome);
+    // The intake failure of a failure outcome; nothing for kept and blank.
+    static std::optional<IntakeFailure> failureOf(RowOutcome outcome);
 
 private:
     // Records a jump when the kept row's file row breaks the count.
@@ -86,6 +87,8 @@ private:
 
     std::vector<std::string> headers_;
     StoredCells cells_;
+    std::string_view source_;                      // what cells may view, once viewInto was called
+    bool viewing_ = false;
     std::size_t textSize_ = 0;                     // header and cell text so far
     std::size_t column_ = 0;                       // position of the next cell of addCell
     bool rowBlank_ = true;                         // no non-blank cell in the current row yet

@@ -1,9 +1,6 @@
 #include "intake/text_decoding.hpp"
 
-#include <cstdint>
-#include <cstring>
-
-#include "intake/text_rules.hpp"
+#include "intake/utf8.hpp"
 
 namespace tallyrise {
 namespace {
@@ -43,50 +40,6 @@ std::string decodeLatin1(std::string_view bytes) {
 }
 
 }  // namespace
-
-bool isWellFormedUtf8(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const unsigned char* const end = p + bytes.size();
-    while (p < end) {
-        // Skip ASCII eight bytes at a time: most payment exports are ASCII.
-        if (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            if ((word & 0x8080808080808080u) == 0) {
-                p += 8;
-                continue;
-            }
-        }
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            ++p;
-            continue;
-        }
-        // Allowed second-byte ranges keep out overlong forms, surrogates and
-        // values past U+10FFFF (RFC 3629, table 3-7 of Unicode).
-        std::size_t length;
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;  // a continuation byte, C0, C1 or F5..FF as lead
-        }
-        if (static_cast<std::size_t>(end - p) < length) return false;  // cut short
-        if (p[1] < low || p[1] > high) return false;
-        for (std::size_t i = 2; i < length; ++i)
-            if ((p[i] & 0xC0) != 0x80) return false;
-        p += length;
-    }
-    return true;
-}
 
 DecodedText decodeText(std::string_view bytes) {
     if (startsWith(bytes, "\xFF\xFE")) return DecodedText::owning(decodeUtf16Le(bytes.substr(2)));

@@ -15,6 +15,9 @@ public:
     static DecodedText owning(std::string text) { return DecodedText({}, std::move(text), true); }
 
     std::string_view text() const { return owns_ ? std::string_view(storage_) : view_; }
+    bool ownsText() const { return owns_; }
+    // The converted text, taken out of an owning value.
+    std::string takeText() && { return std::move(storage_); }
 
 private:
     DecodedText(std::string_view view, std::string storage, bool owns)
@@ -31,9 +34,5 @@ private:
 //  - otherwise, after skipping an EF BB BF mark, well-formed UTF-8 as it is;
 //  - otherwise every byte is the Latin-1 character of the same number.
 DecodedText decodeText(std::string_view bytes);
-
-// Whether the bytes are well-formed UTF-8 (RFC 3629: no overlong forms, no
-// surrogates, nothing past U+10FFFF).
-bool isWellFormedUtf8(std::string_view bytes);
 
 }  // namespace tallyrise

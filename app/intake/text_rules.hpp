@@ -35,8 +35,4 @@ std::string lowerCaseText(std::string_view text);
 // "Customer ID" gives "customerid" and U+212A KELVIN SIGN gives "k".
 std::string lowerAsciiLettersAndDigits(std::string_view text);
 
-// Appends the UTF-8 form of a code point (U+FFFD for a surrogate or a value
-// beyond U+10FFFF).
-void appendUtf8(std::string& out, char32_t c);
-
 }  // namespace tallyrise

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "intake/intake_failure.hpp"
 #include "intake/table_builder.hpp"
 #include "intake/xlsx_cells.hpp"
 #include "intake/xlsx_sheet_batches.hpp"
@@ -24,7 +25,6 @@ constexpr std::string_view kDefaultSheetPart = "xl/worksheets/sheet1.xml";
 
 constexpr const char* kInvalidSheet = "The XLSX file contains invalid first worksheet.";
 constexpr const char* kInvalidSharedStrings = "The XLSX file contains invalid shared strings.";
-constexpr const char* kTooManyRows = "The file has more than 200000 rows.";
 
 // The first sheet of the workbook and where its part is.
 struct SheetChoice {
@@ -196,6 +196,8 @@ std::string readFirstSheet(std::string_view bytes, RowSink& sink) {
     context.uses1904 = choice.uses1904;
     readSharedStrings(zip, context.sharedStrings);
     context.dateStyles = readDateStyles(zip);
+    if (const auto entry = zip.entries.find(partName); entry != zip.entries.end())
+        sink.expectSheetBytes(entry->second.declaredSize);
     readSheetRows(zip, partName, context, sink);
     return choice.name;
 }
@@ -212,9 +214,9 @@ public:
     void row(std::size_t, std::span<const SheetCell> cells) override {
         if (isBlankRow(cells)) return;
         const std::size_t width = cells.back().column + 1;
-        if (rows_.size() >= kMaxWorkbookRows) throw FileReadError(kTooManyRows);
+        if (rows_.size() >= kMaxWorkbookRows) throw intakeError(IntakeFailure::tooManyRows);
         paddedCells_ += width;
-        if (paddedCells_ > kMaxTableCells) throw FileReadError(kTooManyCells);
+        if (paddedCells_ > kMaxTableCells) throw intakeError(IntakeFailure::tooManyCells);
         std::vector<std::string>& row = rows_.emplace_back(width);
         for (const SheetCell& cell : cells) row[cell.column] = cell.text;
     }
@@ -236,31 +238,36 @@ class TableSink : public RowSink {
 public:
     void row(std::size_t number, std::span<const SheetCell> cells) override {
         if (isBlankRow(cells)) return;
-        if (++rows_ > kMaxWorkbookRows) throw FileReadError(kTooManyRows);
+        if (++rows_ > kMaxWorkbookRows) throw intakeError(IntakeFailure::tooManyRows);
         if (!builder_) {
             std::size_t text = 0;
             for (const SheetCell& cell : cells) text += cell.trimmed.size();
-            if (text > kMaxTableText) throw FileReadError(kTooMuchText);
+            if (text > kMaxTableText) throw intakeError(IntakeFailure::tooMuchText);
             std::vector<std::string> headers(cells.back().column + 1);
             for (const SheetCell& cell : cells) headers[cell.column] = cell.trimmed;
-            builder_.emplace(headers);
+            // A typical cell takes some 32 bytes of XML with its reference
+            // and style, and 8 bytes of text; a sheet unlike that only costs
+            // the buffers' regrowth.
+            builder_.emplace(headers, sheetBytes_ / 4, sheetBytes_ / 32);
             return;
         }
         builder_->setNextFileRow(number);
         for (const SheetCell& cell : cells) builder_->addCellAt(cell.column, cell.trimmed);
-        if (const char* failure = TableBuilder::failureMessage(builder_->endRow())) throw FileReadError(failure);
+        if (const auto failure = TableBuilder::failureOf(builder_->endRow())) throw intakeError(*failure);
     }
     void restart() override {
         rows_ = 0;
         builder_.reset();
     }
+    void expectSheetBytes(std::size_t bytes) override { sheetBytes_ = bytes; }
     LoadedTable finish(const std::string& fileName, std::string sheetName) {
-        if (!builder_ || builder_->rowCount() == 0) throw FileReadError(kNeedsDataRows);
+        if (!builder_ || builder_->rowCount() == 0) throw intakeError(IntakeFailure::noDataRows);
         return builder_->finish(fileName, std::move(sheetName));
     }
 
 private:
     std::size_t rows_ = 0;  // non-blank rows, the header included
+    std::size_t sheetBytes_ = 0;
     std::optional<TableBuilder> builder_;
 };
 

@@ -50,6 +50,9 @@ public:
     virtual void row(std::size_t number, std::span<const SheetCell> cells) = 0;
     // Forgets every row: the sheet is read again from its start.
     virtual void restart() = 0;
+    // The size of the sheet's XML, told before its rows come: a hint for
+    // sizing buffers once.
+    virtual void expectSheetBytes(std::size_t) {}
 };
 
 class SheetRowReader {

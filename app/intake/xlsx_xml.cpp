@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "intake/loaded_table.hpp"
-#include "intake/xlsx_utf8.hpp"
+#include "intake/utf8.hpp"
 
 namespace tallyrise {
 namespace {
@@ -141,7 +141,7 @@ void checkTreeMemory(const pugi::xml_parse_result& result) {
 }
 
 std::string_view prepareXmlText(std::string& text) {
-    if (!isValidUtf8(text)) text = repairUtf8(text);
+    if (!isWellFormedUtf8(text)) text = repairUtf8(text);
     if (hasDeclarations(text)) throw FileReadError("The XLSX file contains unsupported XML declarations.");
     replaceInvalidReferences(text);
     const std::size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;

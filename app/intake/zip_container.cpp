@@ -6,7 +6,7 @@
 #include "intake/inflate.hpp"
 #include "intake/loaded_table.hpp"
 #include "intake/printable_text.hpp"
-#include "intake/xlsx_utf8.hpp"
+#include "intake/utf8.hpp"
 
 namespace tallyrise {
 namespace {
@@ -94,6 +94,7 @@ ZipContainer openZipContainer(std::string_view bytes) {
         info.method = read16(bytes, header + 10);
         info.compressedSize = read32(bytes, header + 20);
         const std::uint32_t declaredSize = read32(bytes, header + 24);
+        info.declaredSize = declaredSize;
         const std::size_t nameLength = read16(bytes, header + 28);
         const std::size_t extraLength = read16(bytes, header + 30);
         const std::size_t commentLength = read16(bytes, header + 32);
@@ -109,7 +110,7 @@ ZipContainer openZipContainer(std::string_view bytes) {
         if (next > bytes.size()) fail("The XLSX archive directory is truncated.");
 
         const std::string_view rawName = bytes.substr(header + kDirectoryHeaderSize, nameLength);
-        std::string name = normaliseEntryPath(isValidUtf8(rawName) ? std::string(rawName) : repairUtf8(rawName));
+        std::string name = normaliseEntryPath(isWellFormedUtf8(rawName) ? std::string(rawName) : repairUtf8(rawName));
         zip.entries.insert_or_assign(std::move(name), info);  // a later duplicate wins
         header = next;
     }
@@ -135,7 +136,7 @@ std::optional<std::string> readEntry(ZipContainer& zip, std::string_view name) {
     if (info.method == 0) {
         content.assign(stored);
     } else if (info.method == 8) {
-        InflateResult decoded = inflateRaw(stored, kMaxEntryBytes);
+        InflateResult decoded = inflateRaw(stored, kMaxEntryBytes, info.declaredSize);
         if (decoded.status == InflateStatus::tooLarge) fail("An XLSX archive entry expands beyond the safe limit.");
         if (decoded.status == InflateStatus::badCode) fail("The XLSX file contains a damaged part.");
         // A stream cut short or stopped by a defect yields what it decoded;

@@ -21,6 +21,7 @@ inline constexpr std::uint64_t kMaxArchiveBytes = 67'108'864;  // 64 MiB, all en
 
 struct ZipEntryInfo {
     std::uint32_t compressedSize = 0;
+    std::uint32_t declaredSize = 0;  // the uncompressed size the directory records (untrusted)
     std::uint16_t flags = 0;  // general-purpose flags; bit 0 marks encryption
     std::uint32_t localHeaderOffset = 0;
     std::uint16_t method = 0;

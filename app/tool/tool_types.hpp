@@ -25,6 +25,14 @@ struct FileSlot {
     std::string sampleFileName;  // the name the built-in sample is shown under
 };
 
+// One value of a choice option with its label on screen (source language).
+struct OptionChoice {
+    std::string value;
+    std::string label;
+
+    bool operator==(const OptionChoice&) const = default;
+};
+
 struct ToolOption {
     std::string id;
     std::string label;
@@ -33,7 +41,7 @@ struct ToolOption {
     std::string slot;
     OptionKind kind = OptionKind::column;
     std::vector<std::string> aliases;  // most typical first
-    std::vector<std::string> choices;
+    std::vector<OptionChoice> choices;
     bool optional = false;
     // The column only decides which rows count, it is not a field of a
     // payment; the command line's summaries leave it out.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "analysis/mrr_engine.hpp"
 #include "frame/tool_definition.hpp"
 #include "intake/load_table.hpp"
 
@@ -19,7 +20,7 @@ TEST(ToolDefinition, SampleIsSeventeenLinesOf440CharactersWithoutFinalLineFeed) 
     EXPECT_EQ(sample.substr(sample.rfind('\n') + 1), "fern,2026-06-25,500,month");
 }
 
-TEST(ToolDefinition, OneSlotAndFiveColumnOptionsInOrder) {
+TEST(ToolDefinition, OneSlotAndFiveColumnOptionsInOrderThenTheMonthItRunsThrough) {
     const ToolDefinition& tool = tallyriseTool();
     EXPECT_EQ(tool.slug, "tallyrise");
     EXPECT_EQ(tool.title, "Tallyrise");
@@ -42,8 +43,8 @@ TEST(ToolDefinition, OneSlotAndFiveColumnOptionsInOrder) {
         {"interval", "Billing interval", {"interval", "plan interval", "billing period", "period"}, true},
         {"status", "Status", {"status", "state", "outcome"}, true},
     };
-    ASSERT_EQ(tool.options.size(), std::size(expected));
-    for (std::size_t i = 0; i < tool.options.size(); ++i) {
+    ASSERT_EQ(tool.options.size(), std::size(expected) + 1);
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
         const ToolOption& option = tool.options[i];
         SCOPED_TRACE(option.id);
         EXPECT_EQ(option.id, expected[i].id);
@@ -57,6 +58,18 @@ TEST(ToolDefinition, OneSlotAndFiveColumnOptionsInOrder) {
     }
     EXPECT_EQ(tool.options[3].help, "Rows containing \"year\" or \"annual\" are spread over 12 months");
     EXPECT_TRUE(static_cast<bool>(tool.analyze));
+
+    // Every month, or up to the last one the data covers to its end: the
+    // values the analysis reads for the option "through".
+    const ToolOption& through = tool.options.back();
+    EXPECT_EQ(through.id, "through");
+    EXPECT_EQ(through.label, "Report through");
+    EXPECT_EQ(through.kind, OptionKind::choice);
+    EXPECT_EQ(through.slot, "pay");
+    EXPECT_EQ(through.defaultValue, "");
+    EXPECT_EQ(through.choices, (std::vector<OptionChoice>{{"", "All months"},
+                                                          {kThroughLastCompleteMonth, "The last complete month"}}));
+
     // Only the status column screens rows; the command line's summaries leave it out.
     for (const ToolOption& option : tool.options) EXPECT_EQ(option.screensRows, option.id == "status") << option.id;
 }

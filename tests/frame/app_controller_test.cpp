@@ -93,8 +93,8 @@ private Q_SLOTS:
         QVERIFY(!controller.isReady());
         QVERIFY(controller.visibleFindings().empty());
         QVERIFY(controller.filteredRowIndices().empty());
-        QCOMPARE(controller.optionValues().size(), std::size_t(5));
-        for (const char* id : {"customer", "date", "amount", "interval", "status"})
+        QCOMPARE(controller.optionValues().size(), std::size_t(6));
+        for (const char* id : {"customer", "date", "amount", "interval", "status", "through"})
             QCOMPARE(controller.optionValues().at(id), std::string());
         QVERIFY(!controller.report());
         QVERIFY(!controller.errorText());
@@ -352,7 +352,7 @@ private Q_SLOTS:
         QCOMPARE(controller.shownOptions()->count(), 0);
         controller.loadFile("", "payments.csv");
         RecordListModel* options = controller.shownOptions();
-        QCOMPARE(options->count(), 5);
+        QCOMPARE(options->count(), 6);
         const auto choicesOf = [&](int row) {
             auto* model = qobject_cast<RecordListModel*>(options->value(row, "columnChoices").value<QObject*>());
             QStringList entries;
@@ -364,6 +364,12 @@ private Q_SLOTS:
         QCOMPARE(choicesOf(0), QStringList({"customerid=Customer ID", "column2=column2", "amount=Amount"}));
         QCOMPARE(options->value(3, "optionId").toString(), QString("interval"));
         QCOMPARE(choicesOf(3), QStringList({"=(none)", "customerid=Customer ID", "column2=column2", "amount=Amount"}));
+        // A choice option lists its fixed values with their labels and no columns.
+        QCOMPARE(options->value(5, "optionId").toString(), QString("through"));
+        QCOMPARE(options->value(5, "choices").toList(),
+                 (QVariantList{QVariantMap{{"value", ""}, {"label", "All months"}},
+                               QVariantMap{{"value", kThroughLastCompleteMonth}, {"label", "The last complete month"}}}));
+        QVERIFY(choicesOf(5).isEmpty());
         QCOMPARE(controller.fileSlots()->value(0, "fileName").toString(), QString("payments.csv"));
         QCOMPARE(controller.fileSlots()->value(0, "rowCount").toInt(), 1);
     }

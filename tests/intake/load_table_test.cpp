@@ -233,6 +233,30 @@ TEST(LoadTableFile, MatchesBuildingFromParsedRecords) {
     }
 }
 
+// Keeping the file's bytes changes where cells live, never what they hold.
+TEST(LoadTableFile, KeepingTheBytesGivesTheSameTable) {
+    const std::string inputs[] = {
+        "a,b,c\n1,2\n\n3,4,5,6\n",
+        "x;y\r\n\"1;2\"\"\";\r\n  ;  \r\n\"\",\"\"\r\nq;\"open\n...",
+        "\xEF\xBB\xBF" "h,\" k \"\r\n\"a\"b,\"c\"\r\n\" q \" , \xC2\xA0z\r\n",
+        "\xFF\xFE" "a\0\t\0b\0\n\0" "1\0\t\0" "2\0"s,
+        "caf\xE9,x\n\xE9t\xE9,1\n",  // Latin-1, converted
+        "\n\n h \n\xA0\n z\r",
+        // Cells around the longest length a view stores in two bytes.
+        "a,b\n" + std::string(65'534, 'x') + "," + std::string(65'535, 'y') + "\n" + std::string(70'000, 'z') + ",1\n",
+    };
+    for (const std::string& bytes : inputs) {
+        SCOPED_TRACE(testing::PrintToString(bytes.substr(0, 80)));
+        const LoadedTable copied = loadTableFile(bytes, "f.csv");
+        const LoadedTable kept = loadOwnedTableFile(bytes, "f.csv");
+        EXPECT_EQ(kept.headers(), copied.headers());
+        EXPECT_EQ(kept.keys(), copied.keys());
+        EXPECT_EQ(rowsOf(kept), rowsOf(copied));
+        for (std::size_t r = 0; r < copied.rowCount(); ++r) EXPECT_EQ(kept.fileRow(r), copied.fileRow(r));
+    }
+    EXPECT_EQ(errorOf([] { loadOwnedTableFile("a,b\n", "f.csv"); }), errorOf([] { loadTableFile("a,b\n", "f.csv"); }));
+}
+
 TEST(BuildLoadedTable, BuildsFromRowsOfCells) {
     const LoadedTable table = buildLoadedTable(
         {{" Customer ", "Amount", ""}, {" acme ", "\u00A0100\u3000"}, {"", " ", ""}, {"bolt", "5", "x", "y"}},

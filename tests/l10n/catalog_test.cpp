@@ -1,7 +1,8 @@
 // Every text the application translates has a translation in every catalog,
 // with the same placeholders. The texts are collected from their sources: the
-// I18n.tr("...") literals of the screens, the tool definition, and the
-// report's texts (listed beside this test and checked against a real report).
+// I18n.tr("...") literals of the screens, the tool definition, the report's
+// texts (listed beside this test and checked against a real report) and the
+// formulas of the report's table columns.
 
 #include <QDirIterator>
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <exception>
 
+#include "analysis/retention.hpp"
 #include "frame/l10n/localization.hpp"
 #include "frame/tool_definition.hpp"
 #include "intake/load_table.hpp"
@@ -96,6 +98,7 @@ QList<SourceText> toolTexts(const ToolDefinition& tool) {
     for (const auto& option : tool.options) {
         add(option.label, "option label");
         add(option.help, "option help");
+        for (const auto& choice : option.choices) add(choice.label, "option choice");
     }
     return texts;
 }
@@ -103,6 +106,17 @@ QList<SourceText> toolTexts(const ToolDefinition& tool) {
 QList<SourceText> reportTexts() {
     QList<SourceText> texts;
     for (const char* text : testing::kReportTexts) texts.append({QString::fromUtf8(text), "report"});
+    return texts;
+}
+
+// The formulas the results view shows over the columns of the listed tables.
+QList<SourceText> formulaTexts() {
+    QList<SourceText> texts;
+    for (const char* title : testing::kReportTexts)
+        for (const ColumnFormula& formula : columnFormulas(title))
+            texts.append({QString::fromUtf8(formula.formula.data(), static_cast<qsizetype>(formula.formula.size())),
+                          QStringLiteral("formula of %1").arg(QString::fromUtf8(formula.column.data(),
+                                                                                  static_cast<qsizetype>(formula.column.size())))});
     return texts;
 }
 
@@ -135,7 +149,7 @@ class CatalogTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         texts = qmlTexts(QStringLiteral(TALLYRISE_SOURCE_DIR "/app")) + toolTexts(tallyriseTool()) +
-                reportTexts();
+                reportTexts() + formulaTexts();
         QVERIFY(texts.size() > 20);
     }
 

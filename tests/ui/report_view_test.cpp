@@ -210,7 +210,7 @@ private Q_SLOTS:
         Harness& ui = fixture.ui;
         QTRY_COMPARE(columnTexts(ui, 0),
                      (QStringList{"2026-06", "2026-05", "2026-04", "2026-03", "2026-02", "2026-01"}));
-        const QList<QQuickItem*> headers = ui.findAll("tableHeaderCell");
+        const QList<QQuickItem*> headers = ui.findAll("headerCell");
         QCOMPARE(headers.size(), 8);
         ui.click(headers[7]);  // Growth: numbers by value, the blank last
         QTRY_COMPARE(columnTexts(ui, 0),
@@ -260,7 +260,7 @@ private Q_SLOTS:
 
         // Nothing selected: the whole table as listed, in its order, under its header.
         QTest::keyClick(ui.window(), Qt::Key_Escape);
-        ui.click(ui.findAll("tableHeaderCell")[1]);  // MRR, ascending
+        ui.click(ui.findAll("headerCell")[1]);  // MRR, ascending
         ui.find("resultGrid")->forceActiveFocus();
         QTest::keyClick(ui.window(), Qt::Key_C, Qt::ControlModifier);
         const QStringList lines = clipboard->text().split('\n');

@@ -14,6 +14,7 @@ int runSystemThemeTests(int argc, char** argv);
 int runSaveDialogTests(int argc, char** argv);
 int runFocusRingTests(int argc, char** argv);
 int runReportViewTests(int argc, char** argv);
+int runDataCheckSectionTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
     failures += runSaveDialogTests(argc, argv);
     failures += runFocusRingTests(argc, argv);
     failures += runReportViewTests(argc, argv);
+    failures += runDataCheckSectionTests(argc, argv);
     return failures;
 }

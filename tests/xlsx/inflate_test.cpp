@@ -91,6 +91,24 @@ TEST(InflateDifferential, DecodesStreamsWithFlushedBlocks) {
     }
 }
 
+// The size an archive records only sizes the buffer: right, wrong or a lie,
+// the decoded bytes and the limit are the same.
+TEST(InflateExpectedSize, ChangesNothingButTheBuffer) {
+    for (const auto& [name, input] : sampleInputs()) {
+        SCOPED_TRACE(name);
+        const std::string compressed = zlibDeflate(input);
+        for (const std::size_t expected : {input.size(), std::size_t{0}, std::size_t{1}, input.size() / 2,
+                                           input.size() + 1, std::size_t{kMaxEntryBytes}}) {
+            const InflateResult result = inflateRaw(compressed, kMaxEntryBytes, expected);
+            EXPECT_EQ(result.status, InflateStatus::finished) << expected;
+            EXPECT_TRUE(result.bytes == input) << expected;
+        }
+        if (input.empty()) continue;
+        const InflateResult over = inflateRaw(compressed, input.size() - 1, input.size());
+        EXPECT_EQ(over.status, InflateStatus::tooLarge);
+    }
+}
+
 TEST(InflateTruncation, StreamCutAnywhereYieldsAPrefixWithoutError) {
     const std::string input = sampleInputs()[0].second;
     const std::string compressed = zlibDeflate(input, 9);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "intake/xlsx_cells.hpp"
-#include "intake/xlsx_utf8.hpp"
+#include "intake/utf8.hpp"
 
 namespace tallyrise {
 namespace {
@@ -101,7 +101,7 @@ TEST(XlsxUtf8, RepairReplacesEachMalformedSubpart) {
     };
     for (const auto& [text, repaired] : cases) {
         EXPECT_EQ(repairUtf8(text), repaired);
-        EXPECT_EQ(isValidUtf8(text), text == repaired);
+        EXPECT_EQ(isWellFormedUtf8(text), text == repaired);
     }
 }
 

@@ -31,8 +31,6 @@ public:
     const QList<Record>& records() const { return records_; }
     // The value of the named role in a row; an invalid QVariant when either is unknown.
     QVariant value(int row, const QByteArray& role) const;
-    // The same for the screens, which name roles by strings.
-    Q_INVOKABLE QVariant at(int row, const QString& role) const { return value(row, role.toUtf8()); }
     void replace(QList<Record> records);
 
 Q_SIGNALS:

@@ -1,9 +1,11 @@
 #include "frame/models/view_records.hpp"
 
 #include <QStringList>
+#include <QVariantMap>
 
 #include <algorithm>
 
+#include "analysis/mrr_engine.hpp"
 #include "results/report_numbers.hpp"
 
 namespace tallyrise::records {
@@ -17,6 +19,13 @@ QStringList toQ(const std::vector<std::string>& texts) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(texts.size()));
     for (const auto& text : texts) list.append(toQ(text));
+    return list;
+}
+
+QVariantList choiceList(const std::vector<OptionChoice>& choices) {
+    QVariantList list;
+    for (const auto& choice : choices)
+        list.append(QVariantMap{{"value", toQ(choice.value)}, {"label", toQ(choice.label)}});
     return list;
 }
 
@@ -53,7 +62,7 @@ Records options(const ToolDefinition& tool, const TableMap& tables,
         if (tables.count(option.slot) == 0) continue;
         list.append(RecordListModel::Record{
             toQ(option.id), toQ(option.label), toQ(option.help), kindName(option.kind), toQ(option.slot),
-            toQ(option.choices), QVariant::fromValue<QObject*>(columnChoiceModels.at(index))});
+            choiceList(option.choices), QVariant::fromValue<QObject*>(columnChoiceModels.at(index))});
     }
     return list;
 }
@@ -92,13 +101,19 @@ Records severityCounts(const AnalysisReport* report) {
     return list;
 }
 
-Records findings(std::span<const Finding* const> shown, int limit) {
+Records findings(std::span<const Finding* const> shown, int limit, const DataCheck* check) {
     Records list;
     for (const Finding* finding : shown) {
         if (list.size() >= limit) break;
-        list.append(RecordListModel::Record{toQ(severityName(finding->severity)), toQ(finding->title),
-                                            toQ(finding->detail),
-                                            finding->amount ? QVariant(toQ(*finding->amount)) : QVariant()});
+        QString title = toQ(finding->title);
+        QVariantMap titleValues;
+        if (check && check->partialMonth && finding->title == incompleteMonthTitle(*check)) {
+            title = toQ(kIncompleteMonthTitle);
+            titleValues = {{"date", toQ(check->lastDate)}, {"month", toQ(*check->partialMonth)}};
+        }
+        list.append(RecordListModel::Record{toQ(severityName(finding->severity)), title, toQ(finding->detail),
+                                            finding->amount ? QVariant(toQ(*finding->amount)) : QVariant(),
+                                            titleValues});
     }
     return list;
 }

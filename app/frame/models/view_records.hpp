@@ -1,8 +1,9 @@
 #pragma once
 // The records of the lists the screens show, built from the core's types:
 // one role list and one builder per list. A new view of the report (the data
-// check, the charts, grouped findings) adds its roles and builder here and
-// one more RecordListModel on the controller.
+// charts, grouped findings) adds its roles and builder here and one more
+// RecordListModel on the controller. The data check, with its totals beside
+// its list, has a model of its own (data_check_model.hpp).
 
 #include <QByteArrayList>
 
@@ -21,8 +22,10 @@ using Records = QList<RecordListModel::Record>;
 inline const QByteArrayList kSlotRoles{"slotId", "slotLabel", "hint", "loaded", "fileName", "sheetName", "rowCount"};
 Records slots(const ToolDefinition& tool, const TableMap& tables);
 
-// The options whose slot has a table. columnChoices is the option's list of
-// columns (a RecordListModel with kColumnChoiceRoles) for a column option.
+// The options whose slot has a table. choices is the fixed values of a
+// choice option as [{value, label}], the labels in the source language;
+// columnChoices is the option's list of columns (a RecordListModel with
+// kColumnChoiceRoles) for a column option.
 inline const QByteArrayList kOptionRoles{"optionId", "optionLabel", "help", "kind", "slot", "choices", "columnChoices"};
 Records options(const ToolDefinition& tool, const TableMap& tables,
                 const std::vector<RecordListModel*>& columnChoiceModels);
@@ -39,9 +42,12 @@ Records cards(const AnalysisReport* report);
 inline const QByteArrayList kSeverityCountRoles{"severity", "findingCount"};
 Records severityCounts(const AnalysisReport* report);
 
-// The first `limit` of the given findings.
-inline const QByteArrayList kFindingRoles{"severity", "title", "detail", "amount"};
-Records findings(std::span<const Finding* const> shown, int limit);
+// The first `limit` of the given findings. The finding about an incomplete
+// last month (told by the report's data check, if any) goes out as its title
+// with placeholders and their values in titleValues, so the view can
+// translate it; titleValues is empty for every other finding.
+inline const QByteArrayList kFindingRoles{"severity", "title", "detail", "amount", "titleValues"};
+Records findings(std::span<const Finding* const> shown, int limit, const DataCheck* check);
 
 // choiceText is the title with the row count, as the table choice lists it.
 inline const QByteArrayList kTableRoles{"title", "columns", "rowCount", "choiceText"};

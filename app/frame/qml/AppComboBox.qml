@@ -14,9 +14,9 @@ ComboBox {
     leftPadding: mirrored ? 8 + indicator.width : 14
     rightPadding: mirrored ? 14 : 8 + indicator.width
     font.pixelSize: Theme.bodyMedium
-    // The text shown for an entry; a list may show its entries otherwise than
-    // textRole gives them (translated, say).
-    property var entryText: index => control.textAt(index)
+    // The text shown for an entry's text: the text itself unless a screen
+    // makes more of it (translates it, say).
+    property var shownText: text => text
 
     background: Rectangle {
         radius: Theme.controlRadius
@@ -25,7 +25,7 @@ ComboBox {
         border.color: control.activeFocus ? Theme.primary : Theme.outline
     }
     contentItem: Label {
-        text: control.currentIndex >= 0 ? control.entryText(control.currentIndex) : control.displayText
+        text: control.shownText(control.displayText)
         font: control.font
         color: control.enabled ? Theme.textOnSurface : Theme.textOnSurfaceVariant
         elide: Text.ElideRight
@@ -38,7 +38,7 @@ ComboBox {
         height: 44
         highlighted: control.highlightedIndex === index
         contentItem: Label {
-            text: control.entryText(index)
+            text: control.shownText(control.textAt(index))
             font: control.font
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft

@@ -18,7 +18,7 @@ Item {
         const state = LaunchOptions.screenshotState
         if (state === "narrow-report" || state === "narrow-sample")
             resizeRequested(760, 720)
-        else if (state === "tall-report")
+        else if (state === "tall-report" || state === "tall-retention")
             resizeRequested(1280, 1380)
         else if (state === "language-menu")
             resizeRequested(760, 480)  // shorter than the list of languages
@@ -33,7 +33,7 @@ Item {
             finish()
             return
         }
-        const reporting = ["report", "narrow-report", "tall-report", "save-dialog", "saved", "findings",
+        const reporting = ["report", "narrow-report", "tall-report", "tall-retention", "save-dialog", "saved", "findings",
                            "cohort"].includes(state)
         if (state === "sample" || state === "narrow-sample" || reporting)
             controller.loadSample()
@@ -61,6 +61,8 @@ Item {
     // "saved", presses its Save button a moment later.
     function afterRun() {
         const state = LaunchOptions.screenshotState
+        if (state === "tall-retention")
+            controller.selectTable(2)
         if (state === "findings" || state === "cohort") {
             sectionTimer.start()
             return

@@ -13,7 +13,8 @@ ColumnLayout {
     required property string label
     required property string help
     required property string kind
-    // The fixed values of a `choice` option.
+    // The fixed values of a `choice` option: [{value, label}], the labels in
+    // the source language.
     required property var choices
     // The controller's column list of a `column` option: roles key and text.
     required property var columnChoices
@@ -79,14 +80,14 @@ ColumnLayout {
         AppComboBox {
             objectName: "field-" + picker.optionId
             function shownIndex() {
-                const found = picker.choices.indexOf(picker.value)
+                const found = picker.choices.findIndex(choice => choice.value === picker.value)
                 return found >= 0 ? found : (picker.choices.length > 0 ? 0 : -1)
             }
-            model: picker.choices
+            model: picker.choices.map(choice => I18n.tr(choice.label))
             currentIndex: shownIndex()
             Accessible.name: I18n.tr(picker.label)
             onActivated: (index) => {
-                picker.controller.setOption(picker.optionId, index >= 0 ? picker.choices[index] : "")
+                picker.controller.setOption(picker.optionId, index >= 0 ? picker.choices[index].value : "")
                 currentIndex = Qt.binding(() => shownIndex())
             }
         }

@@ -33,6 +33,9 @@ Column {
     }
 
     onModelChanged: restart()
+    // A model set while the column is being made may not list its entries
+    // yet, as when the screens are built anew for another language.
+    Component.onCompleted: restart()
 
     Connections {
         target: column.model

@@ -8,6 +8,8 @@ Rectangle {
     id: card
     required property string severity
     required property string title
+    // The values of the title's placeholders, such as {date}; empty for most.
+    required property var titleValues
     required property string detail
     // The amount text, or undefined without one.
     required property var amount
@@ -21,7 +23,7 @@ Rectangle {
     border.width: 1
     border.color: Theme.withAlpha(Theme.outlineVariant, 0.6)
     Accessible.role: Accessible.ListItem
-    Accessible.name: severityLabel + ": " + I18n.tr(title) + ". " + I18n.tr(detail)
+    Accessible.name: severityLabel + ": " + I18n.tr(title, titleValues) + ". " + I18n.tr(detail)
                      + (amount ? " " + amount : "")
 
     Rectangle {
@@ -50,7 +52,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: I18n.tr(card.title)
+            text: I18n.tr(card.title, card.titleValues)
             wrapMode: Text.Wrap
             font.pixelSize: Theme.bodyMedium
             font.weight: 600

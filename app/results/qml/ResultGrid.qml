@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Tallyrise.App
 
 // One result table in a horizontally scrolling area: the translated, bold
-// header row and the given rows. Each column is as wide as its widest text,
+// header row, where a column with a formula shows it as a tooltip, and the
+// given rows. Each column is as wide as its widest text,
 // at most 280 pixels; longer cells wrap to two lines and end in an ellipsis.
 // Number columns are aligned to the end; the cohort table's shares are tinted
 // by their heat level. A click on a header orders the rows by that column
@@ -19,6 +20,8 @@ Flickable {
     // The controller's rows: role cells.
     required property RecordListModel rows
     property ShownTable shownTable: null
+    // Each column's formula in the source language, or "".
+    property var formulas: []
 
     readonly property int cellPadding: 12
     readonly property int maxCellWidth: 280
@@ -106,8 +109,12 @@ Flickable {
         font.pixelSize: Theme.bodySmall
     }
 
-    // In a right-to-left layout the table starts at the right edge.
+    // In a right-to-left layout the table starts at the right edge, and a
+    // table wider than the view is first shown from there.
     readonly property real tableX: LayoutMirroring.enabled ? contentWidth - tableWidth : 0
+    function showStart() { contentX = LayoutMirroring.enabled ? Math.max(0, contentWidth - width) : 0 }
+    onContentWidthChanged: showStart()
+    onWidthChanged: showStart()
 
     Rectangle {
         id: frame
@@ -135,13 +142,23 @@ Flickable {
                     required property int index
                     readonly property bool sorted: grid.shownTable !== null && grid.shownTable.sortColumn === index
                     readonly property bool number: grid.numbers[index] ?? false
-                    objectName: "tableHeaderCell"
+                    readonly property string formula: grid.formulas[index] ? I18n.tr(grid.formulas[index]) : ""
+                    objectName: "headerCell"
+                    text: modelData
                     width: grid.widths[index] ?? 0
                     implicitHeight: label.implicitHeight
                     focusPolicy: Qt.StrongFocus
                     Accessible.role: Accessible.ColumnHeader
                     Accessible.name: modelData + (sorted ? ", " + (grid.shownTable.descending ? I18n.tr("sorted descending")
                                                                                                : I18n.tr("sorted ascending")) : "")
+                    Accessible.description: formula
+                    ToolTip.visible: formula !== "" && pointer.hovered
+                    ToolTip.text: formula
+                    ToolTip.delay: 400
+                    HoverHandler {
+                        id: pointer
+                        enabled: header.formula !== ""
+                    }
                     onClicked: if (grid.shownTable) grid.shownTable.sortBy(index)
                     background: Rectangle {
                         color: header.hovered ? Theme.withAlpha(Theme.textOnSurface, 0.05) : "transparent"

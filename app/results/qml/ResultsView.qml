@@ -5,7 +5,8 @@ import Tallyrise.App
 
 // The current report: headline cards, the charts, the result tables with a
 // row search, the note, the output actions and the findings with their
-// severity filter (so the overview fits the first screen); the empty state
+// severity filter, then the data check (so the overview fits the first
+// screen); the empty state
 // without a report. Shows the controller's
 // properties and lists; a list's items are made anew only when its own
 // records changed, so typing a search redraws only the rows.
@@ -94,6 +95,12 @@ Item {
                 Layout.fillWidth: true
                 controller: view.controller
             }
+
+            DataCheckSection {
+                Layout.fillWidth: true
+                check: view.controller.dataCheck
+            }
+
         }
     }
 }

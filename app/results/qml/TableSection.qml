@@ -43,8 +43,11 @@ ColumnLayout {
         Layout.maximumWidth: 420
         model: section.controller.tables
         textRole: "choiceText"
-        // The title in the interface language.
-        entryText: index => I18n.tr(model.at(index, "title")) + " (" + model.at(index, "rowCount") + ")"
+        // The title of each entry is in the source language.
+        shownText: text => {
+            const countStart = text.lastIndexOf(" (")
+            return I18n.tr(text.slice(0, countStart)) + text.slice(countStart)
+        }
         currentIndex: section.shownIndex
         Accessible.name: I18n.tr("Table")
         onActivated: (index) => {
@@ -79,6 +82,7 @@ ColumnLayout {
     ResultGrid {
         Layout.fillWidth: true
         columns: section.controller.shownTableColumns
+        formulas: section.controller.shownTableFormulas
         rows: section.controller.rows
         shownTable: section.controller.shownTable
     }

@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyrise.App
+
+// The data check after the findings: a heading button with the rows read and
+// counted that folds and unfolds the rest, then each reason rows were left
+// out with its count and first rows, then the notes. Folded to its heading
+// when no row was left out; unfolded again for each new report that has some.
+ColumnLayout {
+    id: section
+    required property DataCheckModel check
+    property bool expanded: !check.allRowsUsed
+    readonly property string summary: I18n.tr("Rows read: {read}. Counted as payments: {used}.",
+                                              {read: check.rowsRead, used: check.rowsUsed})
+
+    objectName: "dataCheckSection"
+    visible: check.available
+    spacing: 8
+
+    Connections {
+        target: section.check
+        function onCheckChanged() { section.expanded = !section.check.allRowsUsed }
+    }
+
+    AbstractButton {
+        id: toggle
+        objectName: "dataCheckToggle"
+        Layout.fillWidth: true
+        // The padding lies outside the column, so the heading lines up with the others.
+        Layout.leftMargin: -padding
+        Layout.rightMargin: -padding
+        implicitHeight: Math.max(Theme.minControlSize, heading.implicitHeight + topPadding + bottomPadding)
+        padding: 6
+        focusPolicy: Qt.StrongFocus
+        onClicked: section.expanded = !section.expanded
+        Accessible.role: Accessible.Button
+        Accessible.name: I18n.tr("Data check")
+        Accessible.description: section.summary
+        Accessible.checkable: true
+        Accessible.checked: section.expanded
+
+        background: Rectangle {
+            radius: Theme.controlRadius
+            color: toggle.down ? Theme.withAlpha(Theme.textOnSurface, 0.10)
+                               : toggle.hovered ? Theme.withAlpha(Theme.textOnSurface, 0.05) : "transparent"
+        }
+        FocusRing { owner: toggle; gap: 0 }
+
+        contentItem: RowLayout {
+            spacing: 8
+            ColumnLayout {
+                id: heading
+                Layout.fillWidth: true
+                spacing: 2
+                Label {
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.fillWidth: true
+                    text: I18n.tr("Data check")
+                    font.pixelSize: Theme.titleMedium
+                    font.weight: 700
+                    color: Theme.textOnSurface
+                    Accessible.role: Accessible.Heading
+                }
+                Label {
+                    objectName: "dataCheckSummary"
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.fillWidth: true
+                    text: section.summary
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Theme.bodyMedium
+                    color: Theme.textOnSurfaceVariant
+                }
+            }
+            AppIcon {
+                glyph: "expand_more"
+                color: Theme.textOnSurfaceVariant
+                rotation: section.expanded ? 180 : 0
+            }
+        }
+    }
+
+    Repeater {
+        model: section.expanded ? section.check : null
+        delegate: AppCard {
+            id: reason
+            required property string label
+            required property int count
+            required property var exampleRows
+            required property var exampleTexts
+            required property int more
+            objectName: "leftOutReason"
+            Layout.fillWidth: true
+            padding: 12
+            Accessible.role: Accessible.StaticText
+            Accessible.name: I18n.tr(label) + ": " + count
+
+            ColumnLayout {
+                width: parent.width
+                spacing: 6
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+                    Label {
+                        horizontalAlignment: Text.AlignLeft
+                        Layout.fillWidth: true
+                        text: I18n.tr(reason.label)
+                        wrapMode: Text.Wrap
+                        font.pixelSize: Theme.bodyMedium
+                        font.weight: 600
+                        color: Theme.textOnSurface
+                    }
+                    Label {
+                        objectName: "leftOutCount"
+                        text: reason.count
+                        font.pixelSize: Theme.bodyMedium
+                        font.weight: 700
+                        color: Theme.textOnSurface
+                    }
+                }
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Repeater {
+                        model: reason.exampleRows.length
+                        delegate: Rectangle {
+                            id: example
+                            required property int index
+                            readonly property int row: reason.exampleRows[index]
+                            readonly property string cell: reason.exampleTexts[index]
+                            implicitWidth: Math.min(exampleText.implicitWidth + 16, parent ? parent.width : 0)
+                            implicitHeight: exampleText.implicitHeight + 8
+                            radius: 6
+                            color: Theme.withAlpha(Theme.textOnSurface, 0.06)
+                            Label {
+                                id: exampleText
+                                objectName: "leftOutExample"
+                                x: 8
+                                y: 4
+                                width: example.width - 16
+                                text: example.cell === "" ? I18n.tr("Row {row}", {row: example.row})
+                                                          : I18n.tr("Row {row}: “{text}”", {row: example.row, text: example.cell})
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignLeft
+                                font.pixelSize: Theme.bodySmall
+                                color: Theme.textOnSurface
+                            }
+                        }
+                    }
+                    Label {
+                        visible: reason.more > 0
+                        topPadding: 4
+                        text: I18n.tr("and {n} more", {n: reason.more})
+                        font.pixelSize: Theme.bodySmall
+                        color: Theme.textOnSurfaceVariant
+                    }
+                }
+            }
+        }
+    }
+
+    // The notes that ask for a second look, each only when it applies.
+    Repeater {
+        model: {
+            if (!section.expanded)
+                return []
+            const c = section.check
+            const notes = []
+            if (c.blankCustomer > 0)
+                notes.push(I18n.tr("Counted rows without a customer: {n}. They count together as one customer without a name.",
+                                   {n: c.blankCustomer}))
+            notes.push(I18n.tr("Data ends on {date}.", {date: c.lastDate})
+                       + (c.partialMonth !== "" ? " " + I18n.tr("{month} is not complete.", {month: c.partialMonth}) : ""))
+            if (c.currencies !== "")
+                notes.push(I18n.tr("Amounts in more than one currency were added as they stand. Rows per currency: {list}.",
+                                   {list: c.currencies}))
+            if (c.statusWarnings !== "")
+                notes.push(c.statusRowsLeftOut
+                           ? I18n.tr("Rows whose status says the payment did not go through were left out. Rows per status: {list}.",
+                                     {list: c.statusWarnings})
+                           : I18n.tr("Rows whose status says the payment may not have gone through were counted. Rows per status: {list}. Choose the Status column to leave them out.",
+                                     {list: c.statusWarnings}))
+            return notes
+        }
+        delegate: Label {
+            required property string modelData
+            objectName: "dataCheckNote"
+            horizontalAlignment: Text.AlignLeft
+            Layout.fillWidth: true
+            text: modelData
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.bodyMedium
+            color: Theme.textOnSurface
+        }
+    }
+}

@@ -1,0 +1,193 @@
+// The data check section, the "Report through" picker and the retention
+// table's header tooltips over real analyses: the section folded to one line
+// when every row counted, unfolded with each reason's count and first rows
+// otherwise, opened from the keyboard; the formulas on the headers, and the
+// incomplete month's title, in English and once translated; a wide table
+// shown from its start right to left.
+#include <QFile>
+#include <QTest>
+
+#include "analysis/mrr_engine.hpp"
+#include "frame/l10n/localization.hpp"
+#include "ui_harness.hpp"
+
+using namespace tallyrise;
+using namespace tallyrise::testing;
+
+namespace {
+
+QString text(QQuickItem* item) { return item ? item->property("text").toString() : QString("<missing>"); }
+
+QStringList textsOf(const QList<QQuickItem*>& items) {
+    QStringList texts;
+    for (QQuickItem* item : items) texts.append(text(item));
+    return texts;
+}
+
+// Every text shown under the item.
+void collectTexts(QQuickItem* item, QStringList& texts) {
+    if (!item || !item->isVisible()) return;
+    const QVariant shown = item->property("text");
+    if (shown.isValid() && !shown.toString().isEmpty()) texts.append(shown.toString());
+    for (QQuickItem* child : item->childItems()) collectTexts(child, texts);
+}
+
+// The header cells' formulas by column text.
+QMap<QString, QString> headerFormulas(Harness& ui) {
+    QMap<QString, QString> formulas;
+    for (QQuickItem* cell : ui.findAll("headerCell")) formulas[text(cell)] = cell->property("formula").toString();
+    return formulas;
+}
+
+void useLanguage(const QString& code) {
+    Localization::instance().applyLanguage(code);
+    QTRY_COMPARE(Localization::instance().currentLanguage(), code);
+}
+
+// The sample's report: every row counted, the data ending on 25 June.
+struct SampleReport {
+    SampleReport() {
+        ui.controller().loadSample();
+        ui.controller().run();
+        ui.settle();
+    }
+    Harness ui;
+};
+
+}  // namespace
+
+class DataCheckSectionTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyRowCountedFoldsToOneLineThatTheKeyboardOpens() {
+        SampleReport fixture;
+        Harness& ui = fixture.ui;
+        QVERIFY(ui.find("dataCheckSection"));
+        QCOMPARE(text(ui.find("dataCheckSummary")), QString("Rows read: 16. Counted as payments: 16."));
+        QQuickItem* section = ui.find("dataCheckSection");
+        QQuickItem* toggle = ui.find("dataCheckToggle");
+        QVERIFY(!section->property("expanded").toBool());
+        QVERIFY(!ui.find("leftOutReason"));
+        QVERIFY(!ui.find("dataCheckNote"));
+
+        toggle->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui.window(), Qt::Key_Space);
+        ui.settle();
+        QVERIFY(section->property("expanded").toBool());
+        QCOMPARE(textsOf(ui.findAll("dataCheckNote")),
+                 QStringList{"Data ends on 2026-06-25. 2026-06 is not complete."});
+        QTest::keyClick(ui.window(), Qt::Key_Space);
+        ui.settle();
+        QVERIFY(!ui.find("dataCheckNote"));
+    }
+
+    void leftOutRowsShowUnfoldedWithTheirFirstRows() {
+        Harness ui({}, 1280, StartUp{{}, true});
+        QFile file(QStringLiteral(TALLYRISE_FIXTURES "/data-check/left-out-rows.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        ui.controller().loadFile(file.readAll().toStdString(), "left-out-rows.csv");
+        ui.controller().run();
+        ui.settle();
+
+        QCOMPARE(text(ui.find("dataCheckSummary")), QString("Rows read: 12. Counted as payments: 6."));
+        QVERIFY(ui.find("dataCheckSection")->property("expanded").toBool());
+        QCOMPARE(ui.findAll("leftOutReason").size(), 6);
+        QCOMPARE(textsOf(ui.findAll("leftOutCount")), (QStringList{"1", "1", "1", "1", "1", "1"}));
+        QCOMPARE(textsOf(ui.findAll("leftOutExample")),
+                 (QStringList{"Row 5", "Row 6: “soon”", "Row 10: “abc”", "Row 11: “0”", "Row 9: “-50”",
+                              "Row 12: “failed”"}));
+        QCOMPARE(textsOf(ui.findAll("dataCheckNote")),
+                 (QStringList{"Counted rows without a customer: 1. They count together as one customer without a name.",
+                              "Data ends on 2026-03-16. 2026-03 is not complete.",
+                              "Amounts in more than one currency were added as they stand. Rows per currency: USD 4, EUR 2.",
+                              "Rows whose status says the payment did not go through were left out. Rows per status: failed 1."}));
+    }
+
+    // The input panel's "Report through" picker stores the value the
+    // analysis reads, under labels of its own.
+    void theThroughPickerSetsTheOption() {
+        Harness ui;
+        ui.controller().loadSample();
+        ui.settle();
+        QQuickItem* through = ui.find("field-through");
+        QVERIFY(through);
+        QStringList entries;
+        for (const QVariant& entry : through->property("model").toList()) entries.append(entry.toString());
+        QCOMPARE(entries, (QStringList{"All months", "The last complete month"}));
+        QCOMPARE(through->property("displayText").toString(), QString("All months"));
+        through->forceActiveFocus();
+        QTest::keyClick(ui.window(), Qt::Key_Down);
+        ui.settle();
+        QCOMPARE(ui.controller().optionValues().at("through"), std::string(kThroughLastCompleteMonth));
+        // The sample's June is not over: the report ends with May.
+        ui.controller().run();
+        ui.settle();
+        QCOMPARE(ui.controller().report()->cards.at(0).label, std::string("MRR (2026-05)"));
+        ui.controller().setOption("through", "");
+        ui.settle();
+        QCOMPARE(ui.find("field-through")->property("displayText").toString(), QString("All months"));
+    }
+
+    void retentionHeadersShowTheirFormulasTranslated() {
+        SampleReport fixture;
+        Harness& ui = fixture.ui;
+        ui.controller().selectTable(2);
+        ui.settle();
+        QMap<QString, QString> formulas = headerFormulas(ui);
+        QCOMPARE(formulas.size(), 12);
+        QCOMPARE(formulas["Month"], QString());
+        QCOMPARE(formulas["Start MRR"], QString("MRR of the month before"));
+        QCOMPARE(formulas["Logo churn"], QString("Logos churned ÷ Logos at start"));
+        QCOMPARE(formulas["NRR"],
+                 QString("(Start MRR + Expansion + Reactivation − Contraction − Churned) ÷ Start MRR"));
+        QCOMPARE(formulas["Quick ratio"], QString("(New + Reactivation + Expansion) ÷ (Churned + Contraction)"));
+        // The movement table explains none of its columns.
+        ui.controller().selectTable(0);
+        ui.settle();
+        for (const QString& formula : headerFormulas(ui)) QCOMPARE(formula, QString());
+
+        useLanguage("de");
+        ui.controller().selectTable(2);
+        ui.settle();
+        formulas = headerFormulas(ui);
+        QCOMPARE(formulas["Kunden-Churn"], QString("Verlorene Kunden ÷ Kunden zu Beginn"));
+        QCOMPARE(formulas["MRR zu Beginn"], QString("MRR des Vormonats"));
+        // The table choice shows the chosen table's title translated, with its row count.
+        QCOMPARE(text(ui.find("tableChoice")->property("contentItem").value<QQuickItem*>()),
+                 QString("Bindung nach Monat (5)"));
+        // The finding cards are made over the next frames.
+        const auto findingTexts = [&ui] {
+            QStringList shown;
+            collectTexts(ui.find("findingsSection"), shown);
+            return shown;
+        };
+        QTRY_VERIFY2(findingTexts().contains("Daten enden am 2026-06-25: 2026-06 ist nicht vollständig"),
+                     qPrintable(findingTexts().join('\n')));
+        useLanguage("en");
+    }
+
+    // Right to left, a table wider than the view shows its first columns,
+    // which stand at the right edge.
+    void aWideTableRightToLeftShowsItsStart() {
+        SampleReport fixture;
+        Harness& ui = fixture.ui;
+        useLanguage("ar");
+        ui.controller().selectTable(2);
+        ui.settle();
+        QQuickItem* grid = ui.find("resultGrid");
+        const double contentWidth = grid->property("contentWidth").toDouble();
+        QVERIFY(contentWidth > grid->width());
+        QCOMPARE(grid->property("contentX").toDouble(), contentWidth - grid->width());
+        useLanguage("en");
+        ui.settle();
+        QCOMPARE(ui.find("resultGrid")->property("contentX").toDouble(), 0.0);
+    }
+};
+
+int runDataCheckSectionTests(int argc, char** argv) {
+    DataCheckSectionTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "data_check_section_test.moc"
