@@ -10,6 +10,7 @@
 #include "analysis/retention.hpp"
 #include "frame/models/view_records.hpp"
 #include "intake/load_table.hpp"
+#include "results/finding_groups.hpp"
 
 namespace tallyrise {
 namespace {
@@ -63,6 +64,7 @@ AppController::AppController(const ToolDefinition& tool, TableLoader loader, QOb
     for (std::size_t index = 0; index < tool_.options.size(); ++index)
         columnChoices_.push_back(new RecordListModel(records::kColumnChoiceRoles, this));
     resetOptions();
+    connect(&shownTable_, &ShownTable::rowsReordered, this, &AppController::publish);
     publish();
 }
 
@@ -225,6 +227,7 @@ std::vector<int> AppController::filteredRowIndices() const {
                              });
         if (matches) indices.push_back(static_cast<int>(row));
     }
+    shownTable_.order(report_, shown, indices);
     return indices;
 }
 
@@ -243,12 +246,18 @@ void AppController::publish() {
     cards_.replace(records::cards(report));
     severityCounts_.replace(records::severityCounts(report));
     tables_.replace(records::tables(report));
+    charts_.setReport(report_);
 
+    // The findings of a group are listed in it, not as cards of their own.
     const std::vector<Finding> shownFindings = visibleFindings();
-    std::vector<const Finding*> shownFindingPointers;
-    for (const auto& finding : shownFindings) shownFindingPointers.push_back(&finding);
-    findings_.replace(records::findings(shownFindingPointers, kFindingLimit, report ? &report->dataCheck : nullptr));
-    const int findingTotal = static_cast<int>(shownFindings.size());
+    findingGroups_.setFindings(shownFindings);
+    std::vector<const Finding*> singles;
+    for (const std::size_t at : groupFindings(shownFindings).singles) singles.push_back(&shownFindings[at]);
+    findings_.replace(records::findings(singles, kFindingLimit, report ? &report->dataCheck : nullptr));
+    const int findingTotal = static_cast<int>(singles.size());
+
+    // Before the rows are read: another table starts in its own order.
+    shownTable_.setTable(report_, now.shownTableIndex);
 
     const std::vector<int> shownRows = filteredRowIndices();
     rows_.replace(now.shownTableIndex < 0

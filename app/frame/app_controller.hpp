@@ -21,6 +21,9 @@
 #include "frame/models/data_check_model.hpp"
 #include "frame/models/record_list_model.hpp"
 #include "frame/tool_definition.hpp"
+#include "results/chart_data.hpp"
+#include "results/finding_groups_model.hpp"
+#include "results/shown_table.hpp"
 
 namespace tallyrise {
 
@@ -56,8 +59,8 @@ class AppController : public QObject {
     // one; the printable report lists the same formulas under its table.
     Q_PROPERTY(QStringList shownTableFormulas READ shownTableFormulas NOTIFY shownTableFormulasChanged)
     Q_PROPERTY(QString rowSearch READ rowSearchForView NOTIFY rowSearchChanged)
-    // All findings the filter lets through and all rows the search matches,
-    // beyond the limits the models stop at.
+    // All findings the filter lets through outside the finding groups and all
+    // rows the search matches, beyond the limits the models stop at.
     Q_PROPERTY(int findingTotal READ findingTotal NOTIFY findingTotalChanged)
     Q_PROPERTY(int rowTotal READ rowTotal NOTIFY rowTotalChanged)
 
@@ -69,6 +72,14 @@ class AppController : public QObject {
     Q_PROPERTY(tallyrise::RecordListModel* findings READ findings CONSTANT)
     Q_PROPERTY(tallyrise::RecordListModel* tables READ tables CONSTANT)
     Q_PROPERTY(tallyrise::RecordListModel* rows READ rows CONSTANT)
+    // The charts of the report.
+    Q_PROPERTY(tallyrise::ChartData* charts READ charts CONSTANT)
+    // The groups of the findings the filter lets through; `findings` leaves
+    // their members out.
+    Q_PROPERTY(tallyrise::FindingGroupsModel* findingGroups READ findingGroups CONSTANT)
+    // The shown table's number columns, heat map, order and copying; its
+    // order is the order of `rows`.
+    Q_PROPERTY(tallyrise::ShownTable* shownTable READ shownTable CONSTANT)
     // The data check of the report, following it.
     Q_PROPERTY(tallyrise::DataCheckModel* dataCheck READ dataCheck CONSTANT)
 
@@ -98,6 +109,7 @@ public:
     int shownTableIndex() const;
     std::vector<std::string> columnKeysFor(const std::string& slotId) const;
     std::vector<Finding> visibleFindings() const;
+    // The shown table's rows the search matches, in the chosen order.
     std::vector<int> filteredRowIndices() const;
 
     // --- Operations -------------------------------------------------------------
@@ -142,6 +154,9 @@ public:
     RecordListModel* findings() { return &findings_; }
     RecordListModel* tables() { return &tables_; }
     RecordListModel* rows() { return &rows_; }
+    ChartData* charts() { return &charts_; }
+    FindingGroupsModel* findingGroups() { return &findingGroups_; }
+    ShownTable* shownTable() { return &shownTable_; }
     DataCheckModel* dataCheck() { return &dataCheck_; }
 
 Q_SIGNALS:
@@ -207,6 +222,9 @@ private:
     RecordListModel findings_;
     RecordListModel tables_;
     RecordListModel rows_;
+    ChartData charts_;
+    FindingGroupsModel findingGroups_;
+    ShownTable shownTable_{[this] { return filteredRowIndices(); }};
     DataCheckModel dataCheck_;
 };
 

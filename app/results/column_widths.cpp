@@ -8,11 +8,11 @@
 namespace tallyrise {
 
 QVariantList ColumnWidths::measure(RecordListModel* rows, const QStringList& headers, const QFont& headerFont,
-                                   const QFont& cellFont, qreal padding, qreal maximum) const {
+                                   const QFont& cellFont, qreal padding, qreal maximum, qreal headerMark) const {
     const QFontMetricsF headerMetrics(headerFont);
     const QFontMetricsF cellMetrics(cellFont);
     QList<qreal> widest;
-    for (const QString& header : headers) widest.append(headerMetrics.horizontalAdvance(header));
+    for (const QString& header : headers) widest.append(headerMetrics.horizontalAdvance(header) + headerMark);
     if (rows) {
         for (int row = 0; row < rows->count(); ++row) {
             const QStringList cells = rows->value(row, "cells").toStringList();

@@ -20,12 +20,13 @@ class ColumnWidths : public QObject {
 public:
     explicit ColumnWidths(QObject* parent = nullptr) : QObject(parent) {}
 
-    // For each header: its widest text (the header in headerFont, the rows'
-    // cells in cellFont), rounded up, plus `padding` on both sides and one
-    // pixel for the divider; at most `maximum`. `rows` holds a `cells` role.
+    // For each header: its widest text (the header in headerFont with
+    // `headerMark` beside it for the order mark, the rows' cells in
+    // cellFont), rounded up, plus `padding` on both sides and one pixel for
+    // the divider; at most `maximum`. `rows` holds a `cells` role.
     Q_INVOKABLE QVariantList measure(tallyrise::RecordListModel* rows, const QStringList& headers,
                                      const QFont& headerFont, const QFont& cellFont, qreal padding,
-                                     qreal maximum) const;
+                                     qreal maximum, qreal headerMark) const;
 };
 
 }  // namespace tallyrise

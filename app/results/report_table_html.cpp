@@ -9,18 +9,6 @@
 namespace tallyrise {
 namespace {
 
-// A column holds numbers when each of its non-empty listed cells is one; a
-// column still all blank (a cohort month not reached yet) lines up with the
-// number columns beside it. Without rows nothing is a number.
-std::vector<bool> numberColumns(const ResultTable& table, std::size_t listed) {
-    std::vector<bool> numbers(table.columns.size(), listed > 0);
-    for (std::size_t column = 0; column < table.columns.size(); ++column)
-        for (std::size_t row = 0; row < listed && numbers[column]; ++row)
-            if (column < table.rows[row].size() && !table.rows[row][column].empty())
-                numbers[column] = isNumberText(table.rows[row][column]);
-    return numbers;
-}
-
 void appendCell(std::string& out, const std::string& cell, bool number, bool heat) {
     if (!number) {
         out += "<td>";

@@ -419,6 +419,50 @@ private Q_SLOTS:
         QCOMPARE(searchNotifications.count(), 2);
         QCOMPARE(tableNotifications.count(), 2);
     }
+
+    // The rows follow the order chosen on the shown table, numbers with a
+    // true minus; a search keeps the order, another table drops it. Findings
+    // gathered in a group leave the findings list and its total.
+    void rowsFollowTheChosenOrderAndGroupsTakeTheirFindings() {
+        AnalysisReport report;
+        report.tables = {{"Growth", {"Month", "Change"},
+                          {{"2026-01", "5.0%"}, {"2026-02", "-2.5%"}, {"2026-03", ""}, {"2026-04", "10.0%"}}},
+                         {"Other", {"N"}, {{"b"}, {"a"}}}};
+        for (int n = 1; n <= 6; ++n) {
+            const std::string name = "cus_" + std::to_string(n);
+            report.findings.push_back({Severity::medium, name + " stopped paying", "", "10.00",
+                                       FindingKind::customerStoppedPaying, name});
+        }
+        report.findings.push_back({Severity::high, "A", "a", std::nullopt});
+        AppController controller(toolWith([&](const TableMap&, const OptionValues&) { return report; }));
+        controller.run();
+        const auto changes = [&] {
+            QStringList texts;
+            for (int row = 0; row < controller.rows()->count(); ++row)
+                texts << controller.rows()->value(row, "cells").toStringList().value(1);
+            return texts;
+        };
+        const QString minus = QString::fromUtf8("\u22122.5%");
+        QCOMPARE(changes(), QStringList({"5.0%", minus, "", "10.0%"}));
+        controller.shownTable()->sortBy(1);
+        QCOMPARE(changes(), QStringList({minus, "5.0%", "10.0%", ""}));
+        controller.shownTable()->sortBy(1);
+        QCOMPARE(changes(), QStringList({"10.0%", "5.0%", minus, ""}));
+        controller.searchRows("%");
+        QCOMPARE(changes(), QStringList({"10.0%", "5.0%", minus}));
+        QCOMPARE(controller.rowTotal(), 3);
+        controller.selectTable(1);
+        QCOMPARE(controller.shownTable()->sortColumn(), -1);
+        controller.selectTable(0);
+        QCOMPARE(changes(), QStringList({"5.0%", minus, "", "10.0%"}));
+
+        QCOMPARE(controller.findingGroups()->rowCount(), 1);
+        QCOMPARE(controller.findings()->count(), 1);
+        QCOMPARE(controller.findings()->value(0, "title").toString(), QString("A"));
+        QCOMPARE(controller.findingTotal(), 1);
+        controller.toggleSeverity(Severity::high);
+        QCOMPARE(controller.findingGroups()->rowCount(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(AppControllerTest)

@@ -1,7 +1,8 @@
 // Every text and control edge the theme colours, measured with the WCAG 2.1
-// contrast ratio in the light and the dark theme: 4.5:1 for text, 3:1 for
-// control borders, the focus ring and marks on coloured fills, and a visible
-// edge between a card and the window behind it.
+// contrast ratio in the light and the dark theme: 4.5:1 for text (the heat
+// map's levels included), 3:1 for control borders, the focus ring and marks
+// on coloured fills, and a visible edge between a card and the window behind
+// it.
 
 #include <QColor>
 #include <QHash>
@@ -67,6 +68,16 @@ const Pair kPairs[] = {
     {"outline", "background", kEdge, "control border on the window"},
     {"primary", "surface", kEdge, "focus ring on cards"},
     {"primary", "background", kEdge, "focus ring on the window"},
+    // The cohort heat map: every level behind the table's text.
+    {"textOnSurface", "heat0", kText, "heat map, under 20%"},
+    {"textOnSurface", "heat1", kText, "heat map, 20 to 39%"},
+    {"textOnSurface", "heat2", kText, "heat map, 40 to 59%"},
+    {"textOnSurface", "heat3", kText, "heat map, 60 to 79%"},
+    {"textOnSurface", "heat4", kText, "heat map, 80% and more"},
+    // Selected table rows.
+    {"textOnSecondaryContainer", "secondaryContainer", kText, "selected table row"},
+    // The chart tip.
+    {"textOnInverseSurface", "inverseSurface", kText, "chart tip"},
 };
 
 }  // namespace
@@ -89,9 +100,11 @@ class ThemeContrastTest : public QObject {
         QHash<QString, QColor> colours;
         const auto schemes = create("SchemeColors {}");
         const auto palette = create(dark ? "StatusPalette { dark: true }" : "StatusPalette { dark: false }");
-        if (!schemes || !palette) return colours;
+        const auto heat = create(dark ? "HeatPalette { dark: true }" : "HeatPalette { dark: false }");
+        if (!schemes || !palette || !heat) return colours;
         const QObject* scheme = schemes->property(dark ? "dark" : "light").value<QObject*>();
-        for (const QObject* source : {scheme, static_cast<const QObject*>(palette.get())}) {
+        for (const QObject* source : {scheme, static_cast<const QObject*>(palette.get()),
+                                      static_cast<const QObject*>(heat.get())}) {
             const QMetaObject* meta = source->metaObject();
             for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
                 const QVariant value = meta->property(i).read(source);
@@ -135,6 +148,22 @@ private Q_SLOTS:
         const QColor errorWash = blend(colours["bad"], 0.08, colours["surface"]);
         if (contrast(colours["textOnSurface"], errorWash) < kText) failures << "text in the error box";
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
+    }
+
+    // The heat map reads as one scale: each level stands further from the
+    // card's colour than the one below it.
+    void heatLevelsGrowStronger() {
+        for (const bool dark : {false, true}) {
+            const QHash<QString, QColor> colours = roles(dark);
+            double previous = 1.0;
+            for (int level = 0; level < 5; ++level) {
+                const double distance = contrast(colours[QStringLiteral("heat%1").arg(level)], colours["surface"]);
+                QVERIFY2(distance > previous, qPrintable(QStringLiteral("%1 level %2: %3 after %4")
+                                                             .arg(dark ? "dark" : "light").arg(level)
+                                                             .arg(distance).arg(previous)));
+                previous = distance;
+            }
+        }
     }
 
     // A card must stand apart from the window: its edge always, and in the

@@ -29,6 +29,7 @@ inline constexpr std::array kReportTexts = {
     "On average {n}% of MRR is lost each month to cancellations and downgrades. Healthy SaaS stays "
     "under 2\u20133%.",
     "{n} stopped paying",  // a customer whose key is a number
+    "{n} customers stopped paying",  // the group of them (groupFindings)
     "Was {n} MRR last month.",
     // The incomplete last month: two dates, so named placeholders.
     "Data ends on {date}: {month} is not complete",

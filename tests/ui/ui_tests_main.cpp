@@ -13,6 +13,7 @@ int runStartFileTests(int argc, char** argv);
 int runSystemThemeTests(int argc, char** argv);
 int runSaveDialogTests(int argc, char** argv);
 int runFocusRingTests(int argc, char** argv);
+int runReportViewTests(int argc, char** argv);
 int runDataCheckSectionTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     failures += runSystemThemeTests(argc, argv);
     failures += runSaveDialogTests(argc, argv);
     failures += runFocusRingTests(argc, argv);
+    failures += runReportViewTests(argc, argv);
     failures += runDataCheckSectionTests(argc, argv);
     return failures;
 }

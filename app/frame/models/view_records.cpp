@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "analysis/mrr_engine.hpp"
+#include "results/report_numbers.hpp"
 
 namespace tallyrise::records {
 namespace {
@@ -133,7 +134,9 @@ Records rows(const ResultTable& table, const std::vector<int>& shown, int limit)
     Records list;
     for (int index : shown) {
         if (list.size() >= limit) break;
-        list.append(RecordListModel::Record{toQ(table.rows[static_cast<std::size_t>(index)])});
+        QStringList cells;
+        for (const auto& cell : table.rows[static_cast<std::size_t>(index)]) cells.append(toQ(numberForDisplay(cell)));
+        list.append(RecordListModel::Record{cells});
     }
     return list;
 }

@@ -53,7 +53,8 @@ Records findings(std::span<const Finding* const> shown, int limit, const DataChe
 inline const QByteArrayList kTableRoles{"title", "columns", "rowCount", "choiceText"};
 Records tables(const AnalysisReport* report);
 
-// The cells of the given rows of a table, at most `limit` rows.
+// The cells of the given rows of a table, at most `limit` rows; numbers as
+// read (numberForDisplay: a true minus).
 inline const QByteArrayList kRowRoles{"cells"};
 Records rows(const ResultTable& table, const std::vector<int>& shown, int limit);
 

@@ -33,7 +33,8 @@ Item {
             finish()
             return
         }
-        const reporting = ["report", "narrow-report", "tall-report", "tall-retention", "save-dialog", "saved"].includes(state)
+        const reporting = ["report", "narrow-report", "tall-report", "tall-retention", "save-dialog", "saved", "findings",
+                           "cohort"].includes(state)
         if (state === "sample" || state === "narrow-sample" || reporting)
             controller.loadSample()
         if (reporting)
@@ -62,6 +63,10 @@ Item {
         const state = LaunchOptions.screenshotState
         if (state === "tall-retention")
             controller.selectTable(2)
+        if (state === "findings" || state === "cohort") {
+            sectionTimer.start()
+            return
+        }
         if (state !== "save-dialog" && state !== "saved") {
             finish()
             return
@@ -96,6 +101,34 @@ Item {
         function onRunFinished(produced) {
             LaunchOptions.report(produced ? "run finished with a report" : "run failed")
             driver.afterRun()
+        }
+    }
+
+    // "findings": the finding groups opened; "cohort": the cohort table. Each
+    // scrolled to the top of the results once the view is built.
+    Timer {
+        id: sectionTimer
+        interval: 800
+        onTriggered: {
+            const header = driver.findItem(driver.shell, "findingGroupHeader")
+            if (LaunchOptions.screenshotState === "cohort")
+                driver.controller.selectTable(1)
+            else if (header)
+                header.clicked()
+            scrollTimer.start()
+        }
+    }
+    Timer {
+        id: scrollTimer
+        interval: 2000
+        onTriggered: {
+            const scroller = driver.findItem(driver.shell, "resultsScroller")
+            const section = driver.findItem(driver.shell,
+                                            LaunchOptions.screenshotState === "cohort" ? "tableSection" : "findingsSection")
+            if (scroller && section)
+                scroller.contentY = Math.min(section.mapToItem(scroller.contentItem, 0, 0).y - 16,
+                                             scroller.contentHeight - scroller.height)
+            driver.finish()
         }
     }
 

@@ -35,6 +35,7 @@ Item {
     readonly property color brand: "#0681AE"
 
     readonly property StatusPalette statusPalette: StatusPalette { dark: theme.dark }
+    readonly property HeatPalette heatPalette: HeatPalette { dark: theme.dark }
 
     Behavior on primary { ColorAnimation { duration: theme.fade } }
     Behavior on textOnPrimary { ColorAnimation { duration: theme.fade } }

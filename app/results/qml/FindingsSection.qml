@@ -5,8 +5,8 @@ import Tallyrise.App
 import Tallyrise.Theme
 
 // The findings: heading, one filter chip per severity present in the whole
-// report, the first filtered findings up to the controller's limit and,
-// past that, a notice.
+// report, the first filtered findings not in a group up to the controller's
+// limit, the groups and, past the limit, a notice.
 ColumnLayout {
     id: section
     required property AppController controller
@@ -52,6 +52,15 @@ ColumnLayout {
         model: section.controller.findings
         delegate: FindingCard {
             width: parent ? parent.width : 0
+            severityLabel: section.capitalised(severity)
+        }
+    }
+
+    // Findings of one kind too many for cards each, gathered (collapsed).
+    Repeater {
+        model: section.controller.findingGroups
+        delegate: FindingGroupCard {
+            Layout.fillWidth: true
             severityLabel: section.capitalised(severity)
         }
     }

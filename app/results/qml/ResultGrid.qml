@@ -7,28 +7,67 @@ import Tallyrise.Theme
 // header row, where a column with a formula shows it as a tooltip, and the
 // given rows. Each column is as wide as its widest text,
 // at most 280 pixels; longer cells wrap to two lines and end in an ellipsis.
+// Number columns are aligned to the end; the cohort table's shares are tinted
+// by their heat level. A click on a header orders the rows by that column
+// (again: the other way round), in C++; Tab reaches each header, Space sorts.
+//
+// Like a spreadsheet: a click selects a row, Shift+click or Shift+Up/Down
+// extends the selection, Up/Down move it, Escape clears it, and Ctrl+C copies
+// the selected rows as tab-separated text; with no selection Ctrl+C copies
+// the whole table as listed (every matching row) under its header row.
 Flickable {
     id: grid
     required property var columns
     // The controller's rows: role cells.
     required property RecordListModel rows
+    property ShownTable shownTable: null
     // Each column's formula in the source language, or "".
     property var formulas: []
 
     readonly property int cellPadding: 12
     readonly property int maxCellWidth: 280
+    // Room for the order mark beside a header.
+    readonly property int sortMarkWidth: 14
     readonly property var headers: columns.map(column => I18n.tr(column))
+    readonly property var numbers: shownTable ? shownTable.numberColumns : []
+    readonly property bool heatMap: shownTable ? shownTable.heatMap : false
     property var widths: []
     readonly property real tableWidth: widths.reduce((sum, width) => sum + width, 0)
 
     function measure() {
-        widths = ColumnWidths.measure(rows, headers, headerMetrics.font, cellMetrics.font, cellPadding, maxCellWidth)
+        widths = ColumnWidths.measure(rows, headers, headerMetrics.font, cellMetrics.font, cellPadding, maxCellWidth,
+                                      sortMarkWidth)
     }
     onHeadersChanged: measure()
     Component.onCompleted: measure()
     Connections {
         target: grid.rows
-        function onModelReset() { grid.measure() }
+        function onModelReset() {
+            grid.clearSelection()
+            grid.measure()
+        }
+    }
+
+    // The selected rows, as positions in `rows` (anchor and moving end), or -1.
+    property int selectionAnchor: -1
+    property int selectionEnd: -1
+    readonly property int selectionFirst: Math.min(selectionAnchor, selectionEnd)
+    readonly property int selectionLast: Math.max(selectionAnchor, selectionEnd)
+
+    function select(position, extend) {
+        const clamped = Math.max(0, Math.min(rows.count - 1, position))
+        if (!extend || selectionAnchor < 0)
+            selectionAnchor = clamped
+        selectionEnd = clamped
+    }
+    function copy() {
+        if (shownTable)
+            shownTable.copyRows(selectionAnchor < 0 ? -1 : selectionFirst, selectionLast)
+    }
+
+    function clearSelection() {
+        selectionAnchor = -1
+        selectionEnd = -1
     }
 
     objectName: "resultGrid"
@@ -38,7 +77,26 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Table
+    Accessible.name: I18n.tr("Table")
     ScrollBar.horizontal: ScrollBar { policy: grid.tableWidth > grid.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+
+    // Escape clears the selection before the window's own Escape shortcut.
+    Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape && grid.selectionAnchor >= 0
+    Keys.onPressed: (event) => {
+        if (event.matches(StandardKey.Copy))
+            grid.copy()
+        else if (event.key === Qt.Key_Escape && grid.selectionAnchor >= 0)
+            grid.clearSelection()
+        else if (event.key === Qt.Key_Down && grid.rows.count > 0)
+            grid.select(grid.selectionEnd + 1, event.modifiers & Qt.ShiftModifier)
+        else if (event.key === Qt.Key_Up && grid.rows.count > 0)
+            grid.select(grid.selectionEnd < 0 ? 0 : grid.selectionEnd - 1, event.modifiers & Qt.ShiftModifier)
+        else
+            return
+        event.accepted = true
+    }
 
     FontMetrics {
         id: headerMetrics
@@ -66,37 +124,34 @@ Flickable {
         height: table.implicitHeight
         radius: 8
         color: Theme.surface
-        border.width: 1
-        border.color: Theme.withAlpha(Theme.outlineVariant, 0.6)
+        border.width: grid.activeFocus ? 2 : 1
+        border.color: grid.activeFocus ? Theme.primary : Theme.withAlpha(Theme.outlineVariant, 0.6)
     }
 
     Column {
         id: table
         x: grid.tableX
         width: grid.tableWidth
-        Accessible.role: Accessible.Table
 
         Row {
             objectName: "tableHeader"
             Repeater {
                 model: grid.headers
-                delegate: Label {
+                delegate: AbstractButton {
                     id: header
                     required property var modelData
                     required property int index
+                    readonly property bool sorted: grid.shownTable !== null && grid.shownTable.sortColumn === index
+                    readonly property bool number: grid.numbers[index] ?? false
                     readonly property string formula: grid.formulas[index] ? I18n.tr(grid.formulas[index]) : ""
                     objectName: "headerCell"
-                    width: grid.widths[index] ?? 0
-                    padding: grid.cellPadding
                     text: modelData
-                    font.pixelSize: Theme.bodySmall
-                    font.weight: 700
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    horizontalAlignment: Text.AlignLeft
-                    color: Theme.textOnSurface
+                    width: grid.widths[index] ?? 0
+                    implicitHeight: label.implicitHeight
+                    focusPolicy: Qt.StrongFocus
                     Accessible.role: Accessible.ColumnHeader
+                    Accessible.name: modelData + (sorted ? ", " + (grid.shownTable.descending ? I18n.tr("sorted descending")
+                                                                                               : I18n.tr("sorted ascending")) : "")
                     Accessible.description: formula
                     ToolTip.visible: formula !== "" && pointer.hovered
                     ToolTip.text: formula
@@ -104,6 +159,27 @@ Flickable {
                     HoverHandler {
                         id: pointer
                         enabled: header.formula !== ""
+                    }
+                    onClicked: if (grid.shownTable) grid.shownTable.sortBy(index)
+                    background: Rectangle {
+                        color: header.hovered ? Theme.withAlpha(Theme.textOnSurface, 0.05) : "transparent"
+                        radius: 8
+                        border.width: header.visualFocus ? 2 : 0
+                        border.color: Theme.primary
+                    }
+                    contentItem: Label {
+                        id: label
+                        padding: grid.cellPadding
+                        text: header.sorted ? (header.number ? (grid.shownTable.descending ? "▼ " : "▲ ") + header.modelData
+                                                             : header.modelData + (grid.shownTable.descending ? " ▼" : " ▲"))
+                                            : header.modelData
+                        font.pixelSize: Theme.bodySmall
+                        font.weight: 700
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        horizontalAlignment: header.number ? Text.AlignRight : Text.AlignLeft
+                        color: Theme.textOnSurface
                     }
                 }
             }
@@ -120,11 +196,22 @@ Flickable {
                 id: rowItem
                 required property int index
                 required property var cells
+                readonly property bool selected: grid.selectionAnchor >= 0 && index >= grid.selectionFirst
+                                                 && index <= grid.selectionLast
                 objectName: "tableRow"
                 width: grid.tableWidth
                 height: cellRow.implicitHeight
-                color: index % 2 === 1 ? Theme.withAlpha(Theme.textOnSurface, 0.03) : "transparent"
+                color: selected ? Theme.secondaryContainer
+                                : index % 2 === 1 ? Theme.withAlpha(Theme.textOnSurface, 0.03) : "transparent"
                 Accessible.role: Accessible.Row
+                Accessible.selected: selected
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: (mouse) => {
+                        grid.select(rowItem.index, mouse.modifiers & Qt.ShiftModifier)
+                        grid.forceActiveFocus()
+                    }
+                }
                 Row {
                     id: cellRow
                     Repeater {
@@ -132,6 +219,8 @@ Flickable {
                         delegate: Label {
                             required property var modelData
                             required property int index
+                            readonly property int heat: grid.heatMap ? grid.shownTable.heatLevelOf(modelData) : -1
+                            objectName: heat >= 0 ? "heatCell" : "tableCell"
                             width: grid.widths[index] ?? 0
                             leftPadding: grid.cellPadding
                             rightPadding: grid.cellPadding
@@ -142,8 +231,14 @@ Flickable {
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
-                            horizontalAlignment: Text.AlignLeft
-                            color: Theme.textOnSurface
+                            horizontalAlignment: (grid.numbers[index] ?? false) ? Text.AlignRight : Text.AlignLeft
+                            color: rowItem.selected && heat < 0 ? Theme.textOnSecondaryContainer : Theme.textOnSurface
+                            background: Rectangle {
+                                visible: parent.heat >= 0
+                                color: Theme.heatPalette.level(parent.heat)
+                                border.width: 1
+                                border.color: Theme.surface
+                            }
                             Accessible.role: Accessible.Cell
                         }
                     }

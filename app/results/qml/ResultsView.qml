@@ -4,9 +4,11 @@ import QtQuick.Layouts
 import Tallyrise.App
 import Tallyrise.Theme
 
-// The current report: headline cards, the note, the output actions, the
-// findings with their severity filter and the result tables with a row
-// search; the empty state without a report. Shows the controller's
+// The current report: headline cards, the charts, the result tables with a
+// row search, the note, the output actions and the findings with their
+// severity filter, then the data check (so the overview fits the first
+// screen); the empty state
+// without a report. Shows the controller's
 // properties and lists; a list's items are made anew only when its own
 // records changed, so typing a search redraws only the rows.
 Item {
@@ -42,6 +44,16 @@ Item {
             MetricCardGrid {
                 Layout.fillWidth: true
                 cards: view.controller.cards
+            }
+
+            ChartsSection {
+                Layout.fillWidth: true
+                chartData: view.controller.charts
+            }
+
+            TableSection {
+                Layout.fillWidth: true
+                controller: view.controller
             }
 
             Label {
@@ -90,10 +102,6 @@ Item {
                 check: view.controller.dataCheck
             }
 
-            TableSection {
-                Layout.fillWidth: true
-                controller: view.controller
-            }
         }
     }
 }

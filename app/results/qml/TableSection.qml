@@ -85,6 +85,13 @@ ColumnLayout {
         columns: section.controller.shownTableColumns
         formulas: section.controller.shownTableFormulas
         rows: section.controller.rows
+        shownTable: section.controller.shownTable
+    }
+
+    HeatLegend {
+        shownTable: section.controller.shownTable
+        visible: shownTable.heatMap
+        Layout.fillWidth: true
     }
 
     Label {
