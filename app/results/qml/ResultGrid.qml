@@ -80,7 +80,9 @@ Flickable {
     activeFocusOnTab: true
     Accessible.role: Accessible.Table
     Accessible.name: I18n.tr("Table")
-    ScrollBar.horizontal: ScrollBar { policy: grid.tableWidth > grid.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+    // A table that fits gets no bar at all: one shown on hover would cover
+    // its last row.
+    ScrollBar.horizontal: ScrollBar { policy: grid.tableWidth > grid.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
 
     // Escape clears the selection before the window's own Escape shortcut.
     Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape && grid.selectionAnchor >= 0
