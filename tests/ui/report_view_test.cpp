@@ -28,16 +28,6 @@ AnalysisReport reportWithStopped(std::vector<int> customers) {
     return report;
 }
 
-struct ReportedHarness {
-    explicit ReportedHarness(AnalysisReport report, int width = 1280)
-        : ui([report](const TableMap&, const OptionValues&) { return report; }, width) {
-        ui.loadTable(paymentsTable());
-        ui.controller().run();
-        ui.settle();
-    }
-    Harness ui;
-};
-
 QPoint inWindow(QQuickItem* item, QPointF local) { return item->mapToScene(local).toPoint(); }
 
 // The texts of one column of the listed rows, top to bottom.

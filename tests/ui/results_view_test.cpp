@@ -29,16 +29,6 @@ AnalysisReport reportWith(int findings, int rows, int tables = 2, int cards = 6)
     return report;
 }
 
-struct ReportedHarness {
-    explicit ReportedHarness(AnalysisReport report, int width = 1280)
-        : ui([report](const TableMap&, const OptionValues&) { return report; }, width) {
-        ui.loadTable(paymentsTable());
-        ui.controller().run();
-        ui.settle();
-    }
-    Harness ui;
-};
-
 }  // namespace
 
 class ResultsViewTest : public QObject {

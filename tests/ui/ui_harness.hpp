@@ -89,4 +89,16 @@ private:
     QQuickWindow* window_ = nullptr;
 };
 
+// A screen showing `report`: the sample table loaded and run, every run
+// answered with that report.
+struct ReportedHarness {
+    explicit ReportedHarness(AnalysisReport report, int width = 1280)
+        : ui([report](const TableMap&, const OptionValues&) { return report; }, width) {
+        ui.loadTable(paymentsTable());
+        ui.controller().run();
+        ui.settle();
+    }
+    Harness ui;
+};
+
 }  // namespace tallyrise::testing
