@@ -76,7 +76,10 @@ AppCard {
                     + " \u00b7 " + String(card.rowCount) + " rows"
                   : I18n.tr(card.hint)
             font.pixelSize: Theme.bodySmall
-            elide: Text.ElideRight
+            // A file's name is cut to one line; the hint about the columns
+            // wraps, as some languages need two lines for it.
+            wrapMode: card.loaded ? Text.NoWrap : Text.Wrap
+            elide: card.loaded ? Text.ElideRight : Text.ElideNone
             color: card.loaded ? Theme.textOnSurface : Theme.textOnSurfaceVariant
         }
         Item { Layout.preferredHeight: 10 }
