@@ -78,7 +78,10 @@ std::vector<std::string> AppController::columnKeysFor(const std::string& slotId)
     return found == loadedTables_.end() ? std::vector<std::string>{} : found->second->keys();
 }
 
+bool AppController::canStartOver() const { return !loadedTables_.empty() || report_ || errorText_; }
+
 void AppController::setOption(const QString& optionId, const QString& value) {
+    cleared_.reset();
     optionValues_[toStd(optionId)] = toStd(value);
     report_.reset();
     publish();
@@ -90,12 +93,14 @@ void AppController::resetOptions() {
 
 void AppController::autoMapColumns() { autoMapOptionValues(tool_.options, loadedTables_, optionValues_); }
 
-void AppController::setBusy(bool busy) {
+void AppController::setBusy(bool busy, QString loadingFileName) {
     busy_ = busy;
+    loadingFileName_ = std::move(loadingFileName);
     Q_EMIT busyChanged();
 }
 
 void AppController::loadSample() {
+    cleared_.reset();
     loadedTables_.clear();
     for (const auto& slot : tool_.slots) {
         loadedTables_[slot.id] = std::make_shared<const LoadedTable>(
@@ -109,15 +114,36 @@ void AppController::loadSample() {
 }
 
 void AppController::startOver() {
+    const bool clearsSomething = canStartOver();
+    cleared_.reset();
+    if (clearsSomething)
+        cleared_ = Cleared{std::move(loadedTables_), optionValues_,   std::move(report_), std::move(errorText_),
+                           severityFilter_,         selectedTableIndex_, rowSearch_};
     loadedTables_.clear();
     resetOptions();
     report_.reset();
     errorText_.reset();
     publish();
+    if (clearsSomething) Q_EMIT startedOver();
+}
+
+void AppController::undoStartOver() {
+    if (!cleared_) return;
+    Cleared back = std::move(*cleared_);
+    cleared_.reset();
+    loadedTables_ = std::move(back.loadedTables);
+    optionValues_ = std::move(back.optionValues);
+    report_ = std::move(back.report);
+    errorText_ = std::move(back.errorText);
+    severityFilter_ = back.severityFilter;
+    selectedTableIndex_ = back.selectedTableIndex;
+    rowSearch_ = std::move(back.rowSearch);
+    publish();
 }
 
 void AppController::loadFile(std::string bytes, std::string fileName, std::function<void()> onDone) {
-    setBusy(true);
+    cleared_.reset();
+    setBusy(true, toQ(fileName));
     std::function<LoadedTablePtr()> job = [bytes = std::move(bytes), fileName = std::move(fileName),
                                            loader = loader_] {
         return std::make_shared<const LoadedTable>(loader(bytes, fileName));
@@ -146,6 +172,7 @@ void AppController::run() { run(std::function<void(bool)>{}); }
 void AppController::run(std::function<void(bool)> onDone) {
     TableMap tables = loadedTables_;
     OptionValues options = optionValues_;
+    cleared_.reset();
     setBusy(true);
     std::function<AnalysisReportPtr()> job = [tables = std::move(tables), options = std::move(options),
                                               analyze = tool_.analyze] {
@@ -232,7 +259,7 @@ std::vector<int> AppController::filteredRowIndices() const {
 }
 
 void AppController::publish() {
-    Published now{isReady(),       errorText_,         optionValues_,     report_,
+    Published now{isReady(),       canStartOver(),     errorText_,         optionValues_,     report_,
                   severityFilter_, selectedTableIndex_, shownTableIndex(), shownTableTitle(),
                   shownTableColumns(), shownTableFormulas(), rowSearch_};
     Published before = std::exchange(published_, now);
@@ -270,6 +297,7 @@ void AppController::publish() {
     const bool findingTotalMoved = std::exchange(findingTotal_, findingTotal) != findingTotal;
     const bool rowTotalMoved = std::exchange(rowTotal_, rowTotal) != rowTotal;
     if (before.ready != now.ready) Q_EMIT readyChanged();
+    if (before.canStartOver != now.canStartOver) Q_EMIT canStartOverChanged();
     if (before.errorText != now.errorText) Q_EMIT errorTextChanged();
     if (before.optionValues != now.optionValues) Q_EMIT optionValuesChanged();
     if ((before.report != nullptr) != (now.report != nullptr)) Q_EMIT hasReportChanged();

@@ -43,6 +43,10 @@ class AppController : public QObject {
     Q_PROPERTY(int rowLimit READ rowLimit CONSTANT)
 
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // The name of the file being read; empty while idle or running.
+    Q_PROPERTY(QString loadingFileName READ loadingFileName NOTIFY busyChanged)
+    // Whether "Start over" has anything to clear: a table, a report or an error.
+    Q_PROPERTY(bool canStartOver READ canStartOver NOTIFY canStartOverChanged)
     Q_PROPERTY(bool ready READ isReady NOTIFY readyChanged)
     Q_PROPERTY(QString errorText READ errorTextForView NOTIFY errorTextChanged)
     Q_PROPERTY(QVariantMap optionValues READ optionValuesForView NOTIFY optionValuesChanged)
@@ -101,6 +105,7 @@ public:
     const AnalysisReportPtr& report() const { return report_; }
     const std::optional<std::string>& errorText() const { return errorText_; }
     bool busy() const { return busy_; }
+    bool canStartOver() const;
     const std::optional<Severity>& severityFilter() const { return severityFilter_; }
     int selectedTableIndex() const { return selectedTableIndex_; }
     const std::string& rowSearch() const { return rowSearch_; }
@@ -115,7 +120,10 @@ public:
     // --- Operations -------------------------------------------------------------
     Q_INVOKABLE void setOption(const QString& optionId, const QString& value);
     Q_INVOKABLE void loadSample();
+    // Clears everything; startedOver() follows when something was cleared,
+    // and undoStartOver() brings it back until the next change.
     Q_INVOKABLE void startOver();
+    Q_INVOKABLE void undoStartOver();
     // Reads the file on a worker; calls onDone (if any) after the second notification.
     void loadFile(std::string bytes, std::string fileName, std::function<void()> onDone = {});
     // Analyses copies of the tables and options on a worker; runFinished(produced)
@@ -138,6 +146,7 @@ public:
     int findingLimit() const { return kFindingLimit; }
     int rowLimit() const { return kRowLimit; }
     QString errorTextForView() const;
+    QString loadingFileName() const { return loadingFileName_; }
     QVariantMap optionValuesForView() const;
     QString note() const;
     QString severityFilterName() const;
@@ -161,6 +170,8 @@ public:
 
 Q_SIGNALS:
     void busyChanged();
+    void canStartOverChanged();
+    void startedOver();
     void readyChanged();
     void errorTextChanged();
     void optionValuesChanged();
@@ -181,6 +192,7 @@ private:
     // What the screens saw after the previous operation, to notify only what changed.
     struct Published {
         bool ready = false;
+        bool canStartOver = false;
         std::optional<std::string> errorText;
         OptionValues optionValues;
         AnalysisReportPtr report;
@@ -195,7 +207,7 @@ private:
 
     void resetOptions();
     void autoMapColumns();
-    void setBusy(bool busy);
+    void setBusy(bool busy, QString loadingFileName = {});
     // Brings every property and model up to date with the fields and emits
     // the notify signal of each property that changed.
     void publish();
@@ -207,9 +219,22 @@ private:
     AnalysisReportPtr report_;
     std::optional<std::string> errorText_;
     bool busy_ = false;
+    QString loadingFileName_;
     std::optional<Severity> severityFilter_;
     int selectedTableIndex_ = 0;
     std::string rowSearch_;
+
+    // What "Start over" cleared, kept until the next change of data.
+    struct Cleared {
+        TableMap loadedTables;
+        OptionValues optionValues;
+        AnalysisReportPtr report;
+        std::optional<std::string> errorText;
+        std::optional<Severity> severityFilter;
+        int selectedTableIndex = 0;
+        std::string rowSearch;
+    };
+    std::optional<Cleared> cleared_;
 
     Published published_;
     int findingTotal_ = 0;

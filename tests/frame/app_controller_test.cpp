@@ -185,6 +185,57 @@ private Q_SLOTS:
         QCOMPARE(controller.rowSearch(), std::string("y"));
     }
 
+    void startOverCanBeUndoneUntilTheNextChange() {
+        AppController controller(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }));
+        QSignalSpy startedOver(&controller, &AppController::startedOver);
+        QSignalSpy clearable(&controller, &AppController::canStartOverChanged);
+        // Nothing to clear: no undo offered.
+        QVERIFY(!controller.canStartOver());
+        controller.startOver();
+        QCOMPARE(startedOver.count(), 0);
+
+        controller.loadSample();
+        controller.setOption("amount", "customer");
+        controller.run();
+        controller.selectTable(1);
+        QVERIFY(controller.canStartOver());
+        const AnalysisReportPtr report = controller.report();
+        controller.startOver();
+        QCOMPARE(startedOver.count(), 1);
+        QVERIFY(!controller.canStartOver());
+        controller.undoStartOver();
+        QVERIFY(controller.isReady());
+        QCOMPARE(controller.optionValues().at("amount"), std::string("customer"));
+        QCOMPARE(controller.report(), report);
+        QCOMPARE(controller.selectedTableIndex(), 1);
+        QCOMPARE(clearable.count(), 3);
+
+        // Undo is for the clear just made: once data changes it does nothing.
+        controller.startOver();
+        controller.loadSample();
+        controller.undoStartOver();
+        QVERIFY(!controller.report());
+        QCOMPARE(controller.optionValues().at("amount"), std::string("amount"));
+        // An error alone is something to clear.
+        AppController failing(toolWith([](const TableMap&, const OptionValues&) -> AnalysisReport {
+            throw AnalysisError("No payments.");
+        }));
+        failing.run();
+        QVERIFY(failing.errorText());
+        QVERIFY(failing.canStartOver());
+    }
+
+    void aLoadNamesItsFileWhileBusy() {
+        AppController controller(tallyriseTool(), fakeLoader());
+        QStringList names;
+        QObject::connect(&controller, &AppController::busyChanged,
+                         [&] { names.append(controller.loadingFileName()); });
+        controller.loadFile("x", "payments 2026.csv");
+        controller.loadSample();
+        controller.run();
+        QCOMPARE(names, QStringList({"payments 2026.csv", "", "", ""}));
+    }
+
     void successfulLoadReplacesTheTableAndMaps() {
         AppController controller(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }),
                                  fakeLoader());

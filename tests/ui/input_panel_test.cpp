@@ -11,6 +11,12 @@ namespace {
 
 QString text(QQuickItem* item) { return item ? item->property("text").toString() : QString("<missing>"); }
 
+// Whether the whole item lies inside the window, so no scrolling is needed to see it.
+bool whollyInWindow(QQuickItem* item) {
+    const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QRectF(0, 0, item->window()->width(), item->window()->height()).contains(shown);
+}
+
 QStringList comboEntries(QQuickItem* combo) {
     QStringList entries;
     const int count = combo->property("count").toInt();
@@ -70,17 +76,27 @@ private Q_SLOTS:
         QCOMPARE(text(ui.find("fileSummary")), QString("payments.xlsx \u00b7 Sheet1 \u00b7 1280 rows"));
     }
 
-    void emptyHeaderIsListedUnderItsKeyAndUnmatchedValueShowsTheFirstChoice() {
+    void emptyHeaderIsListedUnderItsKeyAndAnUnsetColumnShowsNoChoice() {
         Harness ui;
         LoadedTable table("odd.csv", std::nullopt, {"Who", "", "Amount"}, {"who", "column2", "amount"},
                           "xy1", {1, 2, 3});
         ui.loadTable(table);
         QCOMPARE(comboEntries(ui.find("field-date")), QStringList({"Who", "column2", "Amount"}));
-        // "date" has no matching column: the stored value stays "", the first choice shows.
+        // "date" has no matching column: the picker asks for one rather than
+        // showing a column the option does not hold.
         ui.controller().setOption("date", "");
         ui.settle();
-        QCOMPARE(ui.find("field-date")->property("currentIndex").toInt(), 0);
+        QQuickItem* date = ui.find("field-date");
+        QCOMPARE(date->property("currentIndex").toInt(), -1);
+        QCOMPARE(text(date->findChild<QQuickItem*>("shownValue")), QString("Select a column"));
         QCOMPARE(ui.controller().optionValues().at("date"), std::string());
+        // Choosing one shows it; a value the file does not hold shows none again.
+        ui.controller().setOption("date", "amount");
+        ui.settle();
+        QCOMPARE(text(date->findChild<QQuickItem*>("shownValue")), QString("Amount"));
+        ui.controller().setOption("date", "gone");
+        ui.settle();
+        QCOMPARE(date->property("currentIndex").toInt(), -1);
     }
 
     void pickingAChoiceSetsTheOptionAndAReplacedFileRebuildsThePicker() {
@@ -106,16 +122,45 @@ private Q_SLOTS:
         ui.loadTable(paymentsTable());
         bool progressShown = false;
         bool runEnabled = true;
+        QStringList stages;
         ui.duringLoad = [&] {
             QQuickItem* progress = ui.find("progressBar");
             progressShown = progress != nullptr;
             runEnabled = ui.find("runButton")->isEnabled();
+            // Both the input panel and the results pane name the stage.
+            for (QQuickItem* stage : ui.findAll("busyText")) stages << text(stage);
         };
         ui.loadTable(paymentsTable("second.csv"));
         QVERIFY(progressShown);
+        QCOMPARE(stages, QStringList({"Reading second.csv…", "Reading second.csv…"}));
         QVERIFY(!runEnabled);
         QVERIFY(!ui.find("progressBar"));
         QVERIFY(ui.find("runButton")->isEnabled());
+    }
+
+    // With every picker shown, the panel scrolls; the run button and the
+    // run's error stay pinned in view at the window's usual height.
+    void runButtonAndErrorStayInView_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1280;
+        QTest::newRow("narrow") << 760;
+    }
+
+    void runButtonAndErrorStayInView() {
+        QFETCH(int, width);
+        Harness ui([](const TableMap&, const OptionValues&) -> AnalysisReport {
+            throw AnalysisError("Choose the customer column.");
+        }, width);
+        ui.window()->resize(width, 720);
+        ui.loadTable(paymentsTable());
+        QQuickItem* scroller = ui.find("inputScroller");
+        QVERIFY(scroller->property("contentHeight").toReal() > scroller->height());
+        QVERIFY(whollyInWindow(ui.find("runButton")));
+        ui.click(ui.find("runButton"));
+        QTRY_VERIFY(ui.find("errorBox"));
+        ui.settle();
+        QVERIFY(whollyInWindow(ui.find("errorBox")));
+        QVERIFY(whollyInWindow(ui.find("runButton")));
     }
 
     void errorBoxShowsTheMessageUnchangedAndKeepsTheTable() {

@@ -104,6 +104,23 @@ private Q_SLOTS:
         QTRY_VERIFY(!ui.find("resultsScreen"));
     }
 
+    void startOverNeedsSomethingToClearAndCanBeUndone() {
+        Harness ui(answering(true), 1280);
+        QVERIFY(!ui.find("startOverButton")->isEnabled());
+        ui.loadTable(paymentsTable());
+        ui.click(ui.find("runButton"));
+        QTRY_VERIFY(ui.find("metricCard"));
+        ui.click(ui.find("startOverButton"));
+        QTRY_VERIFY(ui.find("notice"));
+        QVERIFY(!ui.controller().isReady());
+        QVERIFY(!ui.find("startOverButton")->isEnabled());
+        QCOMPARE(ui.find("noticeAction")->property("text").toString(), QString("Undo"));
+        ui.click(ui.find("noticeAction"));
+        QTRY_VERIFY(ui.find("metricCard"));
+        QVERIFY(ui.controller().isReady());
+        QVERIFY(ui.find("startOverButton")->isEnabled());
+    }
+
     void overflowMenuRunsTheActions() {
         Harness ui({}, 700);
         ui.loadTable(paymentsTable());

@@ -4,7 +4,7 @@ import Tallyrise.App
 
 // Drives the window to the state LaunchOptions asks for (screenshots,
 // measurements): loads the sample or a file, runs, opens the language menu or
-// the save dialog, saves, and quits when asked.
+// the save dialog, saves, starts over, and quits when asked.
 Item {
     id: driver
     required property AppController controller
@@ -34,7 +34,7 @@ Item {
             return
         }
         const reporting = ["report", "narrow-report", "tall-report", "tall-retention", "save-dialog", "saved", "findings",
-                           "cohort"].includes(state)
+                           "cohort", "started-over"].includes(state)
         if (state === "sample" || state === "narrow-sample" || reporting)
             controller.loadSample()
         if (reporting)
@@ -65,6 +65,11 @@ Item {
             controller.selectTable(2)
         if (state === "findings" || state === "cohort") {
             sectionTimer.start()
+            return
+        }
+        if (state === "started-over") {
+            findItem(shell, "startOverButton").clicked()
+            finish()
             return
         }
         if (state !== "save-dialog" && state !== "saved") {

@@ -82,6 +82,14 @@ ApplicationWindow {
         }
     }
 
+    // Starting over clears work a stray click should not cost: it can be undone.
+    Connections {
+        target: window.controller
+        function onStartedOver() {
+            notice.show(I18n.tr("Started over."), I18n.tr("Undo"), () => window.controller.undoStartOver())
+        }
+    }
+
     DropArea {
         id: dropTarget
         objectName: "dropTarget"

@@ -55,14 +55,15 @@ ColumnLayout {
         AppComboBox {
             id: combo
             objectName: "field-" + picker.optionId
-            function shownIndex() {
-                const found = indexOfValue(picker.value)
-                return found >= 0 ? found : (count > 0 ? 0 : -1)
-            }
+            // Only the option's value is ever shown as chosen: without one
+            // the picker asks for a column instead of suggesting the first.
+            // Reading `count` looks the value up again once the list fills.
+            function shownIndex() { return count > 0 ? indexOfValue(picker.value) : -1 }
             model: picker.columnChoices
             textRole: "text"
             valueRole: "key"
             currentIndex: shownIndex()
+            placeholderText: I18n.tr("Select a column")
             Accessible.name: I18n.tr(picker.label)
             onActivated: (index) => {
                 picker.controller.setOption(picker.optionId, valueAt(index))
@@ -80,10 +81,7 @@ ColumnLayout {
         id: choiceField
         AppComboBox {
             objectName: "field-" + picker.optionId
-            function shownIndex() {
-                const found = picker.choices.findIndex(choice => choice.value === picker.value)
-                return found >= 0 ? found : (picker.choices.length > 0 ? 0 : -1)
-            }
+            function shownIndex() { return picker.choices.findIndex(choice => choice.value === picker.value) }
             model: picker.choices.map(choice => I18n.tr(choice.label))
             currentIndex: shownIndex()
             Accessible.name: I18n.tr(picker.label)

@@ -68,6 +68,7 @@ Rectangle {
             visible: bar.wide
             iconName: "restart_alt"
             label: I18n.tr("Start over")
+            enabled: bar.controller.canStartOver
             onClicked: bar.controller.startOver()
         }
         IconToolButton {
@@ -76,6 +77,7 @@ Rectangle {
             visible: !bar.wide
             iconName: "more_vert"
             label: I18n.tr("More")
+            tipAllowed: !moreMenu.visible
             onClicked: moreMenu.open()
 
             Menu {
@@ -93,6 +95,7 @@ Rectangle {
                     objectName: "startOverItem"
                     height: 48
                     text: I18n.tr("Start over")
+                    enabled: bar.controller.canStartOver
                     onTriggered: bar.controller.startOver()
                 }
             }

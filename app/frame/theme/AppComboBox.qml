@@ -16,6 +16,9 @@ ComboBox {
     // The text shown for an entry's text: the text itself unless a screen
     // makes more of it (translates it, say).
     property var shownText: text => text
+    // Shown, dimmed, while no entry is chosen.
+    property string placeholderText
+    readonly property bool showsPlaceholder: currentIndex < 0 && placeholderText !== ""
 
     background: Rectangle {
         radius: Theme.controlRadius
@@ -24,9 +27,10 @@ ComboBox {
         border.color: control.activeFocus ? Theme.primary : Theme.outline
     }
     contentItem: Label {
-        text: control.shownText(control.displayText)
+        objectName: "shownValue"
+        text: control.showsPlaceholder ? control.placeholderText : control.shownText(control.displayText)
         font: control.font
-        color: control.enabled ? Theme.textOnSurface : Theme.textOnSurfaceVariant
+        color: control.enabled && !control.showsPlaceholder ? Theme.textOnSurface : Theme.textOnSurfaceVariant
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter

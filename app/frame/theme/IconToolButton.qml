@@ -7,12 +7,14 @@ ToolButton {
     property string iconName
     property string label
     property bool mirrorIcon: false
+    // Off while something the button opened (its menu) covers where the tip would be.
+    property bool tipAllowed: true
 
     implicitWidth: Theme.minControlSize
     implicitHeight: Theme.minControlSize
     display: AbstractButton.IconOnly
     text: label
-    ToolTip.visible: hovered && label !== ""
+    ToolTip.visible: hovered && tipAllowed && label !== ""
     ToolTip.text: label
     ToolTip.delay: 600
     Accessible.name: label
@@ -27,7 +29,8 @@ ToolButton {
         AppIcon {
             anchors.centerIn: parent
             glyph: control.iconName
-            color: Theme.textOnSurface
+            // Dimmed like the other controls when there is nothing to do.
+            color: control.enabled ? Theme.textOnSurface : Theme.withAlpha(Theme.textOnSurface, 0.38)
             mirror: control.mirrorIcon
         }
     }

@@ -17,8 +17,20 @@ Item {
 
     objectName: "resultsView"
 
+    // A load or run under way, named; a report being replaced stays below it.
+    BusyStatus {
+        id: busyStatus
+        objectName: "resultsBusy"
+        visible: view.controller.busy
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 16
+        fileName: view.controller.loadingFileName
+    }
+
     EmptyResults {
-        visible: !view.controller.hasReport
+        visible: !view.controller.hasReport && !view.controller.busy
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
     }
@@ -28,6 +40,7 @@ Item {
         objectName: "resultsScroller"
         visible: view.controller.hasReport
         anchors.fill: parent
+        anchors.topMargin: busyStatus.visible ? busyStatus.height + 16 : 0
         clip: true
         contentWidth: width
         contentHeight: column.implicitHeight + 32

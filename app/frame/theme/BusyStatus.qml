@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyrise.App
+
+// What a long operation is doing: the stage in words above an indeterminate
+// bar, so a slow file reads as progress, not as a stalled window.
+ColumnLayout {
+    id: status
+    // The file being read; empty while the analysis runs.
+    property string fileName
+
+    spacing: 6
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: stage.text
+
+    Label {
+        id: stage
+        objectName: "busyText"
+        text: status.fileName !== "" ? I18n.tr("Reading {file}…", {file: status.fileName})
+                                     : I18n.tr("Calculating…")
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignLeft
+        // File names are shown as written, never as markup.
+        textFormat: Text.PlainText
+        elide: Text.ElideMiddle
+        font.pixelSize: Theme.bodySmall
+        color: Theme.textOnSurfaceVariant
+    }
+    ProgressBar {
+        objectName: "progressBar"
+        indeterminate: true
+        Layout.fillWidth: true
+    }
+}
