@@ -15,6 +15,7 @@ int runSaveDialogTests(int argc, char** argv);
 int runFocusRingTests(int argc, char** argv);
 int runReportViewTests(int argc, char** argv);
 int runDataCheckSectionTests(int argc, char** argv);
+int runKeyboardTourTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
     failures += runFocusRingTests(argc, argv);
     failures += runReportViewTests(argc, argv);
     failures += runDataCheckSectionTests(argc, argv);
+    failures += runKeyboardTourTests(argc, argv);
     return failures;
 }

@@ -134,6 +134,8 @@ ApplicationWindow {
 
     Notice { id: notice }
 
+    FocusReveal { host: window }
+
     Loader {
         active: LaunchOptions.active
         sourceComponent: LaunchDriver {
