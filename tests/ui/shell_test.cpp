@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <QTest>
 
+#include <algorithm>
+
 #include "ui_harness.hpp"
 
 using namespace tallyrise;
@@ -24,6 +26,20 @@ AnalyzeFunction answering(bool succeed) {
         return smallReport();
     };
 }
+
+// Whether a tooltip shows the text, anywhere over the window.
+bool tooltipShows(QQuickItem* under, const QString& text) {
+    const QList<QQuickItem*> items = under->childItems();
+    return std::any_of(items.begin(), items.end(), [&](QQuickItem* item) {
+        QObject* popup = item->parent();
+        if (popup && popup->inherits("QQuickToolTip") && item->isVisible() &&
+            popup->property("text").toString() == text)
+            return true;
+        return tooltipShows(item, text);
+    });
+}
+
+bool tooltipShows(QQuickWindow* window, const QString& text) { return tooltipShows(window->contentItem(), text); }
 
 }  // namespace
 
@@ -119,6 +135,18 @@ private Q_SLOTS:
         QTRY_VERIFY(ui.find("metricCard"));
         QVERIFY(ui.controller().isReady());
         QVERIFY(ui.find("startOverButton")->isEnabled());
+    }
+
+    void moreTooltipGivesWayToItsOpenMenu() {
+        Harness ui({}, 700);
+        QQuickItem* more = ui.find("moreButton");
+        // Platforms without a pointer that hovers (this test's) turn hover off.
+        more->setProperty("hoverEnabled", true);
+        QTest::mouseMove(ui.window(), more->mapToScene(QPointF(more->width() / 2, more->height() / 2)).toPoint());
+        QTRY_VERIFY(tooltipShows(ui.window(), "More"));
+        ui.click(more);
+        QTRY_VERIFY(ui.find("startOverItem"));
+        QTRY_VERIFY(!tooltipShows(ui.window(), "More"));
     }
 
     void overflowMenuRunsTheActions() {

@@ -110,7 +110,7 @@ Dialog {
             radius: Theme.controlRadius
             color: "transparent"
             border.width: 1
-            border.color: Theme.outlineVariant
+            border.color: Theme.outline
 
             ListView {
                 id: entries
