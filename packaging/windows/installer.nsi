@@ -1,8 +1,11 @@
 ; The per-user installer of Tallyrise for Windows, built by scripts/build-windows:
 ;   makensis -DVERSION=1.0.3 -DFILE_VERSION=1.0.3.4 -DPUBLISHER=Korvanta
 ;            -DSOURCE=<deployed folder> -DLICENCES=<folder of licence texts>
-;            -DICON=<tallyrise_app.ico>
+;            -DICON=<tallyrise_app.ico> -DREMOVE_LIST=<uninstall-list.nsh>
 ;            -DOUTFILE=<Tallyrise-1.0.3-setup.exe> installer.nsi
+; REMOVE_LIST holds one Delete or RMDir /r line per top-level entry of the
+; deployed folder: the uninstaller removes what was installed and nothing
+; else, so a folder chosen for the program that held other files keeps them.
 ; No elevation: the program goes under the user's local application data, its
 ; shortcut into the user's Start menu, its uninstaller into the user's Apps
 ; list. Silent with /S (uninstaller too); the user's own settings (in the
@@ -75,6 +78,10 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext current
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
-  RMDir /r "$INSTDIR"
+  !include "${REMOVE_LIST}"
+  RMDir /r "$INSTDIR\licences"
+  Delete "$INSTDIR\uninstall.exe"
+  ; Only when empty: never what the user keeps there.
+  RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd
