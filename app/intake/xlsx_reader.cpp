@@ -88,11 +88,14 @@ std::string sheetPartName(ZipContainer& zip, const std::string& relationshipId) 
 
 // Reads the content of the first element named `container` (as a sheet's
 // sheetData, or the shared strings' sst) a batch of `item` elements at a
-// time, calling read(parent) with each batch parsed as a fragment. Returns
-// false when the cut of the text does not hold: the caller then parses the
-// part whole, after forgetting what was read.
-template <class Read>
-bool readInBatches(std::string_view body, std::string_view container, std::string_view item, Read&& read) {
+// time: scan(text, refusal) reads what it can of a batch straight from its
+// text (see SheetRowReader::scanRows), and read(parent) what is left of it,
+// parsed as a fragment. Returns false when the cut of the text does not
+// hold: the caller then parses the part whole, after forgetting what was
+// read.
+template <class Scan, class Read>
+bool readInBatches(std::string_view body, std::string_view container, std::string_view item, Scan&& scan,
+                   Read&& read) {
     constexpr std::size_t kBatchBytes = 1 << 20;
     std::optional<SheetCut> cut = cutContent(body, container, item, kBatchBytes);
     if (!cut) return false;
@@ -108,11 +111,20 @@ bool readInBatches(std::string_view body, std::string_view container, std::strin
     if (first.name() != cut->skeleton.data() + cut->sheetDataName || first.first_child()) return false;
     pugi::xml_document batch;
     for (const std::string_view text : cut->batches) {
+        // The scan needs no tree; it reads only batches that, parsed beside
+        // the skeleton, could not have been refused for the trees' memory.
+        // Others (a batch of one row of millions of cells) are parsed.
+        const bool parseAlwaysFits =
+            (cut->skeleton.size() + text.size()) * kMaxTreeBytesPerTextByte <= kMaxXmlTreeBytes;
+        std::exception_ptr refusal;
+        const std::string_view rest = parseAlwaysFits ? text.substr(scan(text, refusal)) : text;
+        if (rest.empty()) continue;
         batch.reset();
         const pugi::xml_parse_result parsed =
-            batch.load_buffer(text.data(), text.size(), kXmlParseOptions | pugi::parse_fragment, pugi::encoding_utf8);
+            batch.load_buffer(rest.data(), rest.size(), kXmlParseOptions | pugi::parse_fragment, pugi::encoding_utf8);
         checkTreeMemory(parsed);
         if (!parsed) return false;
+        if (refusal) std::rethrow_exception(refusal);
         read(batch);
     }
     return true;
@@ -122,11 +134,11 @@ bool readInBatches(std::string_view body, std::string_view container, std::strin
 // through batches when the cut holds, else from the whole part's tree.
 // `restart` forgets what a failed cut let through; `invalid` is the message
 // for a part that is not well-formed.
-template <class Read, class Restart>
+template <class Scan, class Read, class Restart>
 void readContainer(std::string& text, std::string_view container, std::string_view item, const char* invalid,
-                   Read&& read, Restart&& restart) {
+                   Scan&& scan, Read&& read, Restart&& restart) {
     const std::string_view body = prepareXmlText(text);
-    if (readInBatches(body, container, item, read)) return;
+    if (readInBatches(body, container, item, scan, read)) return;
     restart();
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(
@@ -141,7 +153,7 @@ void readSharedStrings(ZipContainer& zip, SharedStrings& strings) {
     if (!text) return;
     strings.reserveFor(text->size());
     readContainer(
-        *text, "sst", "si", kInvalidSharedStrings,
+        *text, "sst", "si", kInvalidSharedStrings, [](std::string_view, std::exception_ptr&) { return std::size_t{0}; },
         [&](pugi::xml_node parent) {
             if (!strings.addStringsBelow(parent)) throw FileReadError(kInvalidSharedStrings);
         },
@@ -175,11 +187,15 @@ std::vector<bool> readDateStyles(ZipContainer& zip) {
     return dateStyles;
 }
 
-void readSheetRows(ZipContainer& zip, const std::string& partName, const CellContext& context, RowSink& sink) {
+void readSheetRows(ZipContainer& zip, const std::string& partName, const CellContext& context, RowSink& sink,
+                   SheetReading scanning) {
     std::string text = readRequiredEntry(zip, partName);
     SheetRowReader reader(context, sink);
     readContainer(
         text, "sheetData", "row", kInvalidSheet,
+        [&](std::string_view batch, std::exception_ptr& refusal) {
+            return scanning == SheetReading::scanned ? reader.scanRows(batch, refusal) : std::size_t{0};
+        },
         [&](pugi::xml_node parent) {
             if (!reader.readRowsBelow(parent)) throw FileReadError(kInvalidSheet);
         },
@@ -187,7 +203,7 @@ void readSheetRows(ZipContainer& zip, const std::string& partName, const CellCon
 }
 
 // Reads the first worksheet into the sink; returns the sheet's name.
-std::string readFirstSheet(std::string_view bytes, RowSink& sink) {
+std::string readFirstSheet(std::string_view bytes, RowSink& sink, SheetReading reading) {
     ZipContainer zip = openZipContainer(bytes);
     const SheetChoice choice = chooseSheet(zip);
     const std::string partName = sheetPartName(zip, choice.relationshipId);
@@ -198,7 +214,7 @@ std::string readFirstSheet(std::string_view bytes, RowSink& sink) {
     context.dateStyles = readDateStyles(zip);
     if (const auto entry = zip.entries.find(partName); entry != zip.entries.end())
         sink.expectSheetBytes(entry->second.declaredSize);
-    readSheetRows(zip, partName, context, sink);
+    readSheetRows(zip, partName, context, sink, reading);
     return choice.name;
 }
 
@@ -273,17 +289,17 @@ private:
 
 }  // namespace
 
-WorkbookRows readWorkbookRows(std::string_view bytes) {
+WorkbookRows readWorkbookRows(std::string_view bytes, SheetReading reading) {
     RawRowsSink sink;
     WorkbookRows result;
-    result.sheetName = readFirstSheet(bytes, sink);
+    result.sheetName = readFirstSheet(bytes, sink, reading);
     result.rows = sink.take();
     return result;
 }
 
-LoadedTable readWorkbookTable(std::string_view bytes, const std::string& fileName) {
+LoadedTable readWorkbookTable(std::string_view bytes, const std::string& fileName, SheetReading reading) {
     TableSink sink;
-    std::string sheetName = readFirstSheet(bytes, sink);
+    std::string sheetName = readFirstSheet(bytes, sink, reading);
     return sink.finish(fileName, std::move(sheetName));
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,6 +56,8 @@ public:
     virtual void expectSheetBytes(std::size_t) {}
 };
 
+class XmlCursor;  // the scanner's place in a batch's text
+
 class SheetRowReader {
 public:
     SheetRowReader(const CellContext& context, RowSink& sink) : context_(context), sink_(sink) {}
@@ -63,6 +66,20 @@ public:
     // or a batch of its content) into the sink. Returns false at the first
     // element where a worksheet cannot have it.
     bool readRowsBelow(pugi::xml_node parent);
+
+    // Scans the rows of `text` (a batch of sheetData's content, as prepared
+    // for parsing) straight into the sink, without a tree, as long as they
+    // keep to the plain form workbook writers use: unprefixed row, c, v, f,
+    // is and t elements, whitespace between them, no comments, entities or
+    // other markup. Returns where the first row it leaves alone starts (the
+    // text's size when it read them all); from there on the text must be
+    // parsed and read by readRowsBelow. What it reads, it reads exactly as
+    // readRowsBelow reads the same rows, and only text the parser accepts
+    // passes it. When the sink refuses a row (a FileReadError), the scan
+    // stops at that row's start with the error in `refusal`: it stands only
+    // if the rest of the text parses, as it would have been found after the
+    // whole text was parsed.
+    std::size_t scanRows(std::string_view text, std::exception_ptr& refusal);
     // Forgets every row read: the sheet is read again from its start.
     void restart() {
         rowNumber_ = 0;
@@ -81,9 +98,26 @@ private:
         bool inScratch = false;
     };
 
+    // The attributes a cell is read by.
+    struct CellAttributes {
+        std::string_view reference;  // "r"
+        std::string_view type;       // "t"
+        std::string_view style;      // "s"
+    };
+
     bool readRow(pugi::xml_node row);
     bool readCell(pugi::xml_node cell, std::size_t& position);
+    // Starts a row: its number from its "r" attribute, no cells yet.
+    void beginRow(std::string_view numberAttribute);
+    // The column of a cell, from its reference or the running position.
+    static std::size_t cellColumn(const CellAttributes& attributes, std::size_t& position);
+    // Adds the cell whose content was read: `read` holds the first value's
+    // text (hasValue), or an inline string's text in scratch_ from
+    // read.scratchBegin on.
+    void addCell(const CellAttributes& attributes, PendingCell read, bool hasValue);
     void handOnRow();
+    bool scanRow(XmlCursor& cursor);
+    bool scanCell(XmlCursor& cursor, std::size_t& position);
 
     const CellContext& context_;
     RowSink& sink_;
