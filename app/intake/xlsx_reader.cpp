@@ -88,11 +88,12 @@ std::string sheetPartName(ZipContainer& zip, const std::string& relationshipId) 
 
 // Reads the content of the first element named `container` (as a sheet's
 // sheetData, or the shared strings' sst) a batch of `item` elements at a
-// time: scan(text, refusal) reads what it can of a batch straight from its
-// text (see SheetRowReader::scanRows), and read(parent) what is left of it,
-// parsed as a fragment. Returns false when the cut of the text does not
-// hold: the caller then parses the part whole, after forgetting what was
-// read.
+// time: scan(text, itemsRead, refusal) reads what it can of a batch straight
+// from its text (see SheetRowReader::scanRows) and tells whether that was
+// all of it; if not, the batch is parsed as a fragment and read(parent,
+// itemsRead) reads the items after those. Returns false when the cut of the
+// text does not hold: the caller then parses the part whole, after
+// forgetting what was read.
 template <class Scan, class Read>
 bool readInBatches(std::string_view body, std::string_view container, std::string_view item, Scan&& scan,
                    Read&& read) {
@@ -116,16 +117,16 @@ bool readInBatches(std::string_view body, std::string_view container, std::strin
         // Others (a batch of one row of millions of cells) are parsed.
         const bool parseAlwaysFits =
             (cut->skeleton.size() + text.size()) * kMaxTreeBytesPerTextByte <= kMaxXmlTreeBytes;
+        std::size_t itemsRead = 0;
         std::exception_ptr refusal;
-        const std::string_view rest = parseAlwaysFits ? text.substr(scan(text, refusal)) : text;
-        if (rest.empty()) continue;
+        if (parseAlwaysFits && scan(text, itemsRead, refusal)) continue;
         batch.reset();
         const pugi::xml_parse_result parsed =
-            batch.load_buffer(rest.data(), rest.size(), kXmlParseOptions | pugi::parse_fragment, pugi::encoding_utf8);
+            batch.load_buffer(text.data(), text.size(), kXmlParseOptions | pugi::parse_fragment, pugi::encoding_utf8);
         checkTreeMemory(parsed);
         if (!parsed) return false;
         if (refusal) std::rethrow_exception(refusal);
-        read(batch);
+        read(batch, itemsRead);
     }
     return true;
 }
@@ -145,7 +146,7 @@ void readContainer(std::string& text, std::string_view container, std::string_vi
         const_cast<char*>(body.data()), body.size(), kXmlParseOptions, pugi::encoding_utf8);
     checkTreeMemory(parsed);
     if (!parsed) throw FileReadError(invalid);
-    if (const pugi::xml_node element = firstElement(document, container)) read(element);
+    if (const pugi::xml_node element = firstElement(document, container)) read(element, 0);
 }
 
 void readSharedStrings(ZipContainer& zip, SharedStrings& strings) {
@@ -153,8 +154,8 @@ void readSharedStrings(ZipContainer& zip, SharedStrings& strings) {
     if (!text) return;
     strings.reserveFor(text->size());
     readContainer(
-        *text, "sst", "si", kInvalidSharedStrings, [](std::string_view, std::exception_ptr&) { return std::size_t{0}; },
-        [&](pugi::xml_node parent) {
+        *text, "sst", "si", kInvalidSharedStrings, [](std::string_view, std::size_t&, std::exception_ptr&) { return false; },
+        [&](pugi::xml_node parent, std::size_t) {
             if (!strings.addStringsBelow(parent)) throw FileReadError(kInvalidSharedStrings);
         },
         [&] { strings.clear(); });
@@ -193,11 +194,11 @@ void readSheetRows(ZipContainer& zip, const std::string& partName, const CellCon
     SheetRowReader reader(context, sink);
     readContainer(
         text, "sheetData", "row", kInvalidSheet,
-        [&](std::string_view batch, std::exception_ptr& refusal) {
-            return scanning == SheetReading::scanned ? reader.scanRows(batch, refusal) : std::size_t{0};
+        [&](std::string_view batch, std::size_t& rowsRead, std::exception_ptr& refusal) {
+            return scanning == SheetReading::scanned && reader.scanRows(batch, rowsRead, refusal);
         },
-        [&](pugi::xml_node parent) {
-            if (!reader.readRowsBelow(parent)) throw FileReadError(kInvalidSheet);
+        [&](pugi::xml_node parent, std::size_t rowsRead) {
+            if (!reader.readRowsBelow(parent, rowsRead)) throw FileReadError(kInvalidSheet);
         },
         [&] { reader.restart(); });
 }

@@ -3,7 +3,7 @@
 // parser reads to the same values (no entity, character reference, carriage
 // return or tab to convert, no prefix, no markup but start, end and
 // empty-element tags), and accepts nothing the parser refuses. Anything
-// else ends the scan at the start of its row, and the parser takes over.
+// else ends the scan at its row, and the parser takes over.
 #include "intake/xlsx_sheet_rows.hpp"
 
 #include "intake/loaded_table.hpp"
@@ -129,17 +129,16 @@ private:
     const char* end_;
 };
 
-std::size_t SheetRowReader::scanRows(std::string_view text, std::exception_ptr& refusal) {
+bool SheetRowReader::scanRows(std::string_view text, std::size_t& rowsRead, std::exception_ptr& refusal) {
     XmlCursor cursor(text);
-    for (;;) {
+    for (;; ++rowsRead) {
         cursor.skipSpace();
-        const std::size_t rowStart = cursor.offset();
-        if (cursor.atEnd()) return text.size();
+        if (cursor.atEnd()) return true;
         try {
-            if (!scanRow(cursor)) return rowStart;
+            if (!scanRow(cursor)) return false;
         } catch (const FileReadError&) {
             refusal = std::current_exception();
-            return rowStart;
+            return false;
         }
     }
 }

@@ -23,9 +23,13 @@ bool holdsNoStructure(pugi::xml_node element) {
 
 }  // namespace
 
-bool SheetRowReader::readRowsBelow(pugi::xml_node parent) {
+bool SheetRowReader::readRowsBelow(pugi::xml_node parent, std::size_t skip) {
     for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
         if (node.type() != pugi::node_element) continue;
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
         if (localName(node.name()) == "row") {
             if (!readRow(node)) return false;
         } else if (!holdsNoStructure(node)) {

@@ -63,23 +63,24 @@ public:
     SheetRowReader(const CellContext& context, RowSink& sink) : context_(context), sink_(sink) {}
 
     // Reads the rows among the children of `parent` (the sheetData element,
-    // or a batch of its content) into the sink. Returns false at the first
-    // element where a worksheet cannot have it.
-    bool readRowsBelow(pugi::xml_node parent);
+    // or a batch of its content) into the sink, after the first `skip`
+    // elements (rows scanRows read). Returns false at the first element
+    // where a worksheet cannot have it.
+    bool readRowsBelow(pugi::xml_node parent, std::size_t skip = 0);
 
     // Scans the rows of `text` (a batch of sheetData's content, as prepared
     // for parsing) straight into the sink, without a tree, as long as they
     // keep to the plain form workbook writers use: unprefixed row, c, v, f,
     // is and t elements, whitespace between them, no comments, entities or
-    // other markup. Returns where the first row it leaves alone starts (the
-    // text's size when it read them all); from there on the text must be
-    // parsed and read by readRowsBelow. What it reads, it reads exactly as
-    // readRowsBelow reads the same rows, and only text the parser accepts
-    // passes it. When the sink refuses a row (a FileReadError), the scan
-    // stops at that row's start with the error in `refusal`: it stands only
-    // if the rest of the text parses, as it would have been found after the
-    // whole text was parsed.
-    std::size_t scanRows(std::string_view text, std::exception_ptr& refusal);
+    // other markup. Returns true when it read the whole text. Otherwise
+    // `rowsRead` rows were read, and the text must be parsed (whole, so that
+    // the parser decides on all of it) and read by readRowsBelow after
+    // them. What it reads, it reads exactly as readRowsBelow reads the same
+    // rows, and only text the parser accepts passes it. When the sink
+    // refuses a row (a FileReadError), the scan stops there with the error
+    // in `refusal`: it stands only if the text parses, as it would have been
+    // found after the text was parsed.
+    bool scanRows(std::string_view text, std::size_t& rowsRead, std::exception_ptr& refusal);
     // Forgets every row read: the sheet is read again from its start.
     void restart() {
         rowNumber_ = 0;

@@ -136,6 +136,11 @@ TEST(SheetRowScan, ReadsEachFormAsParsed) {
         "<row><c><v>1</v></c></row><row><c><v>unclosed",
         std::string("<row><c><v>nul") + '\0' + "byte</v></c></row>",
         std::string("<row><c><v>1</v></c>") + '\0' + "<c><v>2</v></c></row>",
+        // The parser ends a text at "<" and a null character after it, and
+        // skips a byte-order mark at a text's start: the batch is parsed
+        // whole, never from the row where the scan stopped.
+        std::string("<row><c><v>1</v></c></row>\n<") + '\0' + "<row><c>",
+        std::string("<row><c><v>1</v></c></row>\xEF\xBB\xBF<") + '\0' + "<row><c>",
     };
     const std::string before = plainRows(15'000);  // about 1.2 MB: the case falls in the second batch
     const std::string after = plainRows(100);
@@ -147,8 +152,8 @@ TEST(SheetRowScan, ReadsEachFormAsParsed) {
     }
 }
 
-// A row the table refuses stands only when the rest of its batch is well
-// formed, as when the batch was parsed before its rows were read.
+// A row the table refuses stands only when its batch is well formed, as
+// when the batch was parsed before its rows were read.
 TEST(SheetRowScan, RefusesAtTheRowLimitAsParsed) {
     std::string rows;
     for (int i = 0; i < 200'001; ++i) rows += "<row><c><v>1</v></c></row>";
