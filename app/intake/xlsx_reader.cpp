@@ -154,7 +154,8 @@ void readSharedStrings(ZipContainer& zip, SharedStrings& strings) {
     if (!text) return;
     strings.reserveFor(text->size());
     readContainer(
-        *text, "sst", "si", kInvalidSharedStrings, [](std::string_view, std::size_t&, std::exception_ptr&) { return false; },
+        *text, "sst", "si", kInvalidSharedStrings,
+        [](std::string_view, std::size_t&, std::exception_ptr&) { return false; },  // strings are parsed
         [&](pugi::xml_node parent, std::size_t) {
             if (!strings.addStringsBelow(parent)) throw FileReadError(kInvalidSharedStrings);
         },

@@ -4,7 +4,9 @@
 // cells directly below a row, a value (v) or inline string (is) directly
 // below a cell, and an inline string's t elements directly below it or its
 // runs. Any of these elements anywhere else below sheetData makes the sheet
-// invalid; the check is part of the one pass over the rows.
+// invalid; the check is part of the one pass over the rows. Batches of rows
+// in the plain form workbook writers use are scanned from their text
+// instead of parsed (xlsx_row_scan.cpp), to the same cells.
 
 #include <cstddef>
 #include <cstdint>

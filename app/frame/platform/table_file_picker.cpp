@@ -31,7 +31,8 @@ FileBytes readWholeFile(const QString& path) {
     for (;;) {
         if (filled == bytes->size()) bytes->resize(2 * filled);
         const qint64 got = file.read(bytes->data() + filled, static_cast<qint64>(bytes->size() - filled));
-        if (got < 0) throw std::runtime_error("Could not read " + path.toStdString() + ": " + file.errorString().toStdString());
+        if (got < 0)
+            throw std::runtime_error("Could not read " + path.toStdString() + ": " + file.errorString().toStdString());
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
     }
