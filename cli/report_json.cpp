@@ -2,60 +2,221 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <string_view>
+
+#include "intake/utf8.hpp"
+
 namespace tallyrise::cli {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Writes the report straight into one string, in the layout of the JSON
+// library's dump with an indent of two: a report's tables hold hundreds of
+// thousands of cells, and building the library's tree of them first cost
+// more than the rest of the rendering. The library still writes any text
+// that needs escaping or repair, so every byte stays as it was.
+class JsonWriter {
+public:
+    std::string take() { return std::move(out_); }
 
-Json valueCounts(const std::vector<ValueCount>& values, const char* name) {
-    Json list = Json::array();
-    for (const ValueCount& value : values) list.push_back({{name, value.value}, {"rows", value.rows}});
-    return list;
+    void string(std::string_view text) {
+        if (isPlain(text)) {
+            out_.push_back('"');
+            out_.append(text);
+            out_.push_back('"');
+            return;
+        }
+        out_ += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+
+    void number(std::size_t value) {
+        char digits[24];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+        (void)error;
+        out_.append(digits, end);
+    }
+
+    void null() { out_ += "null"; }
+
+    // An object or array: `open`, then each member or element after item(),
+    // then close(). An empty one is written "{}" or "[]".
+    void open(char bracket) {
+        out_.push_back(bracket);
+        first_.push_back(true);
+    }
+
+    void item() {
+        out_ += first_.back() ? "\n" : ",\n";
+        first_.back() = false;
+        out_.append(2 * first_.size(), ' ');
+    }
+
+    void key(std::string_view name) {
+        item();
+        string(name);
+        out_ += ": ";
+    }
+
+    void close(char bracket) {
+        const bool empty = first_.back();
+        first_.pop_back();
+        if (!empty) {
+            out_.push_back('\n');
+            out_.append(2 * first_.size(), ' ');
+        }
+        out_.push_back(bracket);
+    }
+
+    void strings(const std::vector<std::string>& texts) {
+        open('[');
+        for (const std::string& text : texts) {
+            item();
+            string(text);
+        }
+        close(']');
+    }
+
+private:
+    // Well-formed UTF-8 without a control character, quote or backslash:
+    // written as it is.
+    static bool isPlain(std::string_view text) {
+        bool ascii = true;
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || c == '"' || c == '\\') return false;
+            ascii = ascii && byte < 0x80;
+        }
+        return ascii || isWellFormedUtf8(text);
+    }
+
+    std::string out_;
+    std::vector<bool> first_;  // per open bracket: nothing written inside yet
+};
+
+void valueCounts(JsonWriter& json, const std::vector<ValueCount>& values, std::string_view name) {
+    json.open('[');
+    for (const ValueCount& value : values) {
+        json.item();
+        json.open('{');
+        json.key(name);
+        json.string(value.value);
+        json.key("rows");
+        json.number(value.rows);
+        json.close('}');
+    }
+    json.close(']');
 }
 
-Json dataCheckJson(const DataCheck& check) {
-    Json leftOut = Json::array();
+void dataCheck(JsonWriter& json, const DataCheck& check) {
+    json.open('{');
+    json.key("rowsRead");
+    json.number(check.rowsRead);
+    json.key("rowsUsed");
+    json.number(check.rowsUsed);
+    json.key("leftOut");
+    json.open('[');
     for (const LeftOutRows& rows : check.leftOut) {
-        Json examples = Json::array();
-        for (const RowExample& example : rows.examples)
-            examples.push_back({{"row", example.row}, {"text", example.text}});
-        leftOut.push_back({{"reason", leftOutReasonName(rows.reason)},
-                           {"count", rows.count},
-                           {"examples", std::move(examples)}});
+        json.item();
+        json.open('{');
+        json.key("reason");
+        json.string(leftOutReasonName(rows.reason));
+        json.key("count");
+        json.number(rows.count);
+        json.key("examples");
+        json.open('[');
+        for (const RowExample& example : rows.examples) {
+            json.item();
+            json.open('{');
+            json.key("row");
+            json.number(example.row);
+            json.key("text");
+            json.string(example.text);
+            json.close('}');
+        }
+        json.close(']');
+        json.close('}');
     }
-    return {{"rowsRead", check.rowsRead},
-            {"rowsUsed", check.rowsUsed},
-            {"leftOut", std::move(leftOut)},
-            {"blankCustomer", check.blankCustomer},
-            {"lastDate", check.lastDate},
-            {"partialMonth", check.partialMonth ? Json(*check.partialMonth) : Json(nullptr)},
-            {"currencies", valueCounts(check.currencies, "code")},
-            {"statusWarnings", valueCounts(check.statusWarnings, "value")}};
+    json.close(']');
+    json.key("blankCustomer");
+    json.number(check.blankCustomer);
+    json.key("lastDate");
+    json.string(check.lastDate);
+    json.key("partialMonth");
+    if (check.partialMonth)
+        json.string(*check.partialMonth);
+    else
+        json.null();
+    json.key("currencies");
+    valueCounts(json, check.currencies, "code");
+    json.key("statusWarnings");
+    valueCounts(json, check.statusWarnings, "value");
+    json.close('}');
 }
 
 }  // namespace
 
 std::string reportAsJson(const AnalysisReport& report) {
-    Json cards = Json::array();
-    for (const MetricCard& card : report.cards)
-        cards.push_back({{"label", card.label}, {"value", card.value}, {"tone", toneName(card.tone)}});
-    Json findings = Json::array();
-    for (const Finding& finding : report.findings) {
-        Json entry = {{"severity", severityName(finding.severity)},
-                      {"title", finding.title},
-                      {"detail", finding.detail}};
-        if (finding.amount) entry["amount"] = *finding.amount;
-        findings.push_back(std::move(entry));
+    JsonWriter json;
+    json.open('{');
+    json.key("cards");
+    json.open('[');
+    for (const MetricCard& card : report.cards) {
+        json.item();
+        json.open('{');
+        json.key("label");
+        json.string(card.label);
+        json.key("value");
+        json.string(card.value);
+        json.key("tone");
+        json.string(toneName(card.tone));
+        json.close('}');
     }
-    Json tables = Json::array();
-    for (const ResultTable& table : report.tables)
-        tables.push_back({{"title", table.title}, {"columns", table.columns}, {"rows", table.rows}});
-    const Json object = {{"cards", std::move(cards)},
-                         {"note", report.note},
-                         {"findings", std::move(findings)},
-                         {"tables", std::move(tables)},
-                         {"dataCheck", dataCheckJson(report.dataCheck)}};
-    return object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    json.close(']');
+    json.key("note");
+    json.string(report.note);
+    json.key("findings");
+    json.open('[');
+    for (const Finding& finding : report.findings) {
+        json.item();
+        json.open('{');
+        json.key("severity");
+        json.string(severityName(finding.severity));
+        json.key("title");
+        json.string(finding.title);
+        json.key("detail");
+        json.string(finding.detail);
+        if (finding.amount) {
+            json.key("amount");
+            json.string(*finding.amount);
+        }
+        json.close('}');
+    }
+    json.close(']');
+    json.key("tables");
+    json.open('[');
+    for (const ResultTable& table : report.tables) {
+        json.item();
+        json.open('{');
+        json.key("title");
+        json.string(table.title);
+        json.key("columns");
+        json.strings(table.columns);
+        json.key("rows");
+        json.open('[');
+        for (const std::vector<std::string>& row : table.rows) {
+            json.item();
+            json.strings(row);
+        }
+        json.close(']');
+        json.close('}');
+    }
+    json.close(']');
+    json.key("dataCheck");
+    dataCheck(json, report.dataCheck);
+    json.close('}');
+    std::string text = json.take();
+    text.push_back('\n');
+    return text;
 }
 
 }  // namespace tallyrise::cli

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -39,6 +40,27 @@ void resolveCommas(std::string& text) {
 // Converts an unsigned decimal of the form digits[.digits] or .digits, which
 // can be of any length, to the nearest double.
 double decimalValue(std::string_view number) {
+    // Up to 15 digits make an integer a double holds exactly, and so does a
+    // power of ten up to 10^22: their quotient is then the nearest double to
+    // the decimal, as the general conversion below gives, only sooner.
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (number.size() <= 16) {
+        std::uint64_t digits = 0;
+        std::size_t count = 0;
+        std::size_t fraction = 0;
+        bool afterPoint = false;
+        for (const char c : number) {
+            if (c == '.') {
+                afterPoint = true;
+                continue;
+            }
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            fraction += afterPoint ? 1 : 0;
+        }
+        if (count <= 15) return static_cast<double>(digits) / kPowersOfTen[fraction];
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
                                               std::chars_format::fixed);

@@ -39,6 +39,31 @@ bool isYearly(std::string_view text) {
     return false;
 }
 
+// A test's answers for the last few texts it was asked about: the status
+// and interval cells of an export repeat a few values row after row, and
+// the tests scan each text for several words.
+class RecentAnswers {
+public:
+    explicit RecentAnswers(bool (*test)(std::string_view)) : test_(test) {}
+
+    bool operator()(std::string_view text) {
+        for (std::size_t i = 0; i < known_; ++i)
+            if (texts_[i] == text) return answers_[i];
+        const std::size_t slot = next_++ % kSlots;
+        known_ = std::max(known_, slot + 1);
+        texts_[slot] = text;  // a view into the table, which outlives this
+        return answers_[slot] = test_(text);
+    }
+
+private:
+    static constexpr std::size_t kSlots = 4;
+    bool (*test_)(std::string_view);
+    std::string_view texts_[kSlots];
+    bool answers_[kSlots] = {};
+    std::size_t known_ = 0;
+    std::size_t next_ = 0;
+};
+
 // Customer numbers by key, the lookup of every counted row: open addressing
 // over a power-of-two table of slots holding a hash and a number. The keys
 // are copied back to back into one text in customer order, so comparing a
@@ -158,6 +183,8 @@ std::vector<Contribution> readCountedPayments(const LoadedTable& table, const Le
 
     std::vector<Contribution> payments;
     reserveLarge(payments, rows);
+    RecentAnswers notPaid(meansNotPaid);
+    RecentAnswers yearlyInterval(isYearly);
     DataCheckTally& tally = found.tally;
     for (std::size_t r = 0; r < rows; ++r) {
         const std::string_view dateText = cellOf(table, r, columns.date);
@@ -191,7 +218,7 @@ std::vector<Contribution> readCountedPayments(const LoadedTable& table, const Le
         }
         if (statusColumn) {
             const std::string_view status = table.cell(r, *statusColumn);
-            if (meansNotPaid(status)) {
+            if (notPaid(status)) {
                 tally.noteNotPaidStatus(status);
                 if (columns.status) {
                     tally.leaveOut(LeftOutReason::notPaid, table.fileRow(r), status);
@@ -206,7 +233,7 @@ std::vector<Contribution> readCountedPayments(const LoadedTable& table, const Le
 
         const std::string_view key = cellOf(table, r, columns.customer);
         tally.count(key, cellOf(table, r, reading.currency));
-        const bool yearly = columns.interval && isYearly(table.cell(r, *columns.interval));
+        const bool yearly = columns.interval && yearlyInterval(table.cell(r, *columns.interval));
         const auto [customer, isNew] = found.customers.findOrAdd(key, std::hash<std::string_view>()(key));
         if (isNew)
             found.firstMonths.push_back(month);

@@ -44,8 +44,8 @@ QStringList formulasOf(const ResultTable& table) {
 AppController::AppController(const ToolDefinition& tool, QObject* parent)
     : AppController(
           tool,
-          [](const std::string& bytes, const std::string& fileName) {
-              return loadTableFile(bytes, fileName, kUserFileMaxBytes);
+          [](std::string bytes, const std::string& fileName) {
+              return loadOwnedTableFile(std::move(bytes), fileName, kUserFileMaxBytes);
           },
           parent) {}
 
@@ -145,8 +145,8 @@ void AppController::loadFile(std::string bytes, std::string fileName, std::funct
     cleared_.reset();
     setBusy(true, toQ(fileName));
     std::function<LoadedTablePtr()> job = [bytes = std::move(bytes), fileName = std::move(fileName),
-                                           loader = loader_] {
-        return std::make_shared<const LoadedTable>(loader(bytes, fileName));
+                                           loader = loader_]() mutable {
+        return std::make_shared<const LoadedTable>(loader(std::move(bytes), fileName));
     };
     runInBackground<LoadedTablePtr>(std::move(job), this, [this, onDone](JobOutcome<LoadedTablePtr> outcome) {
         try {

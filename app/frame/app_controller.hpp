@@ -88,9 +88,10 @@ class AppController : public QObject {
     Q_PROPERTY(tallyrise::DataCheckModel* dataCheck READ dataCheck CONSTANT)
 
 public:
-    // Reads a picked file's bytes into a table; loadTableFile in the app, a
+    // Reads a picked file's bytes into a table; loadOwnedTableFile in the
+    // app (the table keeps the bytes and views its cells in them), a
     // controllable fake in tests.
-    using TableLoader = std::function<LoadedTable(const std::string& bytes, const std::string& fileName)>;
+    using TableLoader = std::function<LoadedTable(std::string bytes, const std::string& fileName)>;
 
     static constexpr int kFindingLimit = 300;
     static constexpr int kRowLimit = 200;

@@ -9,7 +9,7 @@ namespace tallyrise {
 enum class IntakeFailure {
     tooManyRows,      // past the row limit of either format
     tooManyColumns,   // past kMaxTableColumns
-    tooManyCells,     // past kMaxTableCells
+    tooManyCells,     // past kMaxTableCells or kMaxTableGrid
     tooMuchText,      // past kMaxTableText
     noDataRows,       // no header row, or no data row under it
     notEnoughMemory,  // the machine ran out while loading

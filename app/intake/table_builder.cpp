@@ -96,7 +96,8 @@ TableBuilder::RowOutcome TableBuilder::endRow() {
     if (rowBlank_) return RowOutcome::blank;
     rowBlank_ = true;
     if (failure_ != RowOutcome::kept) return failure_;
-    if (cells_.count() > kMaxTableCells) return RowOutcome::tooManyCells;
+    if (cells_.count() > kMaxTableCells || (rowCount() + 1) * headers_.size() > kMaxTableGrid)
+        return RowOutcome::tooManyCells;
     noteFileRow(fileRow);
     cells_.rowStarts.push_back(static_cast<std::uint32_t>(cells_.count()));
     return RowOutcome::kept;

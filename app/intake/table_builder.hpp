@@ -23,8 +23,16 @@ namespace tallyrise {
 std::vector<std::string> makeColumnKeys(const std::vector<std::string>& headers);
 
 // At most this many cells holding text in a table. Empty cells, padding
-// included, cost nothing and do not count.
+// included, cost nothing to store and do not count here.
 inline constexpr std::size_t kMaxTableCells = 30'000'000;
+
+// At most this many cells in a table's grid, its data rows times its
+// columns, empty ones included: every reader that walks the grid (the
+// tool's load prints every cell of it) takes a step per cell, so a sheet
+// with one cell at column XFD and many rows must not get that far. Twice
+// the stored cells, so that short rows under a wide header stay cheap; a
+// grid past it has more cells than kMaxTableCells, as its message says.
+inline constexpr std::size_t kMaxTableGrid = 2 * kMaxTableCells;
 
 // At most this much text in a table's headers and cells together, as
 // stored (trimmed). Cells repeat a workbook's shared strings, so a small
@@ -51,7 +59,7 @@ public:
     enum class RowOutcome {
         kept,
         blank,         // left out
-        tooManyCells,  // the table would pass kMaxTableCells
+        tooManyCells,  // the table would pass kMaxTableCells or kMaxTableGrid
         tooMuchText,   // the table would pass kMaxTableText
     };
 

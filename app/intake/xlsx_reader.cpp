@@ -88,11 +88,15 @@ std::string sheetPartName(ZipContainer& zip, const std::string& relationshipId) 
 
 // Reads the content of the first element named `container` (as a sheet's
 // sheetData, or the shared strings' sst) a batch of `item` elements at a
-// time, calling read(parent) with each batch parsed as a fragment. Returns
-// false when the cut of the text does not hold: the caller then parses the
-// part whole, after forgetting what was read.
-template <class Read>
-bool readInBatches(std::string_view body, std::string_view container, std::string_view item, Read&& read) {
+// time: scan(text, itemsRead, refusal) reads what it can of a batch straight
+// from its text (see SheetRowReader::scanRows) and tells whether that was
+// all of it; if not, the batch is parsed as a fragment and read(parent,
+// itemsRead) reads the items after those. Returns false when the cut of the
+// text does not hold: the caller then parses the part whole, after
+// forgetting what was read.
+template <class Scan, class Read>
+bool readInBatches(std::string_view body, std::string_view container, std::string_view item, Scan&& scan,
+                   Read&& read) {
     constexpr std::size_t kBatchBytes = 1 << 20;
     std::optional<SheetCut> cut = cutContent(body, container, item, kBatchBytes);
     if (!cut) return false;
@@ -108,12 +112,21 @@ bool readInBatches(std::string_view body, std::string_view container, std::strin
     if (first.name() != cut->skeleton.data() + cut->sheetDataName || first.first_child()) return false;
     pugi::xml_document batch;
     for (const std::string_view text : cut->batches) {
+        // The scan needs no tree; it reads only batches that, parsed beside
+        // the skeleton, could not have been refused for the trees' memory.
+        // Others (a batch of one row of millions of cells) are parsed.
+        const bool parseAlwaysFits =
+            (cut->skeleton.size() + text.size()) * kMaxTreeBytesPerTextByte <= kMaxXmlTreeBytes;
+        std::size_t itemsRead = 0;
+        std::exception_ptr refusal;
+        if (parseAlwaysFits && scan(text, itemsRead, refusal)) continue;
         batch.reset();
         const pugi::xml_parse_result parsed =
             batch.load_buffer(text.data(), text.size(), kXmlParseOptions | pugi::parse_fragment, pugi::encoding_utf8);
         checkTreeMemory(parsed);
         if (!parsed) return false;
-        read(batch);
+        if (refusal) std::rethrow_exception(refusal);
+        read(batch, itemsRead);
     }
     return true;
 }
@@ -122,18 +135,18 @@ bool readInBatches(std::string_view body, std::string_view container, std::strin
 // through batches when the cut holds, else from the whole part's tree.
 // `restart` forgets what a failed cut let through; `invalid` is the message
 // for a part that is not well-formed.
-template <class Read, class Restart>
+template <class Scan, class Read, class Restart>
 void readContainer(std::string& text, std::string_view container, std::string_view item, const char* invalid,
-                   Read&& read, Restart&& restart) {
+                   Scan&& scan, Read&& read, Restart&& restart) {
     const std::string_view body = prepareXmlText(text);
-    if (readInBatches(body, container, item, read)) return;
+    if (readInBatches(body, container, item, scan, read)) return;
     restart();
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(
         const_cast<char*>(body.data()), body.size(), kXmlParseOptions, pugi::encoding_utf8);
     checkTreeMemory(parsed);
     if (!parsed) throw FileReadError(invalid);
-    if (const pugi::xml_node element = firstElement(document, container)) read(element);
+    if (const pugi::xml_node element = firstElement(document, container)) read(element, 0);
 }
 
 void readSharedStrings(ZipContainer& zip, SharedStrings& strings) {
@@ -142,7 +155,8 @@ void readSharedStrings(ZipContainer& zip, SharedStrings& strings) {
     strings.reserveFor(text->size());
     readContainer(
         *text, "sst", "si", kInvalidSharedStrings,
-        [&](pugi::xml_node parent) {
+        [](std::string_view, std::size_t&, std::exception_ptr&) { return false; },  // strings are parsed
+        [&](pugi::xml_node parent, std::size_t) {
             if (!strings.addStringsBelow(parent)) throw FileReadError(kInvalidSharedStrings);
         },
         [&] { strings.clear(); });
@@ -175,19 +189,23 @@ std::vector<bool> readDateStyles(ZipContainer& zip) {
     return dateStyles;
 }
 
-void readSheetRows(ZipContainer& zip, const std::string& partName, const CellContext& context, RowSink& sink) {
+void readSheetRows(ZipContainer& zip, const std::string& partName, const CellContext& context, RowSink& sink,
+                   SheetReading scanning) {
     std::string text = readRequiredEntry(zip, partName);
     SheetRowReader reader(context, sink);
     readContainer(
         text, "sheetData", "row", kInvalidSheet,
-        [&](pugi::xml_node parent) {
-            if (!reader.readRowsBelow(parent)) throw FileReadError(kInvalidSheet);
+        [&](std::string_view batch, std::size_t& rowsRead, std::exception_ptr& refusal) {
+            return scanning == SheetReading::scanned && reader.scanRows(batch, rowsRead, refusal);
+        },
+        [&](pugi::xml_node parent, std::size_t rowsRead) {
+            if (!reader.readRowsBelow(parent, rowsRead)) throw FileReadError(kInvalidSheet);
         },
         [&] { reader.restart(); });
 }
 
 // Reads the first worksheet into the sink; returns the sheet's name.
-std::string readFirstSheet(std::string_view bytes, RowSink& sink) {
+std::string readFirstSheet(std::string_view bytes, RowSink& sink, SheetReading reading) {
     ZipContainer zip = openZipContainer(bytes);
     const SheetChoice choice = chooseSheet(zip);
     const std::string partName = sheetPartName(zip, choice.relationshipId);
@@ -198,7 +216,7 @@ std::string readFirstSheet(std::string_view bytes, RowSink& sink) {
     context.dateStyles = readDateStyles(zip);
     if (const auto entry = zip.entries.find(partName); entry != zip.entries.end())
         sink.expectSheetBytes(entry->second.declaredSize);
-    readSheetRows(zip, partName, context, sink);
+    readSheetRows(zip, partName, context, sink, reading);
     return choice.name;
 }
 
@@ -273,17 +291,17 @@ private:
 
 }  // namespace
 
-WorkbookRows readWorkbookRows(std::string_view bytes) {
+WorkbookRows readWorkbookRows(std::string_view bytes, SheetReading reading) {
     RawRowsSink sink;
     WorkbookRows result;
-    result.sheetName = readFirstSheet(bytes, sink);
+    result.sheetName = readFirstSheet(bytes, sink, reading);
     result.rows = sink.take();
     return result;
 }
 
-LoadedTable readWorkbookTable(std::string_view bytes, const std::string& fileName) {
+LoadedTable readWorkbookTable(std::string_view bytes, const std::string& fileName, SheetReading reading) {
     TableSink sink;
-    std::string sheetName = readFirstSheet(bytes, sink);
+    std::string sheetName = readFirstSheet(bytes, sink, reading);
     return sink.finish(fileName, std::move(sheetName));
 }
 

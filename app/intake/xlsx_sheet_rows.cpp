@@ -21,33 +21,15 @@ bool holdsNoStructure(pugi::xml_node element) {
     return !isSheetStructure(localName(element.name())) && appendLeafText(element, nullptr, isSheetStructure);
 }
 
-// The attributes a cell is read by, found in one pass.
-struct CellAttributes {
-    std::string_view reference;  // "r"
-    std::string_view type;       // "t"
-    std::string_view style;      // "s"
-};
-
-CellAttributes cellAttributes(pugi::xml_node cell) {
-    CellAttributes found;
-    for (pugi::xml_attribute attribute = cell.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        const char* name = attribute.name();
-        if (name[0] == '\0' || name[1] != '\0') continue;
-        std::string_view* slot = name[0] == 'r' ? &found.reference
-                                 : name[0] == 't' ? &found.type
-                                 : name[0] == 's' ? &found.style
-                                                  : nullptr;
-        // The first of duplicate attributes counts, as a lookup by name finds it.
-        if (slot != nullptr && slot->data() == nullptr) *slot = attribute.value();
-    }
-    return found;
-}
-
 }  // namespace
 
-bool SheetRowReader::readRowsBelow(pugi::xml_node parent) {
+bool SheetRowReader::readRowsBelow(pugi::xml_node parent, std::size_t skip) {
     for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
         if (node.type() != pugi::node_element) continue;
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
         if (localName(node.name()) == "row") {
             if (!readRow(node)) return false;
         } else if (!holdsNoStructure(node)) {
@@ -57,13 +39,17 @@ bool SheetRowReader::readRowsBelow(pugi::xml_node parent) {
     return true;
 }
 
-bool SheetRowReader::readRow(pugi::xml_node row) {
+void SheetRowReader::beginRow(std::string_view numberAttribute) {
     constexpr std::int64_t kLargestRowNumber = 1'048'576;  // as in spreadsheet programs
-    const std::optional<std::int64_t> number = parseInteger(row.attribute("r").value());
+    const std::optional<std::int64_t> number = parseInteger(numberAttribute);
     rowNumber_ = number && *number >= 1 && *number <= kLargestRowNumber ? static_cast<std::size_t>(*number)
                                                                          : rowNumber_ + 1;
     pending_.clear();
     scratch_.clear();
+}
+
+bool SheetRowReader::readRow(pugi::xml_node row) {
+    beginRow(row.attribute("r").value());
     // Cells without a reference take the position after the previous cell.
     std::size_t position = 0;
     for (pugi::xml_node node = row.first_child(); node; node = node.next_sibling()) {
@@ -78,12 +64,25 @@ bool SheetRowReader::readRow(pugi::xml_node row) {
     return true;
 }
 
-bool SheetRowReader::readCell(pugi::xml_node cell, std::size_t& position) {
-    const CellAttributes attributes = cellAttributes(cell);
+std::size_t SheetRowReader::cellColumn(const CellAttributes& attributes, std::size_t& position) {
     if (std::optional<std::size_t> column = columnIndexFromReference(attributes.reference)) position = *column;
-    const std::size_t column = position++;
-    const std::string_view type = attributes.type;
-    const bool inlineCell = type == "inlineStr";
+    return position++;
+}
+
+bool SheetRowReader::readCell(pugi::xml_node cell, std::size_t& position) {
+    CellAttributes attributes;
+    for (pugi::xml_attribute attribute = cell.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const char* name = attribute.name();
+        if (name[0] == '\0' || name[1] != '\0') continue;
+        std::string_view* slot = name[0] == 'r' ? &attributes.reference
+                                 : name[0] == 't' ? &attributes.type
+                                 : name[0] == 's' ? &attributes.style
+                                                  : nullptr;
+        // The first of duplicate attributes counts, as a lookup by name finds it.
+        if (slot != nullptr && slot->data() == nullptr) *slot = attribute.value();
+    }
+    const std::size_t column = cellColumn(attributes, position);
+    const bool inlineCell = attributes.type == "inlineStr";
 
     // One pass over the cell's children: the first value, the inline
     // strings' text when the cell is one, and the check of everything else.
@@ -108,12 +107,19 @@ bool SheetRowReader::readCell(pugi::xml_node cell, std::size_t& position) {
             return false;
         }
     }
-    // Cells past column XFD are ignored once checked.
-    if (column >= kMaxColumns) return true;
+    addCell(attributes, read, static_cast<bool>(value));
+    return true;
+}
 
-    if (inlineCell) {
+void SheetRowReader::addCell(const CellAttributes& attributes, PendingCell read, bool hasValue) {
+    const std::size_t column = read.column;
+    const std::string_view type = attributes.type;
+    // Cells past column XFD are ignored once checked.
+    if (column >= kMaxColumns) return;
+
+    if (type == "inlineStr") {
         pending_.push_back({column, {}, {}, read.scratchBegin, scratch_.size(), true});
-        return true;
+        return;
     }
     // The value's text, wherever it is held.
     const std::string_view text = read.inScratch ? std::string_view(scratch_).substr(
@@ -122,9 +128,9 @@ bool SheetRowReader::readCell(pugi::xml_node cell, std::size_t& position) {
     if (type == "e") {
         pending_.push_back({column, {}, {}, 0, 0, false});
     } else if (type == "b") {
-        pending_.push_back({column, value && text == "1" ? "TRUE" : "FALSE", {}, 0, 0, false});
+        pending_.push_back({column, hasValue && text == "1" ? "TRUE" : "FALSE", {}, 0, 0, false});
     } else if (type == "s") {
-        const std::optional<std::int64_t> index = value ? parseInteger(trimText(text)) : std::nullopt;
+        const std::optional<std::int64_t> index = hasValue ? parseInteger(trimText(text)) : std::nullopt;
         const SharedStrings& strings = context_.sharedStrings;
         if (!index || *index < 0 || static_cast<std::uint64_t>(*index) >= strings.size()) {
             pending_.push_back({column, {}, {}, 0, 0, false});
@@ -142,11 +148,9 @@ bool SheetRowReader::readCell(pugi::xml_node cell, std::size_t& position) {
             scratch_ += *date;
             pending_.push_back({column, {}, {}, begin, scratch_.size(), true});
         } else {
-            read.column = column;
             pending_.push_back(read);
         }
     }
-    return true;
 }
 
 void SheetRowReader::handOnRow() {

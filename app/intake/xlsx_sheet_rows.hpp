@@ -4,10 +4,13 @@
 // cells directly below a row, a value (v) or inline string (is) directly
 // below a cell, and an inline string's t elements directly below it or its
 // runs. Any of these elements anywhere else below sheetData makes the sheet
-// invalid; the check is part of the one pass over the rows.
+// invalid; the check is part of the one pass over the rows. Batches of rows
+// in the plain form workbook writers use are scanned from their text
+// instead of parsed (xlsx_row_scan.cpp), to the same cells.
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,14 +58,31 @@ public:
     virtual void expectSheetBytes(std::size_t) {}
 };
 
+class XmlCursor;  // the scanner's place in a batch's text
+
 class SheetRowReader {
 public:
     SheetRowReader(const CellContext& context, RowSink& sink) : context_(context), sink_(sink) {}
 
     // Reads the rows among the children of `parent` (the sheetData element,
-    // or a batch of its content) into the sink. Returns false at the first
-    // element where a worksheet cannot have it.
-    bool readRowsBelow(pugi::xml_node parent);
+    // or a batch of its content) into the sink, after the first `skip`
+    // elements (rows scanRows read). Returns false at the first element
+    // where a worksheet cannot have it.
+    bool readRowsBelow(pugi::xml_node parent, std::size_t skip = 0);
+
+    // Scans the rows of `text` (a batch of sheetData's content, as prepared
+    // for parsing) straight into the sink, without a tree, as long as they
+    // keep to the plain form workbook writers use: unprefixed row, c, v, f,
+    // is and t elements, whitespace between them, no comments, entities or
+    // other markup. Returns true when it read the whole text. Otherwise
+    // `rowsRead` rows were read, and the text must be parsed (whole, so that
+    // the parser decides on all of it) and read by readRowsBelow after
+    // them. What it reads, it reads exactly as readRowsBelow reads the same
+    // rows, and only text the parser accepts passes it. When the sink
+    // refuses a row (a FileReadError), the scan stops there with the error
+    // in `refusal`: it stands only if the text parses, as it would have been
+    // found after the text was parsed.
+    bool scanRows(std::string_view text, std::size_t& rowsRead, std::exception_ptr& refusal);
     // Forgets every row read: the sheet is read again from its start.
     void restart() {
         rowNumber_ = 0;
@@ -81,9 +101,26 @@ private:
         bool inScratch = false;
     };
 
+    // The attributes a cell is read by.
+    struct CellAttributes {
+        std::string_view reference;  // "r"
+        std::string_view type;       // "t"
+        std::string_view style;      // "s"
+    };
+
     bool readRow(pugi::xml_node row);
     bool readCell(pugi::xml_node cell, std::size_t& position);
+    // Starts a row: its number from its "r" attribute, no cells yet.
+    void beginRow(std::string_view numberAttribute);
+    // The column of a cell, from its reference or the running position.
+    static std::size_t cellColumn(const CellAttributes& attributes, std::size_t& position);
+    // Adds the cell whose content was read: `read` holds the first value's
+    // text (hasValue), or an inline string's text in scratch_ from
+    // read.scratchBegin on.
+    void addCell(const CellAttributes& attributes, PendingCell read, bool hasValue);
     void handOnRow();
+    bool scanRow(XmlCursor& cursor);
+    bool scanCell(XmlCursor& cursor, std::size_t& position);
 
     const CellContext& context_;
     RowSink& sink_;

@@ -30,6 +30,13 @@ std::string_view prepareXmlText(std::string& text);
 // are read a batch of rows at a time and never come near it.
 inline constexpr std::size_t kMaxXmlTreeBytes = 128u << 20;
 
+// More than a parse of any text can take per byte of it: a 64-byte node for
+// every element ("<a/>") and for every run of text between tags, so two
+// nodes for five bytes at worst, with the parser's copy of the text and its
+// pages' headers. Text of at most kMaxXmlTreeBytes / this can never be
+// refused for the trees' memory.
+inline constexpr std::size_t kMaxTreeBytesPerTextByte = 32;
+
 // Throws FileReadError "This XLSX file is too large to open safely." when a
 // parse failed for want of memory (the tree passed kMaxXmlTreeBytes).
 void checkTreeMemory(const pugi::xml_parse_result& result);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -81,6 +82,16 @@ TEST(ParseAmount, NothingToRead) {
         {"+", std::nullopt},
         {",", std::nullopt},
     });
+}
+
+// Short amounts take a quicker conversion than long ones; both give the
+// double nearest to the decimal, on either side of the 15-digit boundary.
+TEST(ParseAmount, NearestDoubleWhateverTheDigitCount) {
+    for (const std::string text : {"0.1", "0.3", "2.675", "1.005", "99.99", "123456789012345", "12345678901234.5",
+                                   ".000000000000001", "1234567890123456", "0.1234567890123456", "9007199254740993",
+                                   "999999999999999.9", "4.35", "0.07", "1000000.01"}) {
+        EXPECT_EQ(parseAmount(text), std::strtod(text.c_str(), nullptr)) << "input: " << text;
+    }
 }
 
 TEST(ParseAmount, LongCells) {

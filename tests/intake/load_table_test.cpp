@@ -6,6 +6,7 @@
 #include "frame/tool_definition.hpp"
 #include "intake/csv_reader.hpp"
 #include "intake/load_table.hpp"
+#include "intake/table_builder.hpp"
 #include "intake/text_decoding.hpp"
 #include "intake/xlsx_reader.hpp"
 
@@ -189,6 +190,18 @@ TEST(LoadTableFile, PaddingCostsNothing) {
     ASSERT_EQ(table.rowCount(), 30'001u);
     EXPECT_EQ(table.cell(30'000, 0), "x");
     EXPECT_EQ(table.cell(30'000, 999), "");
+}
+
+// The grid, empty cells included, is bounded all the same: a header as wide
+// as a sheet can be over a few thousand short rows is refused, as the rows
+// below the bound are read.
+TEST(LoadTableFile, RefusesAGridPastItsBound) {
+    const std::string header = std::string(16'383, ',') + "last\n";
+    const std::size_t rowsAtBound = kMaxTableGrid / 16'384;
+    std::string rows;
+    for (std::size_t i = 0; i < rowsAtBound; ++i) rows += "x\n";
+    EXPECT_EQ(loadTableFile(header + rows, "wide.csv").rowCount(), rowsAtBound);
+    EXPECT_EQ(loadError(header + rows + "x\n", "wide.csv"), "The file has more than 30000000 cells.");
 }
 
 // Every cell of rows with empty cells anywhere reads back as built.

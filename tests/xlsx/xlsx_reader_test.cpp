@@ -9,6 +9,7 @@
 
 #include "archive_builders.hpp"
 #include "intake/load_table.hpp"
+#include "intake/table_builder.hpp"
 #include "intake/xlsx_reader.hpp"
 
 namespace tallyrise {
@@ -28,6 +29,16 @@ std::string fixture(const std::string& name) {
 std::string errorOf(const std::string& bytes) {
     try {
         readWorkbookRows(bytes);
+    } catch (const FileReadError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+// The message of loading the bytes as the app and the tool do.
+std::string loadError(const std::string& bytes) {
+    try {
+        loadTableFile(bytes, "a.xlsx");
     } catch (const FileReadError& error) {
         return error.what();
     }
@@ -335,6 +346,13 @@ TEST(XlsxRows, LimitsAreEnforcedWhileReading) {
     std::string wide;
     for (int row = 0; row < 2'000; ++row) wide += "<row><c r=\"XFD1\"><v>1</v></c></row>";
     EXPECT_EQ(errorOf(workbookWithSheet("<worksheet><sheetData>" + wide + "</sheetData></worksheet>")),
+              "The file has more than 30000000 cells.");
+
+    // A header ending at column XFD over a few thousand rows: a grid past
+    // its bound, though each row stores one cell.
+    std::string tall = "<row><c r=\"XFD1\"><v>h</v></c></row>";
+    for (std::size_t row = 0; row <= kMaxTableGrid / 16'384; ++row) tall += "<row><c><v>1</v></c></row>";
+    EXPECT_EQ(loadError(workbookWithSheet("<worksheet><sheetData>" + tall + "</sheetData></worksheet>")),
               "The file has more than 30000000 cells.");
 
     std::string many;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/background_run.hpp"
+#include "intake/huge_pages.hpp"
 #include "intake/load_table.hpp"
 
 namespace tallyrise {
@@ -15,21 +16,27 @@ namespace {
 
 using FileBytes = std::shared_ptr<std::string>;
 
-// Reads the whole file into one buffer; runs on a worker.
+// Reads the whole file into one buffer; runs on a worker. The bytes come
+// straight into the buffer the table keeps, one byte more than the size so
+// that the read meets the end; it grows only for a file that grew meanwhile.
 FileBytes readWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Could not open " + path.toStdString() + ": " + file.errorString().toStdString());
     auto bytes = std::make_shared<std::string>();
     const qint64 size = file.size();
-    if (size > 0) bytes->reserve(static_cast<std::size_t>(size));
-    char chunk[1 << 16];
+    reserveLarge(*bytes, size > 0 ? static_cast<std::size_t>(size) + 1 : std::size_t{1} << 16);
+    bytes->resize(bytes->capacity());
+    std::size_t filled = 0;
     for (;;) {
-        const qint64 got = file.read(chunk, sizeof chunk);
-        if (got < 0) throw std::runtime_error("Could not read " + path.toStdString() + ": " + file.errorString().toStdString());
+        if (filled == bytes->size()) bytes->resize(2 * filled);
+        const qint64 got = file.read(bytes->data() + filled, static_cast<qint64>(bytes->size() - filled));
+        if (got < 0)
+            throw std::runtime_error("Could not read " + path.toStdString() + ": " + file.errorString().toStdString());
         if (got == 0) break;
-        bytes->append(chunk, static_cast<std::size_t>(got));
+        filled += static_cast<std::size_t>(got);
     }
+    bytes->resize(filled);
     return bytes;
 }
 
