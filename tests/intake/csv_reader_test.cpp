@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "intake/csv_reader.hpp"
+#include "intake/csv_table.hpp"
 
 namespace tallyrise {
 namespace {
@@ -29,12 +35,15 @@ TEST(DetectDelimiter, CountsCandidatesOutsideQuotesInTheFirstEightLines) {
     }
 }
 
-TEST(ParseCsv, SplitsRecordsAndFieldsByTheQuotingRules) {
-    const struct {
-        const char* name;
-        std::string text;
-        Rows expected;
-    } cases[] = {
+// The quoting cases, read both by the record parser and by the table reader.
+struct QuotingCase {
+    const char* name;
+    std::string text;
+    Rows expected;
+};
+
+const std::vector<QuotingCase>& quotingCases() {
+    static const std::vector<QuotingCase> cases = {
         {"CR LF endings", "customer,date,amount\r\nacme,2026-01-05,100\r\n",
          {{"customer", "date", "amount"}, {"acme", "2026-01-05", "100"}}},
         {"semicolons", "name;amount\nA;1,5", {{"name", "amount"}, {"A", "1,5"}}},
@@ -55,9 +64,56 @@ TEST(ParseCsv, SplitsRecordsAndFieldsByTheQuotingRules) {
         {"ragged records kept as they are", "a,b,c\n1\n1,2,3,4", {{"a", "b", "c"}, {"1"}, {"1", "2", "3", "4"}}},
         {"nothing at all", "", {}},
     };
-    for (const auto& c : cases) {
+    return cases;
+}
+
+TEST(ParseCsv, SplitsRecordsAndFieldsByTheQuotingRules) {
+    for (const auto& c : quotingCases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(parseCsv(c.text), c.expected);
+    }
+}
+
+// Every cell of a table, its headers first, or the message it failed with.
+template <class Read>
+Rows cellsOrError(Read read) {
+    try {
+        const LoadedTable table = read();
+        Rows cells{table.headers()};
+        for (std::size_t r = 0; r < table.rowCount(); ++r) {
+            auto& row = cells.emplace_back();
+            for (std::size_t c = 0; c < table.columnCount(); ++c) row.emplace_back(table.cell(r, c));
+        }
+        return cells;
+    } catch (const FileReadError& error) {
+        return {{"error", error.what()}};
+    }
+}
+
+// The reader the app and the tool use splits by the same rules: its table
+// holds the cells that the expected records make, whether it copies them or
+// keeps them as views into the file's text (which starts past a byte-order
+// mark there). A header record of its own, as wide as the widest record,
+// puts every expected record among the data rows, where no cell is lost.
+TEST(ReadCsvTable, SplitsCellsByTheSameQuotingRules) {
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    for (const auto& c : quotingCases()) {
+        SCOPED_TRACE(c.name);
+        std::size_t width = 1;
+        for (const auto& record : c.expected) width = std::max(width, record.size());
+        Rows records{{}};
+        std::string text;
+        for (std::size_t i = 0; i < width; ++i) {
+            records.front().push_back("h" + std::to_string(i + 1));
+            text += (i == 0 ? "" : std::string(1, detectDelimiter(c.text))) + records.front().back();
+        }
+        text += "\n" + c.text;
+        records.insert(records.end(), c.expected.begin(), c.expected.end());
+
+        const Rows expected = cellsOrError([&] { return buildLoadedTable(records, "t.csv", std::nullopt); });
+        EXPECT_EQ(cellsOrError([&] { return readCsvTable(text, "t.csv"); }), expected);
+        EXPECT_EQ(cellsOrError([&] { return readCsvTable(byteOrderMark + text, byteOrderMark.size(), "t.csv"); }),
+                  expected);
     }
 }
 

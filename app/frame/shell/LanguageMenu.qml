@@ -51,7 +51,6 @@ Item {
         }
 
         contentItem: ListView {
-            id: entries
             objectName: "languageEntries"
             implicitHeight: contentHeight
             model: menu.contentModel
@@ -60,7 +59,8 @@ Item {
             currentIndex: menu.currentIndex
             ScrollBar.vertical: ScrollBar {
                 objectName: "languageScrollBar"
-                policy: entries.contentHeight > entries.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                // The shown share of the list: below 1 when it is longer than its room.
+                policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             }
         }
 

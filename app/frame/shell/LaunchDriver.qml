@@ -22,7 +22,7 @@ Item {
             resizeRequested(1280, 1380)
         else if (state === "language-menu")
             resizeRequested(760, 480)  // shorter than the list of languages
-        if (LaunchOptions.openFile.toString() !== "") {
+        if (String(LaunchOptions.openFile) !== "") {
             waitingForLoad = true
             LaunchOptions.report("file pick")
             readFileRequested(LaunchOptions.openFile)
@@ -33,8 +33,9 @@ Item {
             finish()
             return
         }
+        // Qt 6.4's lint takes the array for a QML list, which lacks the JavaScript methods.
         const reporting = ["report", "narrow-report", "tall-report", "tall-retention", "save-dialog", "saved", "findings",
-                           "cohort", "started-over"].includes(state)
+                           "cohort", "started-over"].includes(state) // qmllint disable type
         if (state === "sample" || state === "narrow-sample" || reporting)
             controller.loadSample()
         if (reporting)
@@ -89,7 +90,12 @@ Item {
             quitTimer.start()
     }
 
-    Component.onCompleted: Qt.callLater(start)
+    // Starts once the window's first turn of the event loop has run.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: driver.start()
+    }
 
     Connections {
         target: driver.controller

@@ -37,13 +37,14 @@ ApplicationWindow {
 
     LayoutMirroring.enabled: I18n.rightToLeft
     LayoutMirroring.childrenInherit: true
-    locale: Qt.locale(I18n.language)
+    // Qt 6.4's type information has no QLocale: the lint cannot type this.
+    locale: Qt.locale(I18n.language) // qmllint disable type
 
     function pickFile() {
         picker.pick()
     }
 
-    Component.onCompleted: if (startFile.toString() !== "") picker.readFile(startFile)
+    Component.onCompleted: if (String(startFile) !== "") picker.readFile(startFile)
 
     TableFilePicker {
         id: picker
@@ -52,6 +53,9 @@ ApplicationWindow {
         onRefused: (message) => notice.show(message)
     }
 
+    // Qt 6.4's lint counts ids used inside an inline component as unqualified;
+    // a bound component would settle that, but Qt 6.4's Loader cannot load one.
+    // qmllint disable unqualified
     Loader {
         id: screens
         objectName: "screens"
@@ -61,6 +65,7 @@ ApplicationWindow {
             onPickRequested: window.pickFile()
         }
     }
+    // qmllint enable unqualified
 
     // A new language translates every text: the screens are built anew.
     Connections {
@@ -120,22 +125,26 @@ ApplicationWindow {
     }
 
     Shortcut {
-        sequence: StandardKey.Open
+        // The lint of Qt 6.4 does not know the StandardKey enumeration.
+        sequence: StandardKey.Open // qmllint disable unqualified
         onActivated: window.pickFile()
     }
     Shortcut {
         sequences: ["Ctrl+Return", "Ctrl+Enter"]
-        onActivated: if (screens.item) screens.item.runIfReady()
+        onActivated: (screens.item as Shell)?.runIfReady()
     }
     Shortcut {
-        sequences: ["Escape", StandardKey.Back]
-        onActivated: if (screens.item) screens.item.goBack()
+        sequences: ["Escape", StandardKey.Back] // qmllint disable unqualified
+        onActivated: (screens.item as Shell)?.goBack()
     }
 
     Notice { id: notice }
 
     FocusReveal { host: window }
 
+    // Qt 6.4's lint counts ids used inside an inline component as unqualified;
+    // a bound component would settle that, but Qt 6.4's Loader cannot load one.
+    // qmllint disable unqualified
     Loader {
         active: LaunchOptions.active
         sourceComponent: LaunchDriver {
@@ -148,4 +157,5 @@ ApplicationWindow {
             }
         }
     }
+    // qmllint enable unqualified
 }

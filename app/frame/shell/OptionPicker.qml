@@ -50,6 +50,9 @@ ColumnLayout {
         wrapMode: Text.Wrap
     }
 
+    // Qt 6.4's lint counts ids used inside an inline component as unqualified;
+    // a bound component would settle that, but Qt 6.4's Loader cannot load one.
+    // qmllint disable unqualified
     Component {
         id: columnField
         AppComboBox {
@@ -102,4 +105,5 @@ ColumnLayout {
             onTextEdited: picker.controller.setOption(picker.optionId, text.trim())
         }
     }
+    // qmllint enable unqualified
 }

@@ -56,10 +56,14 @@ Item {
 
         // A row of our own rather than a DialogButtonBox, which reorders its
         // buttons by platform: "Later" always comes first.
-        footer: Control {
+        // A pane holding the row rather than a control with it as its
+        // contentItem: a contentItem whose parts have ids cannot be deferred.
+        footer: Pane {
             padding: 16
             topPadding: 0
-            contentItem: RowLayout {
+            background: null
+            RowLayout {
+                anchors.fill: parent
                 spacing: 8
                 Item { Layout.fillWidth: true }
                 Button {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -16,6 +17,11 @@ ComboBox {
     // The text shown for an entry's text: the text itself unless a screen
     // makes more of it (translates it, say).
     property var shownText: text => text
+    // Calls shownText through a local: the property holding it is a var.
+    function shown(text) {
+        const transform = shownText
+        return transform(text)
+    }
     // Shown, dimmed, while no entry is chosen.
     property string placeholderText
     readonly property bool showsPlaceholder: currentIndex < 0 && placeholderText !== ""
@@ -28,7 +34,7 @@ ComboBox {
     }
     contentItem: Label {
         objectName: "shownValue"
-        text: control.showsPlaceholder ? control.placeholderText : control.shownText(control.displayText)
+        text: control.showsPlaceholder ? control.placeholderText : control.shown(control.displayText)
         font: control.font
         color: control.enabled && !control.showsPlaceholder ? Theme.textOnSurface : Theme.textOnSurfaceVariant
         elide: Text.ElideRight
@@ -36,12 +42,13 @@ ComboBox {
         verticalAlignment: Text.AlignVCenter
     }
     delegate: MenuItem {
+        id: entry
         required property int index
         width: ListView.view ? ListView.view.width : implicitWidth
         height: 44
         highlighted: control.highlightedIndex === index
         contentItem: Label {
-            text: control.shownText(control.textAt(index))
+            text: control.shown(control.textAt(entry.index))
             font: control.font
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft

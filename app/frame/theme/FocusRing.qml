@@ -1,11 +1,12 @@
 import QtQuick
+import QtQuick.Templates as T
 
 // The keyboard-focus mark of a control: a 2-pixel ring in the primary colour,
 // shown only while the control has focus from the keyboard. It sits `gap`
 // pixels outside the control's edge, so it contrasts with what lies around
 // the control rather than with the control's own fill.
 Rectangle {
-    required property Item owner
+    required property T.Control owner
     property real gap: 3
     property real controlRadius: Theme.controlRadius
 

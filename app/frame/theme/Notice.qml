@@ -78,8 +78,10 @@ Rectangle {
                 color: Theme.inversePrimary
             }
             onClicked: {
-                if (notice.actionHandler)
-                    notice.actionHandler()
+                // Called through a local: the property holding it is a var.
+                const handler = notice.actionHandler
+                if (handler)
+                    handler()
                 notice.shown = false
             }
             FocusRing { owner: action; gap: -4 }

@@ -10,7 +10,7 @@ Item {
 
     readonly property bool dark: SystemTheme.dark
     readonly property SchemeColors schemes: SchemeColors {}
-    readonly property QtObject scheme: dark ? schemes.dark : schemes.light
+    readonly property ColorScheme scheme: dark ? schemes.dark : schemes.light
 
     // --- Colour roles -----------------------------------------------------
     property color primary: scheme.primary

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -87,6 +88,7 @@ Rectangle {
                     {name: I18n.tr("Churned"), gain: false, hatched: false}
                 ]
                 delegate: Row {
+                    id: legendEntry
                     required property var modelData
                     objectName: "legendEntry"
                     spacing: 4
@@ -94,12 +96,12 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 12
                         height: 12
-                        color: modelData.gain ? Theme.statusPalette.good : Theme.statusPalette.bad
-                        hatched: modelData.hatched
-                        rising: modelData.gain
+                        color: legendEntry.modelData.gain ? Theme.statusPalette.good : Theme.statusPalette.bad
+                        hatched: legendEntry.modelData.hatched
+                        rising: legendEntry.modelData.gain
                     }
                     Label {
-                        text: modelData.name
+                        text: legendEntry.modelData.name
                         font.pixelSize: Theme.labelSmall
                         color: Theme.textOnSurfaceVariant
                     }

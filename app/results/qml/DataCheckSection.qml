@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -31,7 +32,7 @@ ColumnLayout {
         // The padding lies outside the column, so the heading lines up with the others.
         Layout.leftMargin: -padding
         Layout.rightMargin: -padding
-        implicitHeight: Math.max(Theme.minControlSize, heading.implicitHeight + topPadding + bottomPadding)
+        implicitHeight: Math.max(Theme.minControlSize, implicitContentHeight + topPadding + bottomPadding)
         padding: 6
         focusPolicy: Qt.StrongFocus
         onClicked: section.expanded = !section.expanded
@@ -51,7 +52,6 @@ ColumnLayout {
         contentItem: RowLayout {
             spacing: 8
             ColumnLayout {
-                id: heading
                 Layout.fillWidth: true
                 spacing: 2
                 Label {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -38,7 +39,7 @@ Rectangle {
             id: header
             objectName: "findingGroupHeader"
             Layout.fillWidth: true
-            implicitHeight: headerRow.implicitHeight + 24
+            implicitHeight: implicitContentHeight + 24
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: card.severityLabel + ": " + I18n.tr(card.title) + ". "
@@ -54,7 +55,6 @@ Rectangle {
                 border.color: Theme.primary
             }
             contentItem: RowLayout {
-                id: headerRow
                 spacing: 12
                 Item {
                     implicitWidth: 12
@@ -173,6 +173,7 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar { policy: card.size > 10 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                 delegate: Rectangle {
+                    id: member
                     required property string customer
                     required property string amount
                     required property int index
@@ -191,7 +192,7 @@ Rectangle {
                             Layout.fillWidth: true
                             leftPadding: 8
                             rightPadding: 8
-                            text: customer
+                            text: member.customer
                             elide: Text.ElideRight
                             font.pixelSize: Theme.bodySmall
                             color: Theme.textOnSurface
@@ -202,7 +203,7 @@ Rectangle {
                             Layout.preferredWidth: 140
                             leftPadding: 8
                             rightPadding: 8
-                            text: amount
+                            text: member.amount
                             font.pixelSize: Theme.bodySmall
                             color: Theme.textOnSurface
                             horizontalAlignment: Text.AlignRight

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tallyrise.App
@@ -19,6 +20,7 @@ Flow {
     Repeater {
         model: legend.shownTable.heatRanges
         delegate: Label {
+            id: entry
             required property string modelData
             required property int index
             objectName: "heatLegendEntry"
@@ -31,7 +33,7 @@ Flow {
             color: Theme.textOnSurface
             background: Rectangle {
                 radius: 4
-                color: Theme.heatPalette.level(index)
+                color: Theme.heatPalette.level(entry.index)
                 border.width: 1
                 border.color: Theme.withAlpha(Theme.outlineVariant, 0.8)
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tallyrise.App
@@ -149,7 +150,7 @@ Flickable {
                     objectName: "headerCell"
                     text: modelData
                     width: grid.widths[index] ?? 0
-                    implicitHeight: label.implicitHeight
+                    implicitHeight: implicitContentHeight
                     focusPolicy: Qt.StrongFocus
                     Accessible.role: Accessible.ColumnHeader
                     Accessible.name: modelData + (sorted ? ", " + (grid.shownTable.descending ? I18n.tr("sorted descending")
@@ -170,7 +171,6 @@ Flickable {
                         border.color: Theme.primary
                     }
                     contentItem: Label {
-                        id: label
                         padding: grid.cellPadding
                         text: header.sorted ? (header.number ? (grid.shownTable.descending ? "▼ " : "▲ ") + header.modelData
                                                              : header.modelData + (grid.shownTable.descending ? " ▼" : " ▲"))
@@ -219,6 +219,7 @@ Flickable {
                     Repeater {
                         model: rowItem.cells
                         delegate: Label {
+                            id: cell
                             required property var modelData
                             required property int index
                             readonly property int heat: grid.heatMap ? grid.shownTable.heatLevelOf(modelData) : -1
@@ -236,8 +237,8 @@ Flickable {
                             horizontalAlignment: (grid.numbers[index] ?? false) ? Text.AlignRight : Text.AlignLeft
                             color: rowItem.selected && heat < 0 ? Theme.textOnSecondaryContainer : Theme.textOnSurface
                             background: Rectangle {
-                                visible: parent.heat >= 0
-                                color: Theme.heatPalette.level(parent.heat)
+                                visible: cell.heat >= 0
+                                color: Theme.heatPalette.level(cell.heat)
                                 border.width: 1
                                 border.color: Theme.surface
                             }

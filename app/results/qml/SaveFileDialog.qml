@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -81,7 +82,10 @@ Dialog {
         color: Theme.textOnSurface
     }
 
-    contentItem: ColumnLayout {
+    // The dialog's one item, sized to its content area, rather than its
+    // contentItem: a contentItem whose parts have ids cannot be deferred.
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 8
 
         RowLayout {
@@ -126,6 +130,7 @@ Dialog {
                 }
                 ScrollBar.vertical: ScrollBar { policy: entries.contentHeight > entries.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                 delegate: ItemDelegate {
+                    id: entry
                     required property string fileName
                     required property url fileUrl
                     required property bool fileIsDir
@@ -134,13 +139,13 @@ Dialog {
                     contentItem: RowLayout {
                         spacing: 10
                         AppIcon {
-                            glyph: fileIsDir ? "folder" : "draft"
+                            glyph: entry.fileIsDir ? "folder" : "draft"
                             size: 20
-                            color: fileIsDir ? Theme.primary : Theme.textOnSurfaceVariant
+                            color: entry.fileIsDir ? Theme.primary : Theme.textOnSurfaceVariant
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: fileName
+                            text: entry.fileName
                             elide: Text.ElideRight
                             horizontalAlignment: Text.AlignLeft
                             font.pixelSize: Theme.bodyMedium

@@ -11,7 +11,7 @@ AbstractButton {
     property bool selected: false
 
     implicitHeight: 32
-    implicitWidth: row.implicitWidth + 24
+    implicitWidth: implicitContentWidth + 24
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
@@ -27,8 +27,9 @@ AbstractButton {
     }
 
     contentItem: Item {
+        // As wide as the row it centres.
+        implicitWidth: children[0].implicitWidth
         RowLayout {
-            id: row
             anchors.centerIn: parent
             spacing: 6
             AppIcon {

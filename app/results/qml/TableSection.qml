@@ -57,14 +57,18 @@ ColumnLayout {
         }
     }
 
+    // Qt 6.4's lint counts ids used inside an inline component as unqualified;
+    // a bound component would settle that, but Qt 6.4's Loader cannot load one.
+    // qmllint disable unqualified
     Loader {
         id: search
         Layout.fillWidth: true
         Layout.maximumWidth: 420
         sourceComponent: AppTextField {
+            id: searchField
             objectName: section.searchKey
-            leftPadding: mirrored ? 14 : 42
-            rightPadding: mirrored ? 42 : 14
+            leftPadding: searchField.LayoutMirroring.enabled ? 14 : 42
+            rightPadding: searchField.LayoutMirroring.enabled ? 42 : 14
             placeholderText: I18n.tr("Search rows")
             Accessible.name: I18n.tr("Search rows")
             Component.onCompleted: text = section.controller.rowSearch
@@ -79,6 +83,7 @@ ColumnLayout {
             }
         }
     }
+    // qmllint enable unqualified
 
     ResultGrid {
         Layout.fillWidth: true
