@@ -239,7 +239,8 @@ std::vector<Contribution> readCountedPayments(const LoadedTable& table, const Le
             found.firstMonths.push_back(month);
         else
             found.firstMonths[customer] = std::min(found.firstMonths[customer], month);
-        payments.push_back({customer, yearly, month, *amount / (yearly ? 12 : 1)});
+        // Customers are bounded by the table's rows, far below 2^31: the mask only tells the compiler.
+        payments.push_back({customer & 0x7fff'ffffu, yearly, month, *amount / (yearly ? 12 : 1)});
     }
     // The months end at the through month, also when the data ends earlier.
     if (through) found.endMonth = through;
