@@ -67,6 +67,16 @@ public:
         out_.push_back(bracket);
     }
 
+    // One member of the open object: its name, then its value.
+    void member(std::string_view name, std::string_view text) {
+        key(name);
+        string(text);
+    }
+    void member(std::string_view name, std::size_t value) {
+        key(name);
+        number(value);
+    }
+
     void strings(const std::vector<std::string>& texts) {
         open('[');
         for (const std::string& text : texts) {
@@ -98,10 +108,8 @@ void valueCounts(JsonWriter& json, const std::vector<ValueCount>& values, std::s
     for (const ValueCount& value : values) {
         json.item();
         json.open('{');
-        json.key(name);
-        json.string(value.value);
-        json.key("rows");
-        json.number(value.rows);
+        json.member(name, value.value);
+        json.member("rows", value.rows);
         json.close('}');
     }
     json.close(']');
@@ -109,38 +117,30 @@ void valueCounts(JsonWriter& json, const std::vector<ValueCount>& values, std::s
 
 void dataCheck(JsonWriter& json, const DataCheck& check) {
     json.open('{');
-    json.key("rowsRead");
-    json.number(check.rowsRead);
-    json.key("rowsUsed");
-    json.number(check.rowsUsed);
+    json.member("rowsRead", check.rowsRead);
+    json.member("rowsUsed", check.rowsUsed);
     json.key("leftOut");
     json.open('[');
     for (const LeftOutRows& rows : check.leftOut) {
         json.item();
         json.open('{');
-        json.key("reason");
-        json.string(leftOutReasonName(rows.reason));
-        json.key("count");
-        json.number(rows.count);
+        json.member("reason", leftOutReasonName(rows.reason));
+        json.member("count", rows.count);
         json.key("examples");
         json.open('[');
         for (const RowExample& example : rows.examples) {
             json.item();
             json.open('{');
-            json.key("row");
-            json.number(example.row);
-            json.key("text");
-            json.string(example.text);
+            json.member("row", example.row);
+            json.member("text", example.text);
             json.close('}');
         }
         json.close(']');
         json.close('}');
     }
     json.close(']');
-    json.key("blankCustomer");
-    json.number(check.blankCustomer);
-    json.key("lastDate");
-    json.string(check.lastDate);
+    json.member("blankCustomer", check.blankCustomer);
+    json.member("lastDate", check.lastDate);
     json.key("partialMonth");
     if (check.partialMonth)
         json.string(*check.partialMonth);
@@ -163,31 +163,23 @@ std::string reportAsJson(const AnalysisReport& report) {
     for (const MetricCard& card : report.cards) {
         json.item();
         json.open('{');
-        json.key("label");
-        json.string(card.label);
-        json.key("value");
-        json.string(card.value);
-        json.key("tone");
-        json.string(toneName(card.tone));
+        json.member("label", card.label);
+        json.member("value", card.value);
+        json.member("tone", toneName(card.tone));
         json.close('}');
     }
     json.close(']');
-    json.key("note");
-    json.string(report.note);
+    json.member("note", report.note);
     json.key("findings");
     json.open('[');
     for (const Finding& finding : report.findings) {
         json.item();
         json.open('{');
-        json.key("severity");
-        json.string(severityName(finding.severity));
-        json.key("title");
-        json.string(finding.title);
-        json.key("detail");
-        json.string(finding.detail);
+        json.member("severity", severityName(finding.severity));
+        json.member("title", finding.title);
+        json.member("detail", finding.detail);
         if (finding.amount) {
-            json.key("amount");
-            json.string(*finding.amount);
+            json.member("amount", *finding.amount);
         }
         json.close('}');
     }
@@ -197,8 +189,7 @@ std::string reportAsJson(const AnalysisReport& report) {
     for (const ResultTable& table : report.tables) {
         json.item();
         json.open('{');
-        json.key("title");
-        json.string(table.title);
+        json.member("title", table.title);
         json.key("columns");
         json.strings(table.columns);
         json.key("rows");
