@@ -1,6 +1,7 @@
 // The small scanners behind cell values, held to their rules by tables.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,8 @@ TEST(XlsxCells, ParseInteger) {
     const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
         {"0", 0},  {"14", 14}, {"+7", 7}, {"-3", -3}, {"", std::nullopt}, {"1.0", std::nullopt},
         {" 1", std::nullopt}, {"1a", std::nullopt}, {"+-1", std::nullopt}, {"99999999999999999999", std::nullopt},
+        {"0012", 12}, {"999999999999999999", 999'999'999'999'999'999}, {"9223372036854775807", INT64_MAX},
+        {"9223372036854775808", std::nullopt}, {"-9223372036854775808", INT64_MIN},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(parseInteger(text), value) << text;
 }
@@ -74,6 +77,10 @@ TEST(XlsxCells, SerialToIsoDate) {
         {"2958465", false, "9999-12-31"},
         {"2958466", false, "10000-01-01"},
         {"-2958466", false, "-6201-12-28"},
+        {"2958467", false, std::nullopt},
+        {"0045000", false, "2023-03-15"},
+        {"00045000", false, "2023-03-15"},
+        {"\t45000\n", false, "2023-03-15"},
         {"2958466.1", false, std::nullopt},
         {"1e400", false, std::nullopt},
         {"inf", false, std::nullopt},
