@@ -49,45 +49,6 @@ bool isDecimalNumber(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::size_t> columnIndexFromReference(std::string_view reference) {
-    constexpr std::size_t kBeyond = 1'048'576;
-    std::size_t number = 0;
-    std::size_t letters = 0;
-    for (const char ch : reference) {
-        const char upper = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-        if (upper < 'A' || upper > 'Z') break;
-        ++letters;
-        number = number * 26 + static_cast<std::size_t>(upper - 'A' + 1);
-        if (number > kBeyond) return kBeyond;
-    }
-    if (letters == 0) return std::nullopt;
-    return number - 1;
-}
-
-std::optional<std::int64_t> parseInteger(std::string_view text) {
-    // Styles, string indexes and row numbers are short digit runs: read
-    // directly (18 digits never overflow).
-    if (!text.empty() && text.size() <= 18) {
-        std::int64_t value = 0;
-        std::size_t i = 0;
-        for (; i < text.size(); ++i) {
-            const auto digit = static_cast<unsigned>(text[i] - '0');
-            if (digit > 9) break;
-            value = value * 10 + digit;
-        }
-        if (i == text.size()) return value;
-    }
-    // from_chars takes a minus sign but not a plus sign.
-    if (!text.empty() && text[0] == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && (text[0] == '-' || text[0] == '+')) return std::nullopt;
-    }
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 bool isBuiltinDateFormat(std::int64_t id) {
     return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
 }
