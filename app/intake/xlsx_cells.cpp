@@ -130,20 +130,22 @@ std::optional<std::int64_t> serialDay(std::string_view number) {
 
 }  // namespace
 
-std::optional<std::string> serialToIsoDate(std::string_view text, bool uses1904) {
-    const std::optional<std::int64_t> days = serialDay(trimText(text));
-    if (!days) return std::nullopt;
+bool appendIsoDate(std::string& out, std::string_view serial, bool uses1904) {
+    const std::optional<std::int64_t> days = serialDay(trimText(serial));
+    if (!days) return false;
     constexpr std::int64_t k1899_12_30 = -25'569;
     constexpr std::int64_t k1904_01_01 = -24'107;
     std::int64_t year = 0;
     unsigned month = 0;
     unsigned day = 0;
     civilFromDays(*days + (uses1904 ? k1904_01_01 : k1899_12_30), year, month, day);
-    std::string date = std::to_string(year);
-    const char tail[] = {'-', static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10),
-                         '-', static_cast<char>('0' + day / 10),   static_cast<char>('0' + day % 10)};
-    date.append(tail, sizeof tail);
-    return date;
+    char date[32];
+    char* end = std::to_chars(date, date + 20, year).ptr;
+    for (const char c : {'-', static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10), '-',
+                         static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10)})
+        *end++ = c;
+    out.append(date, end);
+    return true;
 }
 
 }  // namespace tallyrise

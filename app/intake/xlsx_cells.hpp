@@ -70,9 +70,11 @@ bool isBuiltinDateFormat(std::int64_t id);
 // conditions, locales, elapsed-time units), one of y, m, d, h, s is left.
 bool isDateFormatCode(std::string_view code);
 
-// A date serial as "YYYY-MM-DD" (time of day dropped), counted from
-// 1899-12-30, or from 1904-01-01 in the 1904 system. Nothing when the trimmed
-// text is not a decimal number or lies beyond 2,958,466 days either way.
-std::optional<std::string> serialToIsoDate(std::string_view text, bool uses1904);
+// Appends a date serial to `out` as "YYYY-MM-DD" (time of day dropped),
+// counted from 1899-12-30, or from 1904-01-01 in the 1904 system. Returns
+// false, leaving `out` as it was, when the trimmed text is not a decimal
+// number or lies beyond 2,958,466 days either way. The text is read whole
+// before `out` changes, so it may be a view into `out`.
+bool appendIsoDate(std::string& out, std::string_view serial, bool uses1904);
 
 }  // namespace tallyrise

@@ -53,7 +53,7 @@ TEST(XlsxCells, DateFormats) {
     for (const auto& [code, isDate] : codes) EXPECT_EQ(isDateFormatCode(code), isDate) << code;
 }
 
-TEST(XlsxCells, SerialToIsoDate) {
+TEST(XlsxCells, AppendIsoDate) {
     struct Case {
         const char* text;
         bool uses1904;
@@ -91,7 +91,19 @@ TEST(XlsxCells, SerialToIsoDate) {
         {"e5", false, std::nullopt},
         {"5e", false, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(serialToIsoDate(c.text, c.uses1904), c.date) << c.text;
+    for (const Case& c : cases) {
+        // Appended after what the buffer holds, which stays as it was.
+        std::string out = "kept";
+        const bool appended = appendIsoDate(out, c.text, c.uses1904);
+        EXPECT_EQ(appended ? std::optional(out.substr(4)) : std::nullopt, c.date) << c.text;
+        EXPECT_EQ(out.substr(0, 4), "kept");
+        EXPECT_TRUE(appended || out == "kept") << c.text;
+    }
+    // The serial may lie in the buffer it is appended to, which then grows.
+    std::string buffer = "45000";
+    buffer.shrink_to_fit();
+    EXPECT_TRUE(appendIsoDate(buffer, buffer, false));
+    EXPECT_EQ(buffer, "450002023-03-15");
 }
 
 TEST(XlsxUtf8, RepairReplacesEachMalformedSubpart) {
