@@ -111,7 +111,7 @@ bool SheetRowReader::readCell(pugi::xml_node cell, std::size_t& position) {
     return true;
 }
 
-void SheetRowReader::addCell(const CellAttributes& attributes, PendingCell read, bool hasValue) {
+void SheetRowReader::addCell(const CellAttributes& attributes, const PendingCell& read, bool hasValue) {
     const std::size_t column = read.column;
     const std::string_view type = attributes.type;
     // Cells past column XFD are ignored once checked.
