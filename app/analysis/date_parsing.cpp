@@ -107,13 +107,6 @@ std::optional<CalendarDate> isoDigitsDate(std::string_view text) {
                         static_cast<int>(digit(5) * 10 + digit(6)), static_cast<int>(digit(8) * 10 + digit(9))};
 }
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
-}
-
 // ^(\d{1,2})[-\s]([A-Za-z]{3,9})\.?[-\s,]+(\d{2,4})$ : day, month name, year.
 // Returns nothing when the shape does not match; a matched shape with an
 // unknown month name gives an invalid date (month 0) that makeDate refuses.
@@ -201,13 +194,6 @@ std::optional<CalendarDate> scanWords(std::string_view text) {
 }
 
 }  // namespace
-
-std::optional<CalendarDate> makeDate(int year, int month, int day) {
-    if (year < 1000 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
-        return std::nullopt;
-    if (day > daysInMonth(year, month)) return std::nullopt;
-    return CalendarDate{year, month, day};
-}
 
 void DateOrderVote::see(std::string_view cell) {
     // ^(\d{1,2})[/.\-](\d{1,2})[/.\-](\d{2,4}), a prefix: a time may follow.
