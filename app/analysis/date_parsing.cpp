@@ -94,11 +94,17 @@ bool hasThreeLetters(std::string_view text) {
     return false;
 }
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+// ^\d{4}[-/.]\d{2}[-/.]\d{2}, a prefix, as year, month and day (unchecked);
+// nothing for any other shape.
+std::optional<CalendarDate> isoDigitsDate(std::string_view text) {
+    if (text.size() < 10) return std::nullopt;
+    const auto digit = [&](std::size_t at) { return static_cast<unsigned>(text[at] - '0'); };
+    const auto separator = [&](std::size_t at) { return text[at] == '-' || text[at] == '/' || text[at] == '.'; };
+    for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (digit(at) > 9) return std::nullopt;
+    if (!separator(4) || !separator(7)) return std::nullopt;
+    return CalendarDate{static_cast<int>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3)),
+                        static_cast<int>(digit(5) * 10 + digit(6)), static_cast<int>(digit(8) * 10 + digit(9))};
 }
 
 // ^(\d{1,2})[-\s]([A-Za-z]{3,9})\.?[-\s,]+(\d{2,4})$ : day, month name, year.
@@ -189,13 +195,6 @@ std::optional<CalendarDate> scanWords(std::string_view text) {
 
 }  // namespace
 
-std::optional<CalendarDate> makeDate(int year, int month, int day) {
-    if (year < 1000 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
-        return std::nullopt;
-    if (day > daysInMonth(year, month)) return std::nullopt;
-    return CalendarDate{year, month, day};
-}
-
 void DateOrderVote::see(std::string_view cell) {
     // ^(\d{1,2})[/.\-](\d{1,2})[/.\-](\d{2,4}), a prefix: a time may follow.
     Matcher m(trimText(cell));
@@ -228,6 +227,10 @@ DateOrder detectDateOrder(std::span<const std::string_view> cells) {
 std::optional<CalendarDate> parseDate(std::string_view text, DateOrder order) {
     text = trimText(text);
     if (text.empty()) return std::nullopt;
+    // Most dates in exports are written with two-digit months and days
+    // ("2024-03-07", maybe with a time): read without the matcher, to the
+    // same date the general pattern below gives them.
+    if (const auto date = isoDigitsDate(text)) return makeDate(date->year, date->month, date->day);
 
     {  // ^(\d{4})[-/.](\d{1,2})[-/.](\d{1,2}), a prefix: a time and zone may follow.
         Matcher m(text);

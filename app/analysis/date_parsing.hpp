@@ -27,7 +27,14 @@ struct CalendarDate {
 
 // The date, or nothing when the year is outside 1000-9999, the month outside
 // 1-12 or the day not in that month (31 April, 29 February of a common year).
-std::optional<CalendarDate> makeDate(int year, int month, int day);
+// Inline, so that the readers calling it for every cell build the date in place.
+inline std::optional<CalendarDate> makeDate(int year, int month, int day) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1000 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+    const bool leapYear = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day > (month == 2 && leapYear ? 29 : kDays[month - 1])) return std::nullopt;
+    return CalendarDate{year, month, day};
+}
 
 // Votes over the cells that start with n/n/yy..yyyy (separators "/", "." or
 // "-"): a first number above 12 with a second of at most 12 votes day first,

@@ -51,38 +51,6 @@ std::optional<std::size_t> LoadedTable::columnIndex(std::string_view key) const 
     return std::nullopt;
 }
 
-std::string_view LoadedTable::cell(std::size_t row, std::size_t column) const {
-    if (row >= rowCount() || column >= keys_.size()) return {};
-    const std::size_t first = cells_.rowStarts[row];
-    const std::size_t last = cells_.rowStarts[row + 1];
-    // Columns ascend strictly, so column c is stored at index first + c or
-    // before it; in a row without empty cells exactly there.
-    std::size_t at = first + column;
-    if (at >= last || cells_.columns[at] != column) {
-        const auto begin = cells_.columns.begin();
-        const auto end = begin + static_cast<std::ptrdiff_t>(std::min(last, at));
-        const auto found = std::lower_bound(begin + static_cast<std::ptrdiff_t>(first), end,
-                                            static_cast<std::uint16_t>(column));
-        if (found == end || *found != column) return {};
-        at = static_cast<std::size_t>(found - begin);
-    }
-    if (!cells_.begins.empty()) {
-        const std::size_t begin = cells_.begins[at];
-        const std::size_t sourceSize = cells_.source.size();
-        std::size_t length = cells_.lengths[at];
-        if (length == StoredCells::kLongCell) {
-            const auto& longs = cells_.longLengths;
-            const auto found = std::lower_bound(longs.begin(), longs.end(), std::pair<std::uint32_t, std::uint32_t>(
-                                                                              static_cast<std::uint32_t>(at), 0));
-            length = found->second;
-        }
-        return begin < sourceSize ? std::string_view(cells_.source).substr(begin, length)
-                                  : std::string_view(cells_.text).substr(begin - sourceSize, length);
-    }
-    const std::uint32_t textBegin = at == 0 ? 0 : cells_.ends[at - 1];
-    return std::string_view(cells_.text).substr(textBegin, cells_.ends[at] - textBegin);
-}
-
 std::size_t LoadedTable::fileRow(std::size_t row) const {
     // The last jump at or before the row decides; before any, the header is row 1.
     const auto& jumps = cells_.fileRowJumps;

@@ -113,19 +113,6 @@ void TableBuilder::noteFileRow(std::size_t fileRow) {
     jumps.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(std::min(fileRow, kLargest))});
 }
 
-std::optional<IntakeFailure> TableBuilder::failureOf(RowOutcome outcome) {
-    switch (outcome) {
-    case RowOutcome::kept:
-    case RowOutcome::blank:
-        break;
-    case RowOutcome::tooManyCells:
-        return IntakeFailure::tooManyCells;
-    case RowOutcome::tooMuchText:
-        return IntakeFailure::tooMuchText;
-    }
-    return std::nullopt;
-}
-
 LoadedTable TableBuilder::finish(const std::string& fileName, std::optional<std::string> sheetName,
                                  std::string source) {
     if (viewing_) cells_.source = std::move(source);

@@ -87,7 +87,19 @@ public:
                        std::string source = {});
 
     // The intake failure of a failure outcome; nothing for kept and blank.
-    static std::optional<IntakeFailure> failureOf(RowOutcome outcome);
+    // Inline: it is asked after every row.
+    static std::optional<IntakeFailure> failureOf(RowOutcome outcome) {
+        switch (outcome) {
+        case RowOutcome::kept:
+        case RowOutcome::blank:
+            break;
+        case RowOutcome::tooManyCells:
+            return IntakeFailure::tooManyCells;
+        case RowOutcome::tooMuchText:
+            return IntakeFailure::tooMuchText;
+        }
+        return std::nullopt;
+    }
 
 private:
     // Records a jump when the kept row's file row breaks the count.

@@ -49,33 +49,6 @@ bool isDecimalNumber(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::size_t> columnIndexFromReference(std::string_view reference) {
-    constexpr std::size_t kBeyond = 1'048'576;
-    std::size_t number = 0;
-    std::size_t letters = 0;
-    for (const char ch : reference) {
-        const char upper = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-        if (upper < 'A' || upper > 'Z') break;
-        ++letters;
-        number = number * 26 + static_cast<std::size_t>(upper - 'A' + 1);
-        if (number > kBeyond) return kBeyond;
-    }
-    if (letters == 0) return std::nullopt;
-    return number - 1;
-}
-
-std::optional<std::int64_t> parseInteger(std::string_view text) {
-    // from_chars takes a minus sign but not a plus sign.
-    if (!text.empty() && text[0] == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && (text[0] == '-' || text[0] == '+')) return std::nullopt;
-    }
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 bool isBuiltinDateFormat(std::int64_t id) {
     return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
 }
@@ -119,8 +92,27 @@ bool isDateFormatCode(std::string_view code) {
     return false;
 }
 
-std::optional<std::string> serialToIsoDate(std::string_view text, bool uses1904) {
-    std::string_view number = trimText(text);
+namespace {
+
+// The day of a serial written as a whole number of at most 7 digits (as
+// workbooks store plain dates), the same day the general reading gives it;
+// nothing for any other text or a serial beyond the range.
+std::optional<std::int64_t> wholeDaySerial(std::string_view number) {
+    if (number.empty() || number.size() > 7) return std::nullopt;
+    std::int64_t days = 0;
+    for (const char c : number) {
+        const auto digit = static_cast<unsigned>(c - '0');
+        if (digit > 9) return std::nullopt;
+        days = days * 10 + digit;
+    }
+    if (days > 2'958'466) return std::nullopt;
+    return days;
+}
+
+// The day a date serial falls in, or nothing when the text is not a decimal
+// number or lies beyond 2,958,466 days either way.
+std::optional<std::int64_t> serialDay(std::string_view number) {
+    if (const auto days = wholeDaySerial(number)) return days;
     if (!isDecimalNumber(number)) return std::nullopt;
     if (number[0] == '+') number.remove_prefix(1);
     double serial = 0;
@@ -133,17 +125,27 @@ std::optional<std::string> serialToIsoDate(std::string_view text, bool uses1904)
     const std::int64_t millis = std::llround(serial * static_cast<double>(kMillisPerDay));
     std::int64_t days = millis / kMillisPerDay;
     if (millis % kMillisPerDay < 0) --days;  // the day a negative instant falls in
+    return days;
+}
+
+}  // namespace
+
+bool appendIsoDate(std::string& out, std::string_view serial, bool uses1904) {
+    const std::optional<std::int64_t> days = serialDay(trimText(serial));
+    if (!days) return false;
     constexpr std::int64_t k1899_12_30 = -25'569;
     constexpr std::int64_t k1904_01_01 = -24'107;
     std::int64_t year = 0;
     unsigned month = 0;
     unsigned day = 0;
-    civilFromDays(days + (uses1904 ? k1904_01_01 : k1899_12_30), year, month, day);
-    std::string date = std::to_string(year);
-    const char tail[] = {'-', static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10),
-                         '-', static_cast<char>('0' + day / 10),   static_cast<char>('0' + day % 10)};
-    date.append(tail, sizeof tail);
-    return date;
+    civilFromDays(*days + (uses1904 ? k1904_01_01 : k1899_12_30), year, month, day);
+    char date[32];
+    char* end = std::to_chars(date, date + 20, year).ptr;
+    for (const char c : {'-', static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10), '-',
+                         static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10)})
+        *end++ = c;
+    out.append(date, end);
+    return true;
 }
 
 }  // namespace tallyrise

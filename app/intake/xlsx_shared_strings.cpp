@@ -10,16 +10,6 @@ bool isStringStructure(std::string_view local) { return local == "si" || local =
 
 }  // namespace
 
-std::string_view SharedStrings::text(std::size_t index) const {
-    const std::uint32_t begin = index == 0 ? 0 : entries_[index - 1].end;
-    return std::string_view(text_).substr(begin, entries_[index].end - begin);
-}
-
-std::string_view SharedStrings::trimmed(std::size_t index) const {
-    const Entry& entry = entries_[index];
-    return std::string_view(text_).substr(entry.trimmedBegin, entry.trimmedEnd - entry.trimmedBegin);
-}
-
 bool SharedStrings::addStringsBelow(pugi::xml_node parent) {
     for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
         if (node.type() != pugi::node_element) continue;

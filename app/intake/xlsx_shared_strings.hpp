@@ -16,8 +16,15 @@ class SharedStrings {
 public:
     std::size_t size() const { return entries_.size(); }
     // The string as written, and the same trimmed (found once, when added).
-    std::string_view text(std::size_t index) const;
-    std::string_view trimmed(std::size_t index) const;
+    // Inline: a sheet's string cells each read both.
+    std::string_view text(std::size_t index) const {
+        const std::uint32_t begin = index == 0 ? 0 : entries_[index - 1].end;
+        return std::string_view(text_).substr(begin, entries_[index].end - begin);
+    }
+    std::string_view trimmed(std::size_t index) const {
+        const Entry& entry = entries_[index];
+        return std::string_view(text_).substr(entry.trimmedBegin, entry.trimmedEnd - entry.trimmedBegin);
+    }
 
     // Appends the si elements among the children of `parent` (the sst
     // element, or a batch of its content). Each string is the text of the t

@@ -111,7 +111,7 @@ bool SheetRowReader::readCell(pugi::xml_node cell, std::size_t& position) {
     return true;
 }
 
-void SheetRowReader::addCell(const CellAttributes& attributes, PendingCell read, bool hasValue) {
+void SheetRowReader::addCell(const CellAttributes& attributes, const PendingCell& read, bool hasValue) {
     const std::size_t column = read.column;
     const std::string_view type = attributes.type;
     // Cells past column XFD are ignored once checked.
@@ -141,11 +141,8 @@ void SheetRowReader::addCell(const CellAttributes& attributes, PendingCell read,
     } else {
         // Numbers keep the text stored in the file; only date formats change it.
         const std::optional<std::int64_t> style = text.empty() ? std::nullopt : parseInteger(attributes.style);
-        std::optional<std::string> date;
-        if (style && context_.isDateStyle(*style)) date = serialToIsoDate(text, context_.uses1904);
-        if (date) {
-            const std::size_t begin = scratch_.size();
-            scratch_ += *date;
+        const std::size_t begin = scratch_.size();
+        if (style && context_.isDateStyle(*style) && appendIsoDate(scratch_, text, context_.uses1904)) {
             pending_.push_back({column, {}, {}, begin, scratch_.size(), true});
         } else {
             pending_.push_back(read);

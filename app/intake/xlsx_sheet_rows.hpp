@@ -117,7 +117,7 @@ private:
     // Adds the cell whose content was read: `read` holds the first value's
     // text (hasValue), or an inline string's text in scratch_ from
     // read.scratchBegin on.
-    void addCell(const CellAttributes& attributes, PendingCell read, bool hasValue);
+    void addCell(const CellAttributes& attributes, const PendingCell& read, bool hasValue);
     void handOnRow();
     bool scanRow(XmlCursor& cursor);
     bool scanCell(XmlCursor& cursor, std::size_t& position);

@@ -108,6 +108,15 @@ TEST(ParseDate, YearFirst) {
         {"2024-02-30 (Feb)", dmy, none},          // the first matching rule decides
         {"9999-12-31", dmy, on(9999, 12, 31)},
         {"1000-01-01", dmy, on(1000, 1, 1)},
+        // Two-digit months and days are read by a shorter path, to the same dates.
+        {"2024-1-05", dmy, on(2024, 1, 5)},
+        {"2024-01-5 10:00", dmy, on(2024, 1, 5)},
+        {"2024-01-5x", dmy, on(2024, 1, 5)},
+        {"2024-00-10", dmy, none},
+        {"2024-01-00", dmy, none},
+        {"2024-04-31", dmy, none},
+        {"2024:01:05", dmy, none},
+        {"2024-01-0", dmy, none},
     });
 }
 

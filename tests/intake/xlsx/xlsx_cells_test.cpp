@@ -1,6 +1,7 @@
 // The small scanners behind cell values, held to their rules by tables.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,8 @@ TEST(XlsxCells, ParseInteger) {
     const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
         {"0", 0},  {"14", 14}, {"+7", 7}, {"-3", -3}, {"", std::nullopt}, {"1.0", std::nullopt},
         {" 1", std::nullopt}, {"1a", std::nullopt}, {"+-1", std::nullopt}, {"99999999999999999999", std::nullopt},
+        {"0012", 12}, {"999999999999999999", 999'999'999'999'999'999}, {"9223372036854775807", INT64_MAX},
+        {"9223372036854775808", std::nullopt}, {"-9223372036854775808", INT64_MIN},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(parseInteger(text), value) << text;
 }
@@ -50,7 +53,7 @@ TEST(XlsxCells, DateFormats) {
     for (const auto& [code, isDate] : codes) EXPECT_EQ(isDateFormatCode(code), isDate) << code;
 }
 
-TEST(XlsxCells, SerialToIsoDate) {
+TEST(XlsxCells, AppendIsoDate) {
     struct Case {
         const char* text;
         bool uses1904;
@@ -74,6 +77,10 @@ TEST(XlsxCells, SerialToIsoDate) {
         {"2958465", false, "9999-12-31"},
         {"2958466", false, "10000-01-01"},
         {"-2958466", false, "-6201-12-28"},
+        {"2958467", false, std::nullopt},
+        {"0045000", false, "2023-03-15"},
+        {"00045000", false, "2023-03-15"},
+        {"\t45000\n", false, "2023-03-15"},
         {"2958466.1", false, std::nullopt},
         {"1e400", false, std::nullopt},
         {"inf", false, std::nullopt},
@@ -84,7 +91,19 @@ TEST(XlsxCells, SerialToIsoDate) {
         {"e5", false, std::nullopt},
         {"5e", false, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(serialToIsoDate(c.text, c.uses1904), c.date) << c.text;
+    for (const Case& c : cases) {
+        // Appended after what the buffer holds, which stays as it was.
+        std::string out = "kept";
+        const bool appended = appendIsoDate(out, c.text, c.uses1904);
+        EXPECT_EQ(appended ? std::optional(out.substr(4)) : std::nullopt, c.date) << c.text;
+        EXPECT_EQ(out.substr(0, 4), "kept");
+        EXPECT_TRUE(appended || out == "kept") << c.text;
+    }
+    // The serial may lie in the buffer it is appended to, which then grows.
+    std::string buffer = "45000";
+    buffer.shrink_to_fit();
+    EXPECT_TRUE(appendIsoDate(buffer, buffer, false));
+    EXPECT_EQ(buffer, "450002023-03-15");
 }
 
 TEST(XlsxUtf8, RepairReplacesEachMalformedSubpart) {
