@@ -11,12 +11,6 @@ namespace {
 
 QString text(QQuickItem* item) { return item ? item->property("text").toString() : QString("<missing>"); }
 
-// Whether the whole item lies inside the window, so no scrolling is needed to see it.
-bool whollyInWindow(QQuickItem* item) {
-    const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    return QRectF(0, 0, item->window()->width(), item->window()->height()).contains(shown);
-}
-
 QStringList comboEntries(QQuickItem* combo) {
     QStringList entries;
     const int count = combo->property("count").toInt();

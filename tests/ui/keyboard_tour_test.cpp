@@ -24,9 +24,8 @@ QString describe(QQuickItem* item) {
 // What is wrong with how the focused item shows, or an empty text.
 QString whereItFallsShort(QQuickItem* item) {
     if (!item->isVisible() || item->width() <= 0 || item->height() <= 0) return QStringLiteral("not visible");
+    if (!whollyInWindow(item)) return QStringLiteral("outside the window");
     const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    const QRectF window(0, 0, item->window()->width(), item->window()->height());
-    if (!window.contains(shown)) return QStringLiteral("outside the window");
     for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
         if (!area->clip()) continue;
         const QRectF viewport = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));

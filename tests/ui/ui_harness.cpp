@@ -94,4 +94,9 @@ void Harness::settle() {
     QTest::qWait(20);
 }
 
+bool whollyInWindow(QQuickItem* item) {
+    const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QRectF(0, 0, item->window()->width(), item->window()->height()).contains(shown);
+}
+
 }  // namespace tallyrise::testing

@@ -89,6 +89,9 @@ private:
     QQuickWindow* window_ = nullptr;
 };
 
+// Whether the whole item lies inside its window, so no scrolling is needed to see it.
+bool whollyInWindow(QQuickItem* item);
+
 // A screen showing `report`: the sample table loaded and run, every run
 // answered with that report.
 struct ReportedHarness {
