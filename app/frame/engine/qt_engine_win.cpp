@@ -24,6 +24,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QWindow>
 
 #include <cstdio>
@@ -67,6 +68,19 @@ std::string programPath() {
 }
 
 void buildInterface(TallyriseViewController& controller);
+
+bool runningUnderWine() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+// Wine's X11 driver leaves a Direct3D or OpenGL child window undrawn (the
+// interface shows black), while GDI reaches child windows fine; so under Wine
+// Qt's software renderer paints the interface, unless the user chose a path.
+void chooseGraphicsPath() {
+    if (qEnvironmentVariableIsSet("QSG_RHI_BACKEND") || qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) return;
+    if (runningUnderWine()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
 
 LRESULT CALLBACK holderProcedure(HWND holder, UINT message, WPARAM wparam, LPARAM lparam) {
     auto* controller = reinterpret_cast<TallyriseViewController*>(GetWindowLongPtrW(holder, GWLP_USERDATA));
@@ -166,6 +180,7 @@ TallyriseEngineRef tallyriseEngineCreate(const TallyriseEngineProject* project) 
     // message loop, and lets the first frame be rendered while the host's
     // window is still hidden.
     if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+    chooseGraphicsPath();
     engine->application = std::make_unique<QGuiApplication>(engine->argc, engine->argv.data());
     // Makes Qt's event dispatcher create its internal window and message hook;
     // from then on the host's GetMessage/DispatchMessage loop drives Qt.
