@@ -17,14 +17,17 @@ namespace tallyrise::cli {
 // larger file with its own message, without holding all of a huge file.
 // Works for pipes too, whose size is not known in advance.
 std::string readFileUpTo(const std::string& path, std::size_t maxBytes) {
+    // Paths arrive as UTF-8 on every system; on Windows only a UTF-8 path
+    // reaches names outside the system's code page.
+    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
     std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) throw FileReadError("Could not read " + path + ": it is a folder.");
-    std::ifstream in(path, std::ios::binary);
+    if (std::filesystem::is_directory(file, ignored)) throw FileReadError("Could not read " + path + ": it is a folder.");
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw FileReadError("Could not open " + path + ": " + std::strerror(errno));
     // A file's bytes come in one read straight into the buffer, one byte
     // more than its size so that the read meets the end; a pipe's, whose
     // size is unknown, into a buffer doubled as it fills.
-    const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+    const std::uintmax_t size = std::filesystem::file_size(file, ignored);
     std::size_t room = ignored ? std::size_t{1} << 16 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes) + 1);
     std::string bytes;
     reserveLarge(bytes, room);

@@ -5,6 +5,8 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+#include <shellapi.h>
 #endif
 
 #include "commands.hpp"
@@ -12,6 +14,8 @@
 #include "tallyrise_version.h"
 
 namespace {
+
+using tallyrise::cli::Arguments;
 
 constexpr const char* kUsage =
     "Usage:\n"
@@ -32,6 +36,30 @@ constexpr const char* kUsage =
     "Exit codes: 0 done, 1 the file or the analysis failed (the message is the last line on\n"
     "standard error), 2 usage error.\n";
 
+// The arguments after the program's name, as UTF-8. Windows hands a narrow
+// main() its arguments in the system's code page, which loses every file
+// name outside it; the wide command line has them whole.
+Arguments commandLineArguments(int argc, char** argv) {
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    Arguments arguments;
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 1; wide && i < count; ++i) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string argument(size > 0 ? static_cast<std::size_t>(size) : 1, '\0');
+        if (size > 0) WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argument.data(), size, nullptr, nullptr);
+        argument.pop_back();  // the terminating zero
+        arguments.push_back(std::move(argument));
+    }
+    LocalFree(wide);
+    return arguments;
+#else
+    return Arguments(argv + 1, argv + argc);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,12 +69,13 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
-    if (argc < 2) {
+    const Arguments arguments = commandLineArguments(argc, argv);
+    if (arguments.empty()) {
         std::cerr << kUsage;
         return kExitUsage;
     }
-    const std::string command = argv[1];
-    const Arguments rest(argv + 2, argv + argc);
+    const std::string& command = arguments.front();
+    const Arguments rest(arguments.begin() + 1, arguments.end());
     if (command == "--help" || command == "-h") {
         std::cout << kUsage;
         return kExitOk;
