@@ -11,7 +11,7 @@ int tallyriseAppMain(int argc, char** argv) {
     using namespace tallyrise;
     markProcessStart();
     QGuiApplication application(argc, argv);
-    auto running = startInterface();
+    auto running = startInterface(QCoreApplication::arguments());
     if (!running) return 1;
     // Shown only once its first frame exists, so the user never sees an empty
     // or half-laid-out window.

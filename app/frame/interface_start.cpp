@@ -10,7 +10,7 @@
 
 namespace tallyrise {
 
-std::unique_ptr<RunningInterface> startInterface() {
+std::unique_ptr<RunningInterface> startInterface(const QStringList& arguments) {
     QGuiApplication::setApplicationName("Tallyrise");
     QGuiApplication::setOrganizationName("Korvanta");
     QGuiApplication::setApplicationVersion(TALLYRISE_VERSION);
@@ -39,7 +39,7 @@ std::unique_ptr<RunningInterface> startInterface() {
     running->controller = std::make_unique<AppController>(tallyriseTool());
     running->qml = std::make_unique<QQmlApplicationEngine>();
     running->qml->setInitialProperties({{"controller", QVariant::fromValue(running->controller.get())},
-                                        {"startFile", fileToOpen(QCoreApplication::arguments())}});
+                                        {"startFile", fileToOpen(arguments)}});
     running->qml->addImportPath(QStringLiteral("qrc:/qt/qml"));
     running->qml->load(QUrl(QStringLiteral("qrc:/qt/qml/Tallyrise/Shell/Main.qml")));
     if (running->qml->rootObjects().isEmpty()) return nullptr;

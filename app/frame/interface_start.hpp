@@ -6,6 +6,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStringList>
 
 #include <memory>
 
@@ -21,8 +22,9 @@ struct RunningInterface {
     QQuickWindow* window = nullptr;  // the root, owned by qml; not shown yet
 };
 
-// Creates the controller and loads the root window, hidden. Null when the
-// root cannot be loaded (the reason is on the QML engine's warning output).
-std::unique_ptr<RunningInterface> startInterface();
+// Creates the controller and loads the root window, hidden; a file named in
+// the command-line arguments (the program's path first) is opened. Null when
+// the root cannot be loaded (the reason is on the QML engine's warning output).
+std::unique_ptr<RunningInterface> startInterface(const QStringList& arguments);
 
 }  // namespace tallyrise

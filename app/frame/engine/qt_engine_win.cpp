@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QStringList>
 #include <QWindow>
 
 #include <cstdio>
@@ -142,7 +143,12 @@ void awaitFirstFrame(TallyriseEngine& engine) {
 void buildInterface(TallyriseViewController& controller) {
     TallyriseEngine& engine = *controller.engine;
     if (engine.running) return;
-    engine.running = tallyrise::startInterface();
+    // The host's arguments are UTF-8 from the wide command line. Qt would
+    // read argv in the system's code page, since this argv is not the one
+    // Windows passed, and lose every file name outside it.
+    QStringList arguments;
+    for (const std::string& argument : engine.arguments) arguments.append(QString::fromStdString(argument));
+    engine.running = tallyrise::startInterface(arguments);
     if (!engine.running) {
         // Nothing to draw; still let the host show its window rather than
         // leave an invisible process behind.

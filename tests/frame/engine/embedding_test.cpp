@@ -17,7 +17,7 @@ class EmbeddingTest : public QObject {
 
 private Q_SLOTS:
     void interfaceStartsHiddenWithTheMainWindowsTitleAndSize() {
-        std::unique_ptr<RunningInterface> running = startInterface();
+        std::unique_ptr<RunningInterface> running = startInterface(QCoreApplication::arguments());
         QVERIFY(running);
         QVERIFY(running->controller);
         QVERIFY(running->window);
@@ -30,13 +30,13 @@ private Q_SLOTS:
     // The platform appends the application's display name to a window title
     // that does not already end with it; the title bar must name it once.
     void titleBarNamesTheApplicationOnce() {
-        std::unique_ptr<RunningInterface> running = startInterface();
+        std::unique_ptr<RunningInterface> running = startInterface(QCoreApplication::arguments());
         QVERIFY(running);
         QVERIFY(running->window->title().endsWith(QGuiApplication::applicationDisplayName()));
     }
 
     void hiddenWindowReportsOnceAfterAnOffscreenFrame() {
-        std::unique_ptr<RunningInterface> running = startInterface();
+        std::unique_ptr<RunningInterface> running = startInterface(QCoreApplication::arguments());
         QVERIFY(running);
         int calls = 0;
         callOnFirstFrame(running->window, [&calls] { ++calls; });
@@ -50,7 +50,7 @@ private Q_SLOTS:
     }
 
     void shownWindowReportsAfterItsFrameIsSwapped() {
-        std::unique_ptr<RunningInterface> running = startInterface();
+        std::unique_ptr<RunningInterface> running = startInterface(QCoreApplication::arguments());
         QVERIFY(running);
         running->window->show();
         QVERIFY(QTest::qWaitForWindowExposed(running->window));
