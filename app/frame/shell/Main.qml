@@ -46,6 +46,13 @@ ApplicationWindow {
 
     Component.onCompleted: if (String(startFile) !== "") picker.readFile(startFile)
 
+    readonly property bool drawsShadows: GraphicsInfo.api !== GraphicsInfo.Software
+    Binding {
+        target: Theme
+        property: "shadows"
+        value: window.drawsShadows
+    }
+
     TableFilePicker {
         id: picker
         controller: window.controller

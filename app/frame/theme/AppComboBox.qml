@@ -26,6 +26,14 @@ ComboBox {
     property string placeholderText
     readonly property bool showsPlaceholder: currentIndex < 0 && placeholderText !== ""
 
+    // Material's list casts its shadow through a layer the software renderer
+    // cannot draw, and the list's background would go with it.
+    Binding {
+        target: control.popup.background
+        property: "layer.enabled"
+        value: control.enabled && Theme.shadows
+    }
+
     background: Rectangle {
         radius: Theme.controlRadius
         color: "transparent"

@@ -9,6 +9,10 @@ Item {
     id: theme
 
     readonly property bool dark: SystemTheme.dark
+    // Whether popups cast their shadow. Qt's software renderer (the program's
+    // graphics path under Wine) cannot draw the shader behind it, and Material
+    // then loses the popup's background too; the window turns shadows off there.
+    property bool shadows: true
     readonly property SchemeColors schemes: SchemeColors {}
     readonly property ColorScheme scheme: dark ? schemes.dark : schemes.light
 
