@@ -1,7 +1,9 @@
 // The shell: the wide/narrow decision at 980 pixels, the results screen that
-// only a successful narrow run opens, the way back, and the overflow menu.
+// only a successful narrow run opens, the way back, the overflow menu, and
+// popups that keep their background without shadows.
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QQmlProperty>
 #include <QTest>
 
 #include <algorithm>
@@ -158,6 +160,27 @@ private Q_SLOTS:
         QCOMPARE(ui.find("loadSampleItem")->height(), 48.0);
         ui.click(ui.find("startOverItem"));
         QTRY_VERIFY(!ui.controller().isReady());
+    }
+
+    // These tests render with Qt's software renderer, as the program does
+    // under Wine. It cannot draw Material's shadow layer, and a popup drawn
+    // through that layer showed no background at all.
+    void popupsKeepTheirBackgroundWithoutShadows() {
+        Harness ui({}, 700);
+        ui.loadTable(paymentsTable());
+        ui.click(ui.find("moreButton"));
+        QTRY_VERIFY(ui.find("startOverItem"));
+        QQuickItem* combo = ui.find("field-customer");
+        QVERIFY(combo);
+        ui.click(combo);
+        const QList<QObject*> popups = {ui.window()->findChild<QObject*>("moreMenu"),
+                                        qvariant_cast<QObject*>(combo->property("popup"))};
+        for (QObject* popup : popups) {
+            QVERIFY(popup);
+            auto* background = qvariant_cast<QQuickItem*>(popup->property("background"));
+            QVERIFY2(background && background->isVisible(), qPrintable(popup->objectName()));
+            QVERIFY2(!QQmlProperty::read(background, "layer.enabled").toBool(), qPrintable(popup->objectName()));
+        }
     }
 };
 
