@@ -1,6 +1,6 @@
 // The shell: the wide/narrow decision at 980 pixels, the results screen that
 // only a successful narrow run opens, the way back, the overflow menu, and
-// popups that keep their background without shadows.
+// Material's effects left out under the software renderer.
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QQmlProperty>
@@ -164,8 +164,9 @@ private Q_SLOTS:
 
     // These tests render with Qt's software renderer, as the program does
     // under Wine. It cannot draw Material's shadow layer, and a popup drawn
-    // through that layer showed no background at all.
-    void popupsKeepTheirBackgroundWithoutShadows() {
+    // through that layer showed no background at all; it drew a round
+    // button's ripple in the window's corner.
+    void softwareRendererGoesWithoutMaterialEffects() {
         Harness ui({}, 700);
         ui.loadTable(paymentsTable());
         ui.click(ui.find("moreButton"));
@@ -181,6 +182,8 @@ private Q_SLOTS:
             QVERIFY2(background && background->isVisible(), qPrintable(popup->objectName()));
             QVERIFY2(!QQmlProperty::read(background, "layer.enabled").toBool(), qPrintable(popup->objectName()));
         }
+        auto* ripple = qvariant_cast<QQuickItem*>(ui.find("moreButton")->property("background"));
+        QVERIFY(ripple && !ripple->isVisible());
     }
 };
 

@@ -35,7 +35,7 @@ Item {
     Menu {
         id: menu
         objectName: "languageList"
-        Material.elevation: Theme.shadows ? 8 : 0
+        Material.elevation: Theme.effects ? 8 : 0
         // Below its button, never over it, toward the window's inside from the
         // bar's end edge; as tall as the room down to the window's bottom edge
         // allows, scrolling with a visible bar when the list is longer.

@@ -46,11 +46,11 @@ ApplicationWindow {
 
     Component.onCompleted: if (String(startFile) !== "") picker.readFile(startFile)
 
-    readonly property bool drawsShadows: GraphicsInfo.api !== GraphicsInfo.Software
+    readonly property bool drawsEffects: GraphicsInfo.api !== GraphicsInfo.Software
     Binding {
         target: Theme
-        property: "shadows"
-        value: window.drawsShadows
+        property: "effects"
+        value: window.drawsEffects
     }
 
     TableFilePicker {

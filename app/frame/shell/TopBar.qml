@@ -83,7 +83,7 @@ Rectangle {
             Menu {
                 id: moreMenu
                 objectName: "moreMenu"
-                Material.elevation: Theme.shadows ? 8 : 0
+                Material.elevation: Theme.effects ? 8 : 0
                 x: I18n.rightToLeft ? 0 : moreButton.width - width
                 y: moreButton.height
                 MenuItem {

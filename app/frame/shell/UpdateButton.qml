@@ -39,7 +39,7 @@ Item {
     Dialog {
         id: dialog
         objectName: "updateDialog"
-        Material.elevation: Theme.shadows ? 24 : 0
+        Material.elevation: Theme.effects ? 24 : 0
         parent: T.Overlay.overlay
         anchors.centerIn: parent
         width: Math.min(480, parent ? parent.width - 32 : 480)

@@ -31,7 +31,7 @@ ComboBox {
     Binding {
         target: control.popup.background
         property: "layer.enabled"
-        value: control.enabled && Theme.shadows
+        value: control.enabled && Theme.effects
     }
 
     background: Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // A round icon button whose tooltip and accessible name are its label.
 ToolButton {
@@ -18,6 +19,23 @@ ToolButton {
     ToolTip.text: label
     ToolTip.delay: 600
     Accessible.name: label
+
+    // Where Material's ripple is not drawn, a plain circle marks a hovered or
+    // pressed button.
+    Binding {
+        target: control.background
+        property: "visible"
+        value: Theme.effects
+    }
+    Rectangle {
+        z: -1
+        visible: !Theme.effects && control.enabled && (control.down || control.hovered)
+        anchors.centerIn: parent
+        width: control.height - 8
+        height: width
+        radius: width / 2
+        color: control.Material.rippleColor
+    }
 
     FocusRing {
         owner: control

@@ -9,10 +9,12 @@ Item {
     id: theme
 
     readonly property bool dark: SystemTheme.dark
-    // Whether popups cast their shadow. Qt's software renderer (the program's
-    // graphics path under Wine) cannot draw the shader behind it, and Material
-    // then loses the popup's background too; the window turns shadows off there.
-    property bool shadows: true
+    // Whether Material's effects are drawn: popups' shadows and the ripple of
+    // round buttons. Qt's software renderer (the program's graphics path under
+    // Wine) cannot draw the shader behind a shadow, which takes the popup's
+    // background with it, and draws a round button's ripple in the window's
+    // corner; the window turns the effects off there.
+    property bool effects: true
     readonly property SchemeColors schemes: SchemeColors {}
     readonly property ColorScheme scheme: dark ? schemes.dark : schemes.light
 

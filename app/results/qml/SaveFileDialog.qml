@@ -12,7 +12,7 @@ import Tallyrise.Theme
 // path, "Save", and a question before an existing file is replaced.
 Dialog {
     id: dialog
-    Material.elevation: Theme.shadows ? 24 : 0
+    Material.elevation: Theme.effects ? 24 : 0
     required property url folder
     required property string fileName
     // The extension (without its dot) given to a name typed without one.
@@ -202,7 +202,7 @@ Dialog {
     Dialog {
         id: replaceQuestion
         objectName: "replaceQuestion"
-        Material.elevation: Theme.shadows ? 24 : 0
+        Material.elevation: Theme.effects ? 24 : 0
         modal: true
         anchors.centerIn: Overlay.overlay
         width: Math.min(420, dialog.width)
