@@ -28,8 +28,19 @@ ColumnLayout {
         color: Theme.textOnSurfaceVariant
     }
     ProgressBar {
+        id: bar
         objectName: "progressBar"
-        indeterminate: true
+        // Still for the first moments: most files are read and analysed
+        // sooner, and every frame of a moving bar is time taken from the work
+        // (drawn by the processor itself where there is no graphics chip).
+        indeterminate: moving
+        property bool moving: false
         Layout.fillWidth: true
+    }
+    Timer {
+        interval: 600
+        running: status.visible
+        onTriggered: bar.moving = true
+        onRunningChanged: if (!running) bar.moving = false
     }
 }
