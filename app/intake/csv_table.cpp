@@ -21,7 +21,7 @@ public:
           viewing_(viewing),
           textSize_(text.size()),
           // Each line feed ends at most one record: an upper bound for the rows.
-          lineCount_(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1) {}
+          lineCount_(csv::countLineFeeds(text) + 1) {}
 
     void field(std::string_view text) {
         if (builder_) {
