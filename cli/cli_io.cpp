@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 #include "intake/huge_pages.hpp"
@@ -16,9 +17,10 @@ namespace tallyrise::cli {
 // Reads at most maxBytes + 1 bytes: enough for loadTableFile to refuse a
 // larger file with its own message, without holding all of a huge file.
 // Works for pipes too, whose size is not known in advance.
-std::string readFileUpTo(const std::string& path, std::size_t maxBytes) {
+FileBytes readFileUpTo(const std::string& path, std::size_t maxBytes) {
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) throw FileReadError("Could not read " + path + ": it is a folder.");
+    if (std::optional<FileBytes> mapped = FileBytes::mapFile(path, maxBytes)) return std::move(*mapped);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FileReadError("Could not open " + path + ": " + std::strerror(errno));
     // A file's bytes come in one read straight into the buffer, one byte
@@ -36,7 +38,7 @@ std::string readFileUpTo(const std::string& path, std::size_t maxBytes) {
     }
     if (in.bad()) throw FileReadError("Could not read " + path + ".");
     bytes.resize(filled);
-    return bytes;
+    return FileBytes(std::move(bytes));
 }
 
 void finishStandardOutput() {

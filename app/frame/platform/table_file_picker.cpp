@@ -14,12 +14,12 @@
 namespace tallyrise {
 namespace {
 
-using FileBytes = std::shared_ptr<std::string>;
+using SharedBytes = std::shared_ptr<std::string>;
 
 // Reads the whole file into one buffer; runs on a worker. The bytes come
 // straight into the buffer the table keeps, one byte more than the size so
 // that the read meets the end; it grows only for a file that grew meanwhile.
-FileBytes readWholeFile(const QString& path) {
+SharedBytes readWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Could not open " + path.toStdString() + ": " + file.errorString().toStdString());
@@ -92,10 +92,10 @@ void TableFilePicker::readFile(const QUrl& url) {
         return;
     }
     const QString name = info.fileName();
-    std::function<FileBytes()> job = [path] { return readWholeFile(path); };
-    runInBackground<FileBytes>(std::move(job), this, [this, name](JobOutcome<FileBytes> outcome) {
+    std::function<SharedBytes()> job = [path] { return readWholeFile(path); };
+    runInBackground<SharedBytes>(std::move(job), this, [this, name](JobOutcome<SharedBytes> outcome) {
         try {
-            const FileBytes& bytes = outcome.value();
+            const SharedBytes& bytes = outcome.value();
             if (controller_) controller_->loadFile(std::move(*bytes), name.toStdString());
         } catch (const std::exception& error) {
             qCritical("Unhandled error while picking a file: %s", error.what());
