@@ -1,7 +1,8 @@
 #include "analysis/payment_ledger.hpp"
 
 #include <algorithm>
-#include <functional>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "analysis/amount_parsing.hpp"
@@ -26,6 +27,43 @@ struct Contribution {
     int months() const { return yearly ? 12 : 1; }
 };
 
+// Whether two texts are equal, compared here rather than by a library call:
+// the texts compared for every row (a customer key, a status, an interval)
+// are a few bytes long, shorter than the call.
+bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    std::size_t at = 0;
+    for (; at + 8 <= a.size(); at += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + at, 8);
+        std::memcpy(&y, b.data() + at, 8);
+        if (x != y) return false;
+    }
+    for (; at < a.size(); ++at)
+        if (a[at] != b[at]) return false;
+    return true;
+}
+
+// A hash of a customer key, mixed here a word at a time for the same reason.
+std::size_t keyHash(std::string_view key) {
+    std::uint64_t hash = 0x9E37'79B9'7F4A'7C15u ^ key.size();
+    const auto mix = [&](std::uint64_t word) {
+        hash = (hash ^ word) * 0xBF58'476D'1CE4'E5B9u;
+        hash ^= hash >> 31;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= key.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, key.data() + at, 8);
+        mix(word);
+    }
+    std::uint64_t tail = 0;
+    for (std::size_t shift = 0; at < key.size(); ++at, shift += 8)
+        tail |= std::uint64_t{static_cast<unsigned char>(key[at])} << shift;
+    mix(tail);
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
+
 // Whether the text holds "year", "annual" or "12", any case.
 bool isYearly(std::string_view text) {
     const auto holdsAt = [&](std::size_t at, std::string_view word) {
@@ -48,7 +86,7 @@ public:
 
     bool operator()(std::string_view text) {
         for (std::size_t i = 0; i < known_; ++i)
-            if (texts_[i] == text) return answers_[i];
+            if (sameText(texts_[i], text)) return answers_[i];
         const std::size_t slot = next_++ % kSlots;
         known_ = std::max(known_, slot + 1);
         texts_[slot] = text;  // a view into the table, which outlives this
@@ -71,7 +109,7 @@ private:
 class CustomerNumbers {
 public:
     // The customer's number, and whether it is new (it then gets the next number).
-    // `hash` is std::hash of the key.
+    // `hash` is keyHash of the key.
     std::pair<std::uint32_t, bool> findOrAdd(std::string_view key, std::size_t hash) {
         if ((count() + 1) * 2 > slots_.size()) grow();
         for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
@@ -82,7 +120,7 @@ public:
                 ends_.push_back(text_.size());
                 return {slot.numberPlusOne - 1, true};
             }
-            if (slot.hash == std::uint32_t(hash) && keyOf(slot.numberPlusOne - 1) == key)
+            if (slot.hash == std::uint32_t(hash) && sameText(keyOf(slot.numberPlusOne - 1), key))
                 return {slot.numberPlusOne - 1, false};
         }
     }
@@ -107,7 +145,7 @@ private:
         mask_ = slots_.size() - 1;
         for (const Slot& slot : old) {
             if (slot.numberPlusOne == 0) continue;
-            std::size_t at = std::hash<std::string_view>()(keyOf(slot.numberPlusOne - 1)) & mask_;
+            std::size_t at = keyHash(keyOf(slot.numberPlusOne - 1)) & mask_;
             while (slots_[at].numberPlusOne != 0) at = (at + 1) & mask_;
             slots_[at] = slot;
         }
@@ -234,7 +272,7 @@ std::vector<Contribution> readCountedPayments(const LoadedTable& table, const Le
         const std::string_view key = cellOf(table, r, columns.customer);
         tally.count(key, cellOf(table, r, reading.currency));
         const bool yearly = columns.interval && yearlyInterval(table.cell(r, *columns.interval));
-        const auto [customer, isNew] = found.customers.findOrAdd(key, std::hash<std::string_view>()(key));
+        const auto [customer, isNew] = found.customers.findOrAdd(key, keyHash(key));
         if (isNew)
             found.firstMonths.push_back(month);
         else
