@@ -159,7 +159,7 @@ private:
 
 // Sorts one customer's months, keeping the payments of a month in file
 // order. Most customers have a few dozen entries, often already in order.
-void sortByMonth(std::vector<MonthRevenue>::iterator first, std::vector<MonthRevenue>::iterator last) {
+void sortByMonth(LargeVector<MonthRevenue>::iterator first, LargeVector<MonthRevenue>::iterator last) {
     const auto byMonth = [](const MonthRevenue& a, const MonthRevenue& b) { return a.month < b.month; };
     if (std::is_sorted(first, last, byMonth)) return;
     if (last - first > 64) {
@@ -206,7 +206,7 @@ struct PassFindings {
 // The rows that count, in file order, in one pass that also numbers their
 // customers. Each other row is left out with the first reason that applies,
 // in the order of LeftOutReason.
-std::vector<Contribution> readCountedPayments(const LoadedTable& table, const LedgerColumns& columns,
+LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const LedgerColumns& columns,
                                               const PaymentReading& reading, PassFindings& found) {
     const std::size_t rows = table.rowCount();
     DateOrderVote vote;
@@ -219,7 +219,7 @@ std::vector<Contribution> readCountedPayments(const LoadedTable& table, const Le
                                           : std::nullopt;
     const std::optional<std::size_t> statusColumn = columns.status ? columns.status : reading.statusToCheck;
 
-    std::vector<Contribution> payments;
+    LargeVector<Contribution> payments;
     reserveLarge(payments, rows);
     RecentAnswers notPaid(meansNotPaid);
     RecentAnswers yearlyInterval(isYearly);
@@ -287,12 +287,12 @@ std::vector<Contribution> readCountedPayments(const LoadedTable& table, const Le
 
 // The payments' months grouped by customer (a counting sort, so each
 // customer's stay in file order); customer c's are grouped[begin[c], begin[c + 1]).
-std::vector<MonthRevenue> groupByCustomer(const std::vector<Contribution>& payments, std::size_t customers,
+LargeVector<MonthRevenue> groupByCustomer(const LargeVector<Contribution>& payments, std::size_t customers,
                                           std::vector<std::size_t>& begin) {
     begin.assign(customers + 1, 0);
     for (const Contribution& p : payments) begin[p.customer + 1] += static_cast<std::size_t>(p.months());
     for (std::size_t c = 0; c < customers; ++c) begin[c + 1] += begin[c];
-    std::vector<MonthRevenue> grouped;
+    LargeVector<MonthRevenue> grouped;
     reserveLarge(grouped, begin.back());
     grouped.resize(begin.back());
     std::vector<std::size_t> next(begin.begin(), begin.end() - 1);
@@ -342,7 +342,7 @@ double PaymentLedger::mrrIn(std::size_t customer, MonthIndex month) const {
 PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& columns,
                            const PaymentReading& reading) {
     PassFindings found;
-    std::vector<Contribution> payments = readCountedPayments(table, columns, reading, found);
+    LargeVector<Contribution> payments = readCountedPayments(table, columns, reading, found);
 
     PaymentLedger ledger;
     const std::size_t customers = found.customers.count();
@@ -353,7 +353,7 @@ PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& column
 
     // Each payment spread over its months.
     std::vector<std::size_t> begin;
-    std::vector<MonthRevenue> grouped = groupByCustomer(payments, customers, begin);
+    LargeVector<MonthRevenue> grouped = groupByCustomer(payments, customers, begin);
     payments = {};
 
     // Per customer: months ascending (stable, so the payments of one month

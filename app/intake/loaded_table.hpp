@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "intake/file_bytes.hpp"
+#include "intake/huge_pages.hpp"
 
 namespace tallyrise {
 
@@ -56,19 +57,19 @@ struct FileRowJump {
 
 struct StoredCells {
     std::string text;
-    std::vector<std::uint32_t> ends;
-    std::vector<std::uint16_t> columns;
+    LargeVector<std::uint32_t> ends;
+    LargeVector<std::uint16_t> columns;
     std::vector<std::uint32_t> rowStarts{0};
     // Ascending by row: where the file's row numbers stop following row
     // index + 2 (none: the header is row 1 and no blank row lies between
     // data rows).
     std::vector<FileRowJump> fileRowJumps;
     FileBytes source;
-    std::vector<std::uint32_t> begins;  // empty: the texts run back to back
+    LargeVector<std::uint32_t> begins;  // empty: the texts run back to back
     // Two bytes a cell: a length of kLongCell or more is kLongCell here and
     // the length itself in longLengths, by cell index, ascending.
     static constexpr std::uint16_t kLongCell = 0xFFFF;
-    std::vector<std::uint16_t> lengths;
+    LargeVector<std::uint16_t> lengths;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> longLengths;
 
     std::size_t count() const { return begins.empty() ? ends.size() : begins.size(); }
