@@ -125,6 +125,17 @@ public:
         }
     }
 
+    // Asks for the slot a key with this hash starts at to be fetched into
+    // the cache: with tens of thousands of customers the table is larger
+    // than the cache, and the row's other cells can be read meanwhile.
+    void prefetch(std::size_t hash) const {
+#if defined(__GNUC__)
+        if (!slots_.empty()) __builtin_prefetch(&slots_[hash & mask_]);
+#else
+        (void)hash;
+#endif
+    }
+
     std::size_t count() const { return ends_.size() - 1; }
     std::string_view keyOf(std::size_t number) const {
         return std::string_view(text_).substr(ends_[number], ends_[number + 1] - ends_[number]);
@@ -225,6 +236,9 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
     RecentAnswers yearlyInterval(isYearly);
     DataCheckTally& tally = found.tally;
     for (std::size_t r = 0; r < rows; ++r) {
+        const std::string_view key = cellOf(table, r, columns.customer);
+        const std::size_t keyHashed = keyHash(key);
+        found.customers.prefetch(keyHashed);
         const std::string_view dateText = cellOf(table, r, columns.date);
         if (dateText.empty()) {
             tally.leaveOut(LeftOutReason::noDate, table.fileRow(r), dateText);
@@ -269,10 +283,9 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
             continue;
         }
 
-        const std::string_view key = cellOf(table, r, columns.customer);
         tally.count(key, cellOf(table, r, reading.currency));
         const bool yearly = columns.interval && yearlyInterval(table.cell(r, *columns.interval));
-        const auto [customer, isNew] = found.customers.findOrAdd(key, keyHash(key));
+        const auto [customer, isNew] = found.customers.findOrAdd(key, keyHashed);
         if (isNew)
             found.firstMonths.push_back(month);
         else
