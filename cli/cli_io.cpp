@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 #include "intake/huge_pages.hpp"
@@ -16,12 +17,13 @@ namespace tallyrise::cli {
 // Reads at most maxBytes + 1 bytes: enough for loadTableFile to refuse a
 // larger file with its own message, without holding all of a huge file.
 // Works for pipes too, whose size is not known in advance.
-std::string readFileUpTo(const std::string& path, std::size_t maxBytes) {
+FileBytes readFileUpTo(const std::string& path, std::size_t maxBytes) {
     // Paths arrive as UTF-8 on every system; on Windows only a UTF-8 path
     // reaches names outside the system's code page.
     const std::filesystem::path file(std::u8string(path.begin(), path.end()));
     std::error_code ignored;
     if (std::filesystem::is_directory(file, ignored)) throw FileReadError("Could not read " + path + ": it is a folder.");
+    if (std::optional<FileBytes> mapped = FileBytes::mapFile(path, maxBytes)) return std::move(*mapped);
     std::ifstream in(file, std::ios::binary);
     if (!in) throw FileReadError("Could not open " + path + ": " + std::strerror(errno));
     // A file's bytes come in one read straight into the buffer, one byte
@@ -39,7 +41,7 @@ std::string readFileUpTo(const std::string& path, std::size_t maxBytes) {
     }
     if (in.bad()) throw FileReadError("Could not read " + path + ".");
     bytes.resize(filled);
-    return bytes;
+    return FileBytes(std::move(bytes));
 }
 
 void finishStandardOutput() {

@@ -1,10 +1,14 @@
 // Decoding, CSV splitting and table building on arbitrary bytes. Besides the
-// sanitizers' checks it holds the invariants of a loaded table, and checks
+// sanitizers' checks it holds the invariants of a loaded table, checks
 // that the one-pass reader agrees with the documented steps
-// buildLoadedTable(parseCsv(decodeText(bytes))).
+// buildLoadedTable(parseCsv(decodeText(bytes))), and that the records
+// parseCsv splits (found by the scanner many bytes at a time) are those of
+// the splitting rules applied a byte at a time.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -44,6 +48,52 @@ void checkTable(const LoadedTable& table) {
         }
 }
 
+// The splitting rules a byte at a time, blank records left out as parseCsv
+// leaves them; nothing past parseCsv's record limit.
+std::optional<RawRows> splitByteByByte(std::string_view text, char delimiter) {
+    RawRows records;
+    std::vector<std::string> record;
+    std::string field;
+    bool quoted = false;
+    const auto endField = [&](bool recordEnds) {
+        if (recordEnds && !field.empty() && field.back() == '\r') field.pop_back();
+        record.push_back(std::move(field));
+        field.clear();
+    };
+    const auto endRecord = [&] {
+        const bool blank = std::all_of(record.begin(), record.end(), [](const std::string& f) { return isBlankText(f); });
+        if (!blank) records.push_back(std::move(record));
+        record.clear();
+        return records.size() <= kMaxCsvRecords;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c != '"') {
+                field.push_back(c);
+            } else if (i + 1 < text.size() && text[i + 1] == '"') {
+                field.push_back('"');
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == delimiter) {
+            endField(false);
+        } else if (c == '\n') {
+            endField(true);
+            if (!endRecord()) return std::nullopt;
+        } else {
+            field.push_back(c);
+        }
+    }
+    // The end of the text ends a record whatever the state (a blank one after a final line feed).
+    endField(true);
+    if (!endRecord()) return std::nullopt;
+    return records;
+}
+
 bool sameTable(const LoadedTable& a, const LoadedTable& b) {
     if (a.headers() != b.headers() || a.keys() != b.keys() || a.rowCount() != b.rowCount()) return false;
     for (std::size_t r = 0; r < a.rowCount(); ++r)
@@ -68,6 +118,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   : readCsvTable(std::string(bytes), decoded.text().data() - bytes.data(), "fuzz.csv");
     });
     FUZZ_CHECK(fused.index() == stepwise.index() && fused.index() == viewing.index());
+
+    const std::optional<RawRows> split = splitByteByByte(decoded.text(), detectDelimiter(decoded.text()));
+    try {
+        FUZZ_CHECK(split && parseCsv(decoded.text()) == *split);
+    } catch (const FileReadError&) {
+        FUZZ_CHECK(!split);
+    }
     if (const auto* table = std::get_if<LoadedTable>(&fused)) {
         checkTable(*table);
         FUZZ_CHECK(sameTable(*table, std::get<LoadedTable>(stepwise)));

@@ -76,9 +76,46 @@ double decimalValue(std::string_view number) {
     return value;
 }
 
+// Most amounts are digits with at most one point between currency signs,
+// letters and spaces, which the clean-up drops: without a sign, a comma or
+// an opening parenthesis, and with at most 15 digits, the general steps come
+// to the digits over a power of ten, read here in one pass. Nothing when
+// the text needs the general steps.
+std::optional<std::optional<double>> plainAmount(std::string_view text) {
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (!text.empty() && text.front() == '(') return std::nullopt;
+    std::uint64_t digits = 0;
+    std::size_t digitCount = 0, fractionDigits = 0;
+    std::size_t points = 0;  // of the number; a second one ends it
+    for (const char c : text) {
+        if (c == ',' || c == '+' || c == '-') return std::nullopt;
+        if (points == 2) continue;
+        if (c == '.') {
+            ++points;
+        } else if (scan::isDigit(c)) {
+            if (++digitCount > 15) return std::nullopt;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            fractionDigits += points;
+        }
+    }
+    if (digitCount == 0) return std::optional<double>();
+    // A point before any digit needs digits after it ("." alone is no number).
+    return std::optional<double>(static_cast<double>(digits) / kPowersOfTen[fractionDigits]);
+}
+
 }  // namespace
 
 std::optional<double> parseAmount(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    text = trimText(text);
+    if (const auto plain = plainAmount(text)) return *plain;
+    return detail::parseAmountInGeneral(text);
+}
+
+namespace detail {
+
+std::optional<double> parseAmountInGeneral(std::string_view text) {
     if (text.empty()) return std::nullopt;
     text = trimText(text);
     const bool parenthesized = isParenthesized(text);
@@ -112,5 +149,7 @@ std::optional<double> parseAmount(std::string_view text) {
     if (minus) value = -value;
     return parenthesized ? -std::fabs(value) : value;
 }
+
+}  // namespace detail
 
 }  // namespace tallyrise

@@ -15,4 +15,10 @@ namespace tallyrise {
 // Never throws; allocates only for cells longer than a short string.
 std::optional<double> parseAmount(std::string_view text);
 
+namespace detail {
+// The same by the general steps alone (clean-up, commas, prefix, value),
+// which parseAmount skips for most cells; the fuzz target holds the two equal.
+std::optional<double> parseAmountInGeneral(std::string_view text);
+}  // namespace detail
+
 }  // namespace tallyrise

@@ -1,7 +1,8 @@
 #include "analysis/payment_ledger.hpp"
 
 #include <algorithm>
-#include <functional>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "analysis/amount_parsing.hpp"
@@ -26,6 +27,43 @@ struct Contribution {
     int months() const { return yearly ? 12 : 1; }
 };
 
+// Whether two texts are equal, compared here rather than by a library call:
+// the texts compared for every row (a customer key, a status, an interval)
+// are a few bytes long, shorter than the call.
+bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    std::size_t at = 0;
+    for (; at + 8 <= a.size(); at += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + at, 8);
+        std::memcpy(&y, b.data() + at, 8);
+        if (x != y) return false;
+    }
+    for (; at < a.size(); ++at)
+        if (a[at] != b[at]) return false;
+    return true;
+}
+
+// A hash of a customer key, mixed here a word at a time for the same reason.
+std::size_t keyHash(std::string_view key) {
+    std::uint64_t hash = 0x9E37'79B9'7F4A'7C15u ^ key.size();
+    const auto mix = [&](std::uint64_t word) {
+        hash = (hash ^ word) * 0xBF58'476D'1CE4'E5B9u;
+        hash ^= hash >> 31;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= key.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, key.data() + at, 8);
+        mix(word);
+    }
+    std::uint64_t tail = 0;
+    for (std::size_t shift = 0; at < key.size(); ++at, shift += 8)
+        tail |= std::uint64_t{static_cast<unsigned char>(key[at])} << shift;
+    mix(tail);
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
+
 // Whether the text holds "year", "annual" or "12", any case.
 bool isYearly(std::string_view text) {
     const auto holdsAt = [&](std::size_t at, std::string_view word) {
@@ -48,7 +86,7 @@ public:
 
     bool operator()(std::string_view text) {
         for (std::size_t i = 0; i < known_; ++i)
-            if (texts_[i] == text) return answers_[i];
+            if (sameText(texts_[i], text)) return answers_[i];
         const std::size_t slot = next_++ % kSlots;
         known_ = std::max(known_, slot + 1);
         texts_[slot] = text;  // a view into the table, which outlives this
@@ -71,7 +109,7 @@ private:
 class CustomerNumbers {
 public:
     // The customer's number, and whether it is new (it then gets the next number).
-    // `hash` is std::hash of the key.
+    // `hash` is keyHash of the key.
     std::pair<std::uint32_t, bool> findOrAdd(std::string_view key, std::size_t hash) {
         if ((count() + 1) * 2 > slots_.size()) grow();
         for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
@@ -82,9 +120,20 @@ public:
                 ends_.push_back(text_.size());
                 return {slot.numberPlusOne - 1, true};
             }
-            if (slot.hash == std::uint32_t(hash) && keyOf(slot.numberPlusOne - 1) == key)
+            if (slot.hash == std::uint32_t(hash) && sameText(keyOf(slot.numberPlusOne - 1), key))
                 return {slot.numberPlusOne - 1, false};
         }
+    }
+
+    // Asks for the slot a key with this hash starts at to be fetched into
+    // the cache: with tens of thousands of customers the table is larger
+    // than the cache, and the row's other cells can be read meanwhile.
+    void prefetch(std::size_t hash) const {
+#if defined(__GNUC__)
+        if (!slots_.empty()) __builtin_prefetch(&slots_[hash & mask_]);
+#else
+        (void)hash;
+#endif
     }
 
     std::size_t count() const { return ends_.size() - 1; }
@@ -107,7 +156,7 @@ private:
         mask_ = slots_.size() - 1;
         for (const Slot& slot : old) {
             if (slot.numberPlusOne == 0) continue;
-            std::size_t at = std::hash<std::string_view>()(keyOf(slot.numberPlusOne - 1)) & mask_;
+            std::size_t at = keyHash(keyOf(slot.numberPlusOne - 1)) & mask_;
             while (slots_[at].numberPlusOne != 0) at = (at + 1) & mask_;
             slots_[at] = slot;
         }
@@ -121,7 +170,7 @@ private:
 
 // Sorts one customer's months, keeping the payments of a month in file
 // order. Most customers have a few dozen entries, often already in order.
-void sortByMonth(std::vector<MonthRevenue>::iterator first, std::vector<MonthRevenue>::iterator last) {
+void sortByMonth(LargeVector<MonthRevenue>::iterator first, LargeVector<MonthRevenue>::iterator last) {
     const auto byMonth = [](const MonthRevenue& a, const MonthRevenue& b) { return a.month < b.month; };
     if (std::is_sorted(first, last, byMonth)) return;
     if (last - first > 64) {
@@ -168,7 +217,7 @@ struct PassFindings {
 // The rows that count, in file order, in one pass that also numbers their
 // customers. Each other row is left out with the first reason that applies,
 // in the order of LeftOutReason.
-std::vector<Contribution> readCountedPayments(const LoadedTable& table, const LedgerColumns& columns,
+LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const LedgerColumns& columns,
                                               const PaymentReading& reading, PassFindings& found) {
     const std::size_t rows = table.rowCount();
     DateOrderVote vote;
@@ -181,12 +230,15 @@ std::vector<Contribution> readCountedPayments(const LoadedTable& table, const Le
                                           : std::nullopt;
     const std::optional<std::size_t> statusColumn = columns.status ? columns.status : reading.statusToCheck;
 
-    std::vector<Contribution> payments;
+    LargeVector<Contribution> payments;
     reserveLarge(payments, rows);
     RecentAnswers notPaid(meansNotPaid);
     RecentAnswers yearlyInterval(isYearly);
     DataCheckTally& tally = found.tally;
     for (std::size_t r = 0; r < rows; ++r) {
+        const std::string_view key = cellOf(table, r, columns.customer);
+        const std::size_t keyHashed = keyHash(key);
+        found.customers.prefetch(keyHashed);
         const std::string_view dateText = cellOf(table, r, columns.date);
         if (dateText.empty()) {
             tally.leaveOut(LeftOutReason::noDate, table.fileRow(r), dateText);
@@ -231,10 +283,9 @@ std::vector<Contribution> readCountedPayments(const LoadedTable& table, const Le
             continue;
         }
 
-        const std::string_view key = cellOf(table, r, columns.customer);
         tally.count(key, cellOf(table, r, reading.currency));
         const bool yearly = columns.interval && yearlyInterval(table.cell(r, *columns.interval));
-        const auto [customer, isNew] = found.customers.findOrAdd(key, std::hash<std::string_view>()(key));
+        const auto [customer, isNew] = found.customers.findOrAdd(key, keyHashed);
         if (isNew)
             found.firstMonths.push_back(month);
         else
@@ -249,12 +300,12 @@ std::vector<Contribution> readCountedPayments(const LoadedTable& table, const Le
 
 // The payments' months grouped by customer (a counting sort, so each
 // customer's stay in file order); customer c's are grouped[begin[c], begin[c + 1]).
-std::vector<MonthRevenue> groupByCustomer(const std::vector<Contribution>& payments, std::size_t customers,
+LargeVector<MonthRevenue> groupByCustomer(const LargeVector<Contribution>& payments, std::size_t customers,
                                           std::vector<std::size_t>& begin) {
     begin.assign(customers + 1, 0);
     for (const Contribution& p : payments) begin[p.customer + 1] += static_cast<std::size_t>(p.months());
     for (std::size_t c = 0; c < customers; ++c) begin[c + 1] += begin[c];
-    std::vector<MonthRevenue> grouped;
+    LargeVector<MonthRevenue> grouped;
     reserveLarge(grouped, begin.back());
     grouped.resize(begin.back());
     std::vector<std::size_t> next(begin.begin(), begin.end() - 1);
@@ -304,7 +355,7 @@ double PaymentLedger::mrrIn(std::size_t customer, MonthIndex month) const {
 PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& columns,
                            const PaymentReading& reading) {
     PassFindings found;
-    std::vector<Contribution> payments = readCountedPayments(table, columns, reading, found);
+    LargeVector<Contribution> payments = readCountedPayments(table, columns, reading, found);
 
     PaymentLedger ledger;
     const std::size_t customers = found.customers.count();
@@ -315,7 +366,7 @@ PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& column
 
     // Each payment spread over its months.
     std::vector<std::size_t> begin;
-    std::vector<MonthRevenue> grouped = groupByCustomer(payments, customers, begin);
+    LargeVector<MonthRevenue> grouped = groupByCustomer(payments, customers, begin);
     payments = {};
 
     // Per customer: months ascending (stable, so the payments of one month

@@ -12,6 +12,7 @@
 
 #include "analysis/data_check.hpp"
 #include "analysis/date_parsing.hpp"
+#include "intake/huge_pages.hpp"
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise {
@@ -88,7 +89,7 @@ private:
     std::string customerText_;                 // every customer key, back to back
     std::vector<std::size_t> customerKeyEnds_;  // key c is customerText_[ends[c], ends[c + 1])
     std::vector<MonthIndex> firstMonths_;
-    std::vector<MonthRevenue> revenue_;       // every customer's months, customer after customer
+    LargeVector<MonthRevenue> revenue_;       // every customer's months, customer after customer
     std::vector<std::size_t> revenueBegin_;  // customer c's months start at revenueBegin_[c]; one extra end entry
     MonthIndex startMonth_ = 0;
     MonthIndex endMonth_ = 0;

@@ -9,38 +9,98 @@
 // ends the record whatever the state. One carriage return at the end of a
 // record's last field is removed.
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 namespace tallyrise::csv {
 
-// Finds the first byte in [p, end) that is the delimiter, a double quote or
-// a line feed; end when there is none. Eight bytes at a time: a byte of the
-// word equals c where (word ^ c*0x01..01) has a zero byte, and the lowest
-// flagged byte of the zero-byte test is exact (false flags only appear above
-// a true zero).
-inline const char* findStop(const char* p, const char* const end, char delimiter) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighs = 0x8080808080808080u;
-    const auto zeroBytes = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
-    if constexpr (std::endian::native == std::endian::little) {
-        const std::uint64_t quotes = kOnes * '"';
-        const std::uint64_t lineFeeds = kOnes * '\n';
-        const std::uint64_t delimiters = kOnes * static_cast<unsigned char>(delimiter);
-        while (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            const std::uint64_t hits =
-                zeroBytes(word ^ quotes) | zeroBytes(word ^ lineFeeds) | zeroBytes(word ^ delimiters);
-            if (hits != 0) return p + (std::countr_zero(hits) >> 3);
-            p += 8;
+// Finds the delimiters, double quotes and line feeds of the text. A field
+// is a dozen bytes on average, so rather than search afresh from each
+// field's start, the stops of 64 bytes are found at once as a bit mask
+// (one bit a byte), and each search takes the next bit at or after its
+// start; a search that starts past the block (after a quoted run, say)
+// takes the next block from there.
+class StopFinder {
+public:
+    StopFinder(const char* end, char delimiter) : end_(end), delimiter_(delimiter) {}
+
+    // The first stop in [p, end); end when there is none.
+    const char* next(const char* p) {
+        for (;;) {
+            // Positions as numbers: p may lie before the block, which has none at first.
+            const auto offset = reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(block_);
+            if (offset < blockSize_) {
+                const std::uint64_t ahead = stops_ & (~std::uint64_t{0} << offset);
+                if (ahead != 0) return block_ + std::countr_zero(ahead);
+                p = block_ + blockSize_;
+            }
+            if (p == end_) return end_;
+            block_ = p;
+            blockSize_ = std::min<std::size_t>(64, static_cast<std::size_t>(end_ - p));
+            stops_ = blockSize_ == 64 ? stopsOfFull(p) : stopsOfPart(p, blockSize_);
         }
     }
-    while (p < end && *p != delimiter && *p != '"' && *p != '\n') ++p;
-    return p;
+
+private:
+    std::uint64_t stopsOfFull(const char* p) const {
+#if defined(__SSE2__) || defined(_M_X64)
+        const __m128i quotes = _mm_set1_epi8('"');
+        const __m128i lineFeeds = _mm_set1_epi8('\n');
+        const __m128i delimiters = _mm_set1_epi8(delimiter_);
+        std::uint64_t stops = 0;
+        for (int i = 0; i < 4; ++i) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+            const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quotes), _mm_cmpeq_epi8(bytes, lineFeeds)),
+                                              _mm_cmpeq_epi8(bytes, delimiters));
+            stops |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(hits))) << (16 * i);
+        }
+        return stops;
+#else
+        return stopsOfPart(p, 64);
+#endif
+    }
+
+    std::uint64_t stopsOfPart(const char* p, std::size_t size) const {
+        std::uint64_t stops = 0;
+        for (std::size_t i = 0; i < size; ++i)
+            if (p[i] == delimiter_ || p[i] == '"' || p[i] == '\n') stops |= std::uint64_t{1} << i;
+        return stops;
+    }
+
+    const char* end_;
+    char delimiter_;
+    const char* block_ = nullptr;
+    std::size_t blockSize_ = 0;  // bytes in the block: 64, fewer at the end of the text
+    std::uint64_t stops_ = 0;    // bit i: block_[i] is a stop
+};
+
+// How many line feeds the text holds: 16 bytes at a time, each byte's
+// count in a lane of its own until the lanes could overflow.
+inline std::size_t countLineFeeds(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::size_t count = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    while (end - p >= 16) {
+        __m128i lanes = _mm_setzero_si128();
+        const std::size_t blocks = std::min<std::size_t>(255, static_cast<std::size_t>(end - p) / 16);
+        for (std::size_t i = 0; i < blocks; ++i, p += 16)  // a match is -1 in its lane
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lineFeeds));
+        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+    }
+#endif
+    return count + static_cast<std::size_t>(std::count(p, end, '\n'));
 }
 
 enum class ScanStatus {
@@ -73,9 +133,10 @@ ScanStatus scanRecords(std::string_view text, char delimiter, Sink& sink) {
         assembled.append(from, to);
     };
     const char* fieldStart = p;
+    StopFinder stops(end, delimiter);
 
     for (;;) {
-        p = findStop(p, end, delimiter);
+        p = stops.next(p);
         if (p != end && *p == '"') {
             addPiece(fieldStart, p);
             ++p;

@@ -21,7 +21,7 @@ public:
           viewing_(viewing),
           textSize_(text.size()),
           // Each line feed ends at most one record: an upper bound for the rows.
-          lineCount_(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1) {}
+          lineCount_(csv::countLineFeeds(text) + 1) {}
 
     void field(std::string_view text) {
         if (builder_) {
@@ -69,8 +69,8 @@ public:
     }
 
     // The table, or the FileReadError of the scan's end.
-    // `source` is the string the text lies in, when viewing.
-    LoadedTable finish(csv::ScanStatus status, const std::string& fileName, std::string source = {}) {
+    // `source` holds the bytes the text lies in, when viewing.
+    LoadedTable finish(csv::ScanStatus status, const std::string& fileName, FileBytes source = {}) {
         if (status == csv::ScanStatus::stopped) throw intakeError(*failure_);
         if (!builder_ || builder_->rowCount() == 0) throw intakeError(IntakeFailure::noDataRows);
         return builder_->finish(fileName, std::nullopt, std::move(source));
@@ -97,10 +97,10 @@ LoadedTable readCsvTable(std::string_view text, const std::string& fileName) {
     return sink.finish(status, fileName);
 }
 
-LoadedTable readCsvTable(std::string source, std::size_t textStart, const std::string& fileName) {
+LoadedTable readCsvTable(FileBytes source, std::size_t textStart, const std::string& fileName) {
     // The cells' offsets count from the source's start, so it may move into
     // the table whatever its size.
-    const std::string_view all(source);
+    const std::string_view all = source.view();
     const std::string_view text = all.substr(textStart);
     TableSink sink(all, true);
     const csv::ScanStatus status = csv::scanRecords(text, detectDelimiter(text), sink);

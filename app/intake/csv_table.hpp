@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "intake/file_bytes.hpp"
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise {
@@ -16,6 +17,6 @@ LoadedTable readCsvTable(std::string_view text, const std::string& fileName);
 
 // The same for the text of `source` from `textStart` on, kept in the table:
 // cells that are slices of it are views, not copies.
-LoadedTable readCsvTable(std::string source, std::size_t textStart, const std::string& fileName);
+LoadedTable readCsvTable(FileBytes source, std::size_t textStart, const std::string& fileName);
 
 }  // namespace tallyrise

@@ -26,7 +26,7 @@ bool isWorkbook(std::string_view bytes, std::string_view lowerName) {
 
 // Reads the bytes; `owned`, when given, holds them and may move into the table.
 LoadedTable readTableFile(std::string_view bytes, const std::string& fileName, std::size_t maxBytes,
-                          std::string* owned) {
+                          FileBytes* owned) {
     if (bytes.empty()) throw FileReadError("The file is empty.");
     if (bytes.size() > maxBytes)
         throw FileReadError("The file is larger than " + std::to_string(maxBytes / 1'048'576) + " MB.");
@@ -51,7 +51,7 @@ LoadedTable readTableFile(std::string_view bytes, const std::string& fileName, s
 // failed load, never a crash. The memory is free again once the error is
 // thrown.
 LoadedTable readWithinMemory(std::string_view bytes, const std::string& fileName, std::size_t maxBytes,
-                             std::string* owned) {
+                             FileBytes* owned) {
     try {
         return readTableFile(bytes, fileName, maxBytes, owned);
     } catch (const std::bad_alloc&) {
@@ -65,8 +65,8 @@ LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName, s
     return readWithinMemory(bytes, fileName, maxBytes, nullptr);
 }
 
-LoadedTable loadOwnedTableFile(std::string bytes, const std::string& fileName, std::size_t maxBytes) {
-    return readWithinMemory(bytes, fileName, maxBytes, &bytes);
+LoadedTable loadOwnedTableFile(FileBytes bytes, const std::string& fileName, std::size_t maxBytes) {
+    return readWithinMemory(bytes.view(), fileName, maxBytes, &bytes);
 }
 
 LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "intake/file_bytes.hpp"
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise {
@@ -23,10 +25,15 @@ using RawRows = std::vector<std::vector<std::string>>;
 LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName,
                           std::size_t maxBytes = kDefaultMaxFileBytes);
 
-// The same, keeping the bytes: a delimited file's cells are then views into
-// its text rather than copies, and the table holds the file once.
-LoadedTable loadOwnedTableFile(std::string bytes, const std::string& fileName,
+// The same, keeping the bytes (a string, or the file mapped): a delimited
+// file's cells are then views into its text rather than copies, and the
+// table holds the file once.
+LoadedTable loadOwnedTableFile(FileBytes bytes, const std::string& fileName,
                                std::size_t maxBytes = kDefaultMaxFileBytes);
+inline LoadedTable loadOwnedTableFile(std::string bytes, const std::string& fileName,
+                                      std::size_t maxBytes = kDefaultMaxFileBytes) {
+    return loadOwnedTableFile(FileBytes(std::move(bytes)), fileName, maxBytes);
+}
 
 // The shared last step of both formats: trims cells, forms column keys,
 // leaves out blank rows. Throws FileReadError with fewer than two rows.

@@ -24,6 +24,9 @@
 #include <utility>
 #include <vector>
 
+#include "intake/file_bytes.hpp"
+#include "intake/huge_pages.hpp"
+
 namespace tallyrise {
 
 // The failure of file intake the user can act on; what() is the finished
@@ -40,7 +43,7 @@ class LoadedTable;
 // [rowStarts[r], rowStarts[r + 1]) of `ends` and `columns`, in ascending
 // column order; a cell's text runs in `text` from the previous entry's end
 // (0 for the first) to its own. A table read from a file's own text keeps
-// that text in `source`, and its cells have `begins` and `lengths` instead
+// that text (or the file itself, mapped) in `source`, and its cells have `begins` and `lengths` instead
 // of `ends`: a begin below source.size() is in `source`, a larger one in
 // `text` counted on from source.size(). Most cells of a delimited file are
 // then views into it, and only those changed by unquoting are copied.
@@ -54,19 +57,19 @@ struct FileRowJump {
 
 struct StoredCells {
     std::string text;
-    std::vector<std::uint32_t> ends;
-    std::vector<std::uint16_t> columns;
+    LargeVector<std::uint32_t> ends;
+    LargeVector<std::uint16_t> columns;
     std::vector<std::uint32_t> rowStarts{0};
     // Ascending by row: where the file's row numbers stop following row
     // index + 2 (none: the header is row 1 and no blank row lies between
     // data rows).
     std::vector<FileRowJump> fileRowJumps;
-    std::string source;
-    std::vector<std::uint32_t> begins;  // empty: the texts run back to back
+    FileBytes source;
+    LargeVector<std::uint32_t> begins;  // empty: the texts run back to back
     // Two bytes a cell: a length of kLongCell or more is kLongCell here and
     // the length itself in longLengths, by cell index, ascending.
     static constexpr std::uint16_t kLongCell = 0xFFFF;
-    std::vector<std::uint16_t> lengths;
+    LargeVector<std::uint16_t> lengths;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> longLengths;
 
     std::size_t count() const { return begins.empty() ? ends.size() : begins.size(); }
@@ -144,7 +147,7 @@ inline std::string_view LoadedTable::cell(std::size_t row, std::size_t column) c
     }
     if (!cells_.begins.empty()) {
         const std::size_t begin = cells_.begins[at];
-        const std::size_t sourceSize = cells_.source.size();
+        const std::string_view source = cells_.source.view();
         std::size_t length = cells_.lengths[at];
         if (length == StoredCells::kLongCell) {
             const auto& longs = cells_.longLengths;
@@ -152,8 +155,8 @@ inline std::string_view LoadedTable::cell(std::size_t row, std::size_t column) c
                                                                               static_cast<std::uint32_t>(at), 0));
             length = found->second;
         }
-        return begin < sourceSize ? std::string_view(cells_.source).substr(begin, length)
-                                  : std::string_view(cells_.text).substr(begin - sourceSize, length);
+        return begin < source.size() ? source.substr(begin, length)
+                                     : std::string_view(cells_.text).substr(begin - source.size(), length);
     }
     const std::uint32_t textBegin = at == 0 ? 0 : cells_.ends[at - 1];
     return std::string_view(cells_.text).substr(textBegin, cells_.ends[at] - textBegin);

@@ -114,7 +114,7 @@ void TableBuilder::noteFileRow(std::size_t fileRow) {
 }
 
 LoadedTable TableBuilder::finish(const std::string& fileName, std::optional<std::string> sheetName,
-                                 std::string source) {
+                                 FileBytes source) {
     if (viewing_) cells_.source = std::move(source);
     std::vector<std::string> keys = makeColumnKeys(headers_);
     return LoadedTable(fileName, std::move(sheetName), std::move(headers_), std::move(keys), std::move(cells_));

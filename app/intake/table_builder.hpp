@@ -84,7 +84,7 @@ public:
     std::size_t columnCount() const { return headers_.size(); }
 
     LoadedTable finish(const std::string& fileName, std::optional<std::string> sheetName,
-                       std::string source = {});
+                       FileBytes source = {});
 
     // The intake failure of a failure outcome; nothing for kept and blank.
     // Inline: it is asked after every row.

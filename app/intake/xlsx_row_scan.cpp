@@ -6,9 +6,47 @@
 // else ends the scan at its row, and the parser takes over.
 #include "intake/xlsx_sheet_rows.hpp"
 
+#include <array>
+
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise {
+namespace {
+
+// What each byte is to the scanner, looked up once rather than compared
+// against each character of a class: most of a sheet's bytes go through
+// these loops.
+enum ByteClass : unsigned char {
+    kSpace = 1,
+    kNameStart = 2,
+    kNameChar = 4,
+    kEndsAttributeValue = 8,  // a quote, or what the scan leaves to the parser in a value
+    kEndsPassedText = 16,     // '<' and the null character
+    kEndsReadText = 32,       // those, an entity or a carriage return
+};
+
+constexpr std::array<unsigned char, 256> kByteClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    const auto add = [&](unsigned char byteClass, std::string_view bytes) {
+        for (const char c : bytes) classes[static_cast<unsigned char>(c)] |= byteClass;
+    };
+    add(kSpace, " \t\n\r");
+    for (char c = 'a'; c <= 'z'; ++c) add(kNameStart | kNameChar, std::string_view(&c, 1));
+    for (char c = 'A'; c <= 'Z'; ++c) add(kNameStart | kNameChar, std::string_view(&c, 1));
+    for (char c = '0'; c <= '9'; ++c) add(kNameChar, std::string_view(&c, 1));
+    add(kNameStart | kNameChar, "_:");
+    add(kNameChar, "-.");
+    // Entities, '<', and the whitespace the parser turns into spaces.
+    add(kEndsAttributeValue, "\"'&<\t\n\r");
+    add(kEndsAttributeValue | kEndsPassedText | kEndsReadText, std::string_view("\0", 1));
+    add(kEndsPassedText | kEndsReadText, "<");
+    add(kEndsReadText, "&\r");
+    return classes;
+}();
+
+bool isOf(char c, ByteClass byteClass) { return (kByteClasses[static_cast<unsigned char>(c)] & byteClass) != 0; }
+
+}  // namespace
 
 class XmlCursor {
 public:
@@ -54,9 +92,10 @@ public:
             if (p_ == end_ || (*p_ != '"' && *p_ != '\'')) return false;
             const char quote = *p_++;
             const char* const valueStart = p_;
-            while (p_ < end_ && *p_ != quote) {
-                // Entities, '<', and the whitespace the parser turns into spaces.
-                if (*p_ == '&' || *p_ == '<' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r' || *p_ == '\0') return false;
+            for (;;) {
+                while (p_ < end_ && !isOf(*p_, kEndsAttributeValue)) ++p_;
+                if (p_ == end_ || *p_ == quote) break;
+                if (*p_ != '"' && *p_ != '\'') return false;  // the other quote is text
                 ++p_;
             }
             if (p_ == end_) return false;
@@ -84,12 +123,11 @@ public:
     // refuses no entity in text).
     bool text(std::string_view& out, bool read = true) {
         const char* const from = p_;
-        while (p_ < end_ && *p_ != '<') {
-            if (*p_ == '\0' || (read && (*p_ == '&' || *p_ == '\r'))) return false;
-            ++p_;
-        }
+        const ByteClass ends = read ? kEndsReadText : kEndsPassedText;
+        while (p_ < end_ && !isOf(*p_, ends)) ++p_;
+        if (p_ == end_ || *p_ != '<') return false;
         out = std::string_view(from, static_cast<std::size_t>(p_ - from));
-        return p_ < end_;
+        return true;
     }
 
     // An element's text content and end tag, after its start tag (none when
@@ -103,11 +141,9 @@ public:
     }
 
 private:
-    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-    static bool isNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':'; }
-    static bool isNameChar(char c) {
-        return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-    }
+    static bool isSpace(char c) { return isOf(c, kSpace); }
+    static bool isNameStart(char c) { return isOf(c, kNameStart); }
+    static bool isNameChar(char c) { return isOf(c, kNameChar); }
 
     bool take(char c) {
         if (p_ == end_ || *p_ != c) return false;

@@ -1,8 +1,10 @@
 // The amount and date scanners on arbitrary cell text, and the whole
 // analysis on arbitrary bytes read as a payments file. Besides the
-// sanitizers' checks it holds the scanners' promises: an amount is finite,
-// a date is a real calendar day from year 1000 to 9999, and every table row
-// of a report has as many cells as the table has columns.
+// sanitizers' checks it holds the scanners' promises: an amount is finite
+// and the same to the bit as by the general steps, a date is a real
+// calendar day from year 1000 to 9999, and every table row of a report has
+// as many cells as the table has columns.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -29,7 +31,12 @@ void checkDate(const std::optional<CalendarDate>& date) {
 }
 
 void checkCell(std::string_view text) {
-    if (const auto amount = parseAmount(text)) FUZZ_CHECK(std::isfinite(*amount));
+    const auto amount = parseAmount(text);
+    if (amount) FUZZ_CHECK(std::isfinite(*amount));
+    // Read in one pass where it can be, to the same bits as by the general steps.
+    const auto general = detail::parseAmountInGeneral(text);
+    FUZZ_CHECK(amount.has_value() == general.has_value());
+    if (amount) FUZZ_CHECK(std::bit_cast<std::uint64_t>(*amount) == std::bit_cast<std::uint64_t>(*general));
     for (DateOrder order : {DateOrder::automatic, DateOrder::dmy, DateOrder::mdy}) {
         checkDate(parseDate(text, order));
         checkDate(FreeFormDateReader(order).read(text));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -91,6 +93,24 @@ TEST(ParseAmount, NearestDoubleWhateverTheDigitCount) {
                                    ".000000000000001", "1234567890123456", "0.1234567890123456", "9007199254740993",
                                    "999999999999999.9", "4.35", "0.07", "1000000.01"}) {
         EXPECT_EQ(parseAmount(text), std::strtod(text.c_str(), nullptr)) << "input: " << text;
+    }
+}
+
+// Cells of digits, points and dropped characters are read in one pass; the
+// value is the general steps' to the bit, also where a sign, a comma, a
+// parenthesis or a 16th digit sends the cell down the general path.
+TEST(ParseAmount, CellsReadInOnePassAsByTheGeneralSteps) {
+    for (const std::string text :
+         {"$99.00", "USD 1200.5", "  42 ", "5.", ".5", ".", "..5", "1.2.3", "1..2", "$.", "abc", "",
+          "\u20AC0.07", "12 34.5", "999999999999999", "99999999999999.9", "0000000000000001", "1234567890123456",
+          "0.1234567890123456", "$1,200.00", "-$49.00", "($49.00)", "(49.00", "49.00)", "+5", "12,50", "1.2,5",
+          "5.-3", "0", "0.00", ".000000000000001"}) {
+        const auto fast = parseAmount(text);
+        const auto general = detail::parseAmountInGeneral(text);
+        ASSERT_EQ(fast.has_value(), general.has_value()) << "input: " << text;
+        if (fast) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(*fast), std::bit_cast<std::uint64_t>(*general)) << "input: " << text;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "intake/csv_reader.hpp"
+#include "intake/csv_scanner.hpp"
 #include "intake/csv_table.hpp"
 
 namespace tallyrise {
@@ -115,6 +116,54 @@ TEST(ReadCsvTable, SplitsCellsByTheSameQuotingRules) {
         EXPECT_EQ(cellsOrError([&] { return readCsvTable(byteOrderMark + text, byteOrderMark.size(), "t.csv"); }),
                   expected);
     }
+}
+
+// The scanner finds the stops of 64 bytes at a time: each stop, quoted run
+// and doubled quote is found wherever it falls against those blocks, and in
+// the shorter last block too. Each snippet is read after padding of every
+// length from 0 to 130 bytes (which lengthens its first field) and before a
+// tail of 0 or 70 bytes (its last).
+TEST(ParseCsv, FindsEveryStopWhereverItFallsAgainstTheScannedBlocks) {
+    const struct {
+        const char* name;
+        std::string text;
+        Rows expected;
+    } cases[] = {
+        {"delimiters and line feeds", "a,b\nc,,d\n", {{"a", "b"}, {"c", "", "d"}}},
+        {"quoted delimiters, line feeds and a doubled quote", "a,\"b,\"\"c\"\nd\r\n,\"e\nf\"",
+         {{"a", "b,\"c"}, {"d"}, {"", "e\nf"}}},
+        {"a quoted run longer than a block", "a,\"" + std::string(100, 'q') + "\",z",
+         {{"a", std::string(100, 'q'), "z"}}},
+        {"text beside the quotes", "a\"x,y\"b,c", {{"ax,yb", "c"}}},
+        {"a quote never closed", "a,\"b,c\nd", {{"a", "b,c\nd"}}},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t tail : {0, 70}) {
+            for (std::size_t padding = 0; padding <= 130; ++padding) {
+                SCOPED_TRACE(std::string(c.name) + ", padding " + std::to_string(padding) + ", tail " +
+                             std::to_string(tail));
+                Rows expected = c.expected;
+                expected.front().front().insert(0, padding, 'p');
+                // The tail lengthens the last field, unless a line feed ends the text.
+                const bool tailOwnRecord = c.text.back() == '\n';
+                if (tail > 0 && tailOwnRecord) expected.push_back({std::string(tail, 't')});
+                if (tail > 0 && !tailOwnRecord) expected.back().back() += std::string(tail, 't');
+                EXPECT_EQ(parseCsv(std::string(padding, 'p') + c.text + std::string(tail, 't')), expected);
+            }
+        }
+    }
+}
+
+// The count behind the table's first estimate of its size, around the
+// widths it is counted in (16 bytes, 255 of them before the counts are summed).
+TEST(CountLineFeeds, CountsEveryLineFeed) {
+    for (const std::size_t size : {0, 1, 15, 16, 17, 4079, 4080, 4081, 4096, 10'000, 100'000}) {
+        std::string text(size, 'x');
+        for (std::size_t i = 0; i < size; i += 1 + i % 7) text[i] = '\n';
+        SCOPED_TRACE(size);
+        EXPECT_EQ(csv::countLineFeeds(text), static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    }
+    EXPECT_EQ(csv::countLineFeeds(std::string(10'000, '\n')), 10'000u);  // every lane full past 255
 }
 
 std::string recordsOfOneLine(std::size_t dataRecords) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -247,8 +249,29 @@ TEST(LoadTableFile, MatchesBuildingFromParsedRecords) {
 }
 
 // Keeping the file's bytes changes where cells live, never what they hold.
+// A file written for a test, removed with it.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& bytes)
+        : path_(std::filesystem::temp_directory_path() /
+                ("tallyrise-test-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() { std::filesystem::remove(path_); }
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The bytes are kept as a string or the file mapped, and the table keeps
+// them across moves and copies, a string short enough to lie inside its
+// own object included.
 TEST(LoadTableFile, KeepingTheBytesGivesTheSameTable) {
     const std::string inputs[] = {
+        "h\n1\n",
         "a,b,c\n1,2\n\n3,4,5,6\n",
         "x;y\r\n\"1;2\"\"\";\r\n  ;  \r\n\"\",\"\"\r\nq;\"open\n...",
         "\xEF\xBB\xBF" "h,\" k \"\r\n\"a\"b,\"c\"\r\n\" q \" , \xC2\xA0z\r\n",
@@ -261,13 +284,41 @@ TEST(LoadTableFile, KeepingTheBytesGivesTheSameTable) {
     for (const std::string& bytes : inputs) {
         SCOPED_TRACE(testing::PrintToString(bytes.substr(0, 80)));
         const LoadedTable copied = loadTableFile(bytes, "f.csv");
-        const LoadedTable kept = loadOwnedTableFile(bytes, "f.csv");
-        EXPECT_EQ(kept.headers(), copied.headers());
-        EXPECT_EQ(kept.keys(), copied.keys());
-        EXPECT_EQ(rowsOf(kept), rowsOf(copied));
-        for (std::size_t r = 0; r < copied.rowCount(); ++r) EXPECT_EQ(kept.fileRow(r), copied.fileRow(r));
+        LoadedTable keptString = loadOwnedTableFile(bytes, "f.csv");
+        std::vector<LoadedTable> kept{std::move(keptString)};
+        kept.push_back(kept.front());
+        // Systems without mapping read files instead.
+        const TemporaryFile file(bytes);
+        if (const std::optional<FileBytes> mapped = FileBytes::mapFile(file.path(), bytes.size())) {
+            EXPECT_EQ(mapped->view(), bytes);
+            kept.push_back(loadOwnedTableFile(*mapped, "f.csv"));
+        }
+        for (const auto& table : kept) {
+            EXPECT_EQ(table.headers(), copied.headers());
+            EXPECT_EQ(table.keys(), copied.keys());
+            EXPECT_EQ(rowsOf(table), rowsOf(copied));
+            for (std::size_t r = 0; r < copied.rowCount(); ++r) EXPECT_EQ(table.fileRow(r), copied.fileRow(r));
+        }
     }
     EXPECT_EQ(errorOf([] { loadOwnedTableFile("a,b\n", "f.csv"); }), errorOf([] { loadTableFile("a,b\n", "f.csv"); }));
+}
+
+// A file that cannot be mapped whole is left to be read, which has the
+// messages for each case.
+TEST(FileBytes, MapsOnlyARegularFileWithinTheLimit) {
+    const TemporaryFile empty("");
+    const TemporaryFile tenBytes("0123456789");
+    EXPECT_FALSE(FileBytes::mapFile(empty.path(), 100));
+    EXPECT_FALSE(FileBytes::mapFile(tenBytes.path(), 9));
+    EXPECT_FALSE(FileBytes::mapFile(std::filesystem::temp_directory_path().string(), 100));
+    EXPECT_FALSE(FileBytes::mapFile(tenBytes.path() + ".missing", 100));
+#if defined(__unix__)
+    EXPECT_FALSE(FileBytes::mapFile("/dev/null", 100));
+    const std::optional<FileBytes> mapped = FileBytes::mapFile(tenBytes.path(), 10);
+    ASSERT_TRUE(mapped);
+    EXPECT_EQ(mapped->view(), "0123456789");
+    EXPECT_EQ(FileBytes(*mapped).view().data(), mapped->view().data());  // copies share the mapping
+#endif
 }
 
 TEST(BuildLoadedTable, BuildsFromRowsOfCells) {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -14,12 +15,15 @@
 namespace tallyrise {
 namespace {
 
-using FileBytes = std::shared_ptr<std::string>;
+using SharedBytes = std::shared_ptr<FileBytes>;
 
-// Reads the whole file into one buffer; runs on a worker. The bytes come
-// straight into the buffer the table keeps, one byte more than the size so
-// that the read meets the end; it grows only for a file that grew meanwhile.
-FileBytes readWholeFile(const QString& path) {
+// Maps the file where the system can, else reads the whole file into one
+// buffer; runs on a worker. The bytes come straight into the buffer the
+// table keeps, one byte more than the size so that the read meets the end;
+// it grows only for a file that grew meanwhile.
+SharedBytes readWholeFile(const QString& path, std::size_t maxBytes) {
+    if (std::optional<FileBytes> mapped = FileBytes::mapFile(QFile::encodeName(path).toStdString(), maxBytes))
+        return std::make_shared<FileBytes>(std::move(*mapped));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Could not open " + path.toStdString() + ": " + file.errorString().toStdString());
@@ -37,7 +41,7 @@ FileBytes readWholeFile(const QString& path) {
         filled += static_cast<std::size_t>(got);
     }
     bytes->resize(filled);
-    return bytes;
+    return std::make_shared<FileBytes>(std::move(*bytes));
 }
 
 }  // namespace
@@ -92,10 +96,11 @@ void TableFilePicker::readFile(const QUrl& url) {
         return;
     }
     const QString name = info.fileName();
-    std::function<FileBytes()> job = [path] { return readWholeFile(path); };
-    runInBackground<FileBytes>(std::move(job), this, [this, name](JobOutcome<FileBytes> outcome) {
+    const auto maxBytes = static_cast<std::size_t>(maxBytes_);
+    std::function<SharedBytes()> job = [path, maxBytes] { return readWholeFile(path, maxBytes); };
+    runInBackground<SharedBytes>(std::move(job), this, [this, name](JobOutcome<SharedBytes> outcome) {
         try {
-            const FileBytes& bytes = outcome.value();
+            const SharedBytes& bytes = outcome.value();
             if (controller_) controller_->loadFile(std::move(*bytes), name.toStdString());
         } catch (const std::exception& error) {
             qCritical("Unhandled error while picking a file: %s", error.what());

@@ -1,0 +1,57 @@
+#pragma once
+// A file's bytes as a table keeps them: in a string, or as a read-only
+// mapping of the file itself. Mapping skips copying the bytes out of the
+// kernel's cache into fresh pages of the process, most of the cost of
+// reading a large file.
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tallyrise {
+
+class FileBytes {
+public:
+    FileBytes() = default;
+    // Holds the string. Implicit: every reader that takes a file's bytes
+    // takes a string's too.
+    FileBytes(std::string bytes) : held_(std::move(bytes)), data_(held_.data()), size_(held_.size()) {}
+
+    FileBytes(const FileBytes& other) : held_(other.held_), mapping_(other.mapping_) { pointAt(other); }
+    FileBytes(FileBytes&& other) noexcept : held_(std::move(other.held_)), mapping_(std::move(other.mapping_)) {
+        pointAt(other);
+    }
+    FileBytes& operator=(FileBytes other) noexcept {
+        held_.swap(other.held_);
+        mapping_.swap(other.mapping_);
+        pointAt(other);
+        return *this;
+    }
+
+    // The whole regular file at `path` mapped, when it is no larger than
+    // maxBytes and not empty, and the system maps files; nothing otherwise
+    // (the caller then reads it).
+    static std::optional<FileBytes> mapFile(const std::string& path, std::size_t maxBytes);
+
+    std::string_view view() const { return {data_, size_}; }
+    std::size_t size() const { return size_; }
+
+private:
+    // A mapping is shared by the copies of its bytes and unmapped with the last.
+    struct Mapping;
+
+    // Points at the string held, or at the mapping `other` pointed at.
+    void pointAt(const FileBytes& other) {
+        data_ = mapping_ ? other.data_ : held_.data();
+        size_ = other.size_;
+    }
+
+    std::string held_;
+    std::shared_ptr<const Mapping> mapping_;
+    const char* data_ = held_.data();
+    std::size_t size_ = 0;
+};
+
+}  // namespace tallyrise
