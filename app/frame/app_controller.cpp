@@ -42,20 +42,14 @@ QStringList formulasOf(const ResultTable& table) {
 }  // namespace
 
 AppController::AppController(const ToolDefinition& tool, QObject* parent)
-    : AppController(tool,
-                    BytesLoader([](FileBytes bytes, const std::string& fileName) {
-                        return loadOwnedTableFile(std::move(bytes), fileName, kUserFileMaxBytes);
-                    }),
-                    parent) {}
+    : AppController(
+          tool,
+          [](std::string bytes, const std::string& fileName) {
+              return loadOwnedTableFile(std::move(bytes), fileName, kUserFileMaxBytes);
+          },
+          parent) {}
 
 AppController::AppController(const ToolDefinition& tool, TableLoader loader, QObject* parent)
-    : AppController(tool,
-                    BytesLoader([loader = std::move(loader)](const FileBytes& bytes, const std::string& fileName) {
-                        return loader(std::string(bytes.view()), fileName);
-                    }),
-                    parent) {}
-
-AppController::AppController(const ToolDefinition& tool, BytesLoader loader, QObject* parent)
     : QObject(parent),
       tool_(tool),
       loader_(std::move(loader)),
@@ -147,7 +141,7 @@ void AppController::undoStartOver() {
     publish();
 }
 
-void AppController::loadFile(FileBytes bytes, std::string fileName, std::function<void()> onDone) {
+void AppController::loadFile(std::string bytes, std::string fileName, std::function<void()> onDone) {
     cleared_.reset();
     setBusy(true, toQ(fileName));
     std::function<LoadedTablePtr()> job = [bytes = std::move(bytes), fileName = std::move(fileName),

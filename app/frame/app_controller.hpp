@@ -21,7 +21,6 @@
 #include "frame/models/data_check_model.hpp"
 #include "frame/models/record_list_model.hpp"
 #include "frame/tool_definition.hpp"
-#include "intake/file_bytes.hpp"
 #include "results/chart_data.hpp"
 #include "results/finding_groups_model.hpp"
 #include "results/shown_table.hpp"
@@ -89,10 +88,9 @@ class AppController : public QObject {
     Q_PROPERTY(tallyrise::DataCheckModel* dataCheck READ dataCheck CONSTANT)
 
 public:
-    // Reads a picked file's bytes into a table: a controllable fake in
-    // tests. The app's own, loadOwnedTableFile, takes the bytes as they are
-    // held (a string, or the file mapped), keeps them and views its cells
-    // in them.
+    // Reads a picked file's bytes into a table; loadOwnedTableFile in the
+    // app (the table keeps the bytes and views its cells in them), a
+    // controllable fake in tests.
     using TableLoader = std::function<LoadedTable(std::string bytes, const std::string& fileName)>;
 
     static constexpr int kFindingLimit = 300;
@@ -128,10 +126,7 @@ public:
     Q_INVOKABLE void startOver();
     Q_INVOKABLE void undoStartOver();
     // Reads the file on a worker; calls onDone (if any) after the second notification.
-    void loadFile(FileBytes bytes, std::string fileName, std::function<void()> onDone = {});
-    void loadFile(std::string bytes, std::string fileName, std::function<void()> onDone = {}) {
-        loadFile(FileBytes(std::move(bytes)), std::move(fileName), std::move(onDone));
-    }
+    void loadFile(std::string bytes, std::string fileName, std::function<void()> onDone = {});
     // Analyses copies of the tables and options on a worker; runFinished(produced)
     // follows, then onDone (if any) with the same answer.
     Q_INVOKABLE void run();
@@ -218,11 +213,8 @@ private:
     // the notify signal of each property that changed.
     void publish();
 
-    using BytesLoader = std::function<LoadedTable(FileBytes bytes, const std::string& fileName)>;
-    AppController(const ToolDefinition& tool, BytesLoader loader, QObject* parent);
-
     const ToolDefinition tool_;  // a copy, so no caller has to outlive the controller
-    BytesLoader loader_;
+    TableLoader loader_;
     TableMap loadedTables_;
     OptionValues optionValues_;
     AnalysisReportPtr report_;

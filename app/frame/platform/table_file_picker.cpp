@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -15,15 +14,12 @@
 namespace tallyrise {
 namespace {
 
-using SharedBytes = std::shared_ptr<FileBytes>;
+using SharedBytes = std::shared_ptr<std::string>;
 
-// Maps the file where the system can, else reads the whole file into one
-// buffer; runs on a worker. The bytes come straight into the buffer the
-// table keeps, one byte more than the size so that the read meets the end;
-// it grows only for a file that grew meanwhile.
-SharedBytes readWholeFile(const QString& path, std::size_t maxBytes) {
-    if (std::optional<FileBytes> mapped = FileBytes::mapFile(QFile::encodeName(path).toStdString(), maxBytes))
-        return std::make_shared<FileBytes>(std::move(*mapped));
+// Reads the whole file into one buffer; runs on a worker. The bytes come
+// straight into the buffer the table keeps, one byte more than the size so
+// that the read meets the end; it grows only for a file that grew meanwhile.
+SharedBytes readWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Could not open " + path.toStdString() + ": " + file.errorString().toStdString());
@@ -41,7 +37,7 @@ SharedBytes readWholeFile(const QString& path, std::size_t maxBytes) {
         filled += static_cast<std::size_t>(got);
     }
     bytes->resize(filled);
-    return std::make_shared<FileBytes>(std::move(*bytes));
+    return bytes;
 }
 
 }  // namespace
@@ -96,8 +92,7 @@ void TableFilePicker::readFile(const QUrl& url) {
         return;
     }
     const QString name = info.fileName();
-    const auto maxBytes = static_cast<std::size_t>(maxBytes_);
-    std::function<SharedBytes()> job = [path, maxBytes] { return readWholeFile(path, maxBytes); };
+    std::function<SharedBytes()> job = [path] { return readWholeFile(path); };
     runInBackground<SharedBytes>(std::move(job), this, [this, name](JobOutcome<SharedBytes> outcome) {
         try {
             const SharedBytes& bytes = outcome.value();
