@@ -11,6 +11,8 @@
 
 #include "intake/huge_pages.hpp"
 #include "intake/loaded_table.hpp"
+#include "intake/printable_text.hpp"
+#include "mapped_file_guard.hpp"
 
 namespace tallyrise::cli {
 
@@ -23,7 +25,11 @@ FileBytes readFileUpTo(const std::string& path, std::size_t maxBytes) {
     const std::filesystem::path file(std::u8string(path.begin(), path.end()));
     std::error_code ignored;
     if (std::filesystem::is_directory(file, ignored)) throw FileReadError("Could not read " + path + ": it is a folder.");
-    if (std::optional<FileBytes> mapped = FileBytes::mapFile(path, maxBytes)) return std::move(*mapped);
+    if (std::optional<FileBytes> mapped = FileBytes::mapFile(path, maxBytes)) {
+        exitWithMessageIfMappingShrinks(mapped->view(),
+                                        printableText("Could not read " + path + ": it changed while it was read."));
+        return std::move(*mapped);
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) throw FileReadError("Could not open " + path + ": " + std::strerror(errno));
     // A file's bytes come in one read straight into the buffer, one byte
