@@ -5,8 +5,8 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
-#include <shellapi.h>
+
+#include "command_line.hpp"
 #endif
 
 #include "commands.hpp"
@@ -38,23 +38,11 @@ constexpr const char* kUsage =
 
 // The arguments after the program's name, as UTF-8. Windows hands a narrow
 // main() its arguments in the system's code page, which loses every file
-// name outside it; the wide command line has them whole.
-Arguments commandLineArguments(int argc, char** argv) {
+// name outside it; the wide command line, as the app's host reads it, has
+// them whole.
+Arguments commandLineArguments([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
 #ifdef _WIN32
-    (void)argc;
-    (void)argv;
-    Arguments arguments;
-    int count = 0;
-    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    for (int i = 1; wide && i < count; ++i) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-        std::string argument(size > 0 ? static_cast<std::size_t>(size) : 1, '\0');
-        if (size > 0) WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argument.data(), size, nullptr, nullptr);
-        argument.pop_back();  // the terminating zero
-        arguments.push_back(std::move(argument));
-    }
-    LocalFree(wide);
-    return arguments;
+    return tallyrise::host::commandLineArguments();
 #else
     return Arguments(argv + 1, argv + argc);
 #endif

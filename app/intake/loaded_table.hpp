@@ -43,10 +43,11 @@ class LoadedTable;
 // [rowStarts[r], rowStarts[r + 1]) of `ends` and `columns`, in ascending
 // column order; a cell's text runs in `text` from the previous entry's end
 // (0 for the first) to its own. A table read from a file's own text keeps
-// that text (or the file itself, mapped) in `source`, and its cells have `begins` and `lengths` instead
-// of `ends`: a begin below source.size() is in `source`, a larger one in
-// `text` counted on from source.size(). Most cells of a delimited file are
-// then views into it, and only those changed by unquoting are copied.
+// that text (or the file itself, mapped) in `source`, and its cells have
+// `begins` and `lengths` instead of `ends`: a begin below source.size() is
+// in `source`, a larger one in `text` counted on from source.size(). Most
+// cells of a delimited file are then views into it, and only those changed
+// by unquoting are copied.
 // From data row `row` on, the file's row numbers continue from `fileRow`.
 struct FileRowJump {
     std::uint32_t row;
