@@ -1,5 +1,6 @@
 // Raw DEFLATE decoding of arbitrary bytes, checked against zlib: whatever zlib
-// decodes completely, the decoder must decode to the same bytes.
+// decodes completely, the decoder must decode to the same bytes. Decoded a
+// small window at a time, the bytes and the ending are those of the whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +39,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const tallyrise::InflateResult ours = tallyrise::inflateRaw(input, kLimit);
     if (ours.bytes.size() > kLimit) std::abort();
+
+    // The first byte picks the window and the step: a distance often reaches
+    // past a small window's start.
+    const std::size_t window = size == 0 ? 1 : 1 + data[0] * 131u;
+    const std::size_t step = size < 2 ? 1 : 1 + data[1] * 17u;
+    tallyrise::InflateStream stream(input, kLimit, window);
+    std::string windowed;
+    for (bool more = true; more;) {
+        more = stream.fill(step);
+        windowed += stream.pending();
+        stream.release(stream.pending().size());
+    }
+    const bool refused = ours.status == tallyrise::InflateStatus::badCode || ours.status == tallyrise::InflateStatus::tooLarge;
+    if (stream.status() != ours.status || (!refused && windowed != ours.bytes)) std::abort();
 
     std::string reference;
     if (zlibInflate(data, size, reference)) {

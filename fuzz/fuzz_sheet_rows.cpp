@@ -1,6 +1,6 @@
 // Arbitrary text as the content of a sheet's sheetData, in a workbook with
-// shared strings and a date style: the rows scanned straight from the text
-// and the rows parsed give the same table or the same refusal. The fuzzer
+// shared strings and a date style: the rows streamed or scanned straight
+// from the text and the rows parsed give the same table or the same refusal. The fuzzer
 // mutates the XML itself here, which it seldom reaches through a whole
 // deflated archive.
 #include <cstddef>

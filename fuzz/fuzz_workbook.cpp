@@ -1,6 +1,6 @@
 // Reading arbitrary bytes as a workbook into a table: a FileReadError or a
 // table whose headers and cells are trimmed, valid UTF-8, nothing else; the
-// same whether the sheet's rows are scanned or parsed.
+// same whether the sheet's rows are streamed, scanned or parsed.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

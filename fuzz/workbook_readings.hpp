@@ -1,6 +1,6 @@
 #pragma once
 // What the fuzz targets over workbooks check of every input: the table of
-// its first sheet, read with the sheet's rows scanned and with them all
+// its first sheet, read with the sheet's rows streamed, scanned and all
 // parsed, is the same table or the same refusal, and a table's headers and
 // cells are trimmed, valid UTF-8.
 
@@ -45,7 +45,9 @@ inline std::string readTable(std::string_view bytes, SheetReading reading) {
 }
 
 inline void checkWorkbook(std::string_view bytes) {
-    FUZZ_CHECK(readTable(bytes, SheetReading::scanned) == readTable(bytes, SheetReading::parsed));
+    const std::string parsed = readTable(bytes, SheetReading::parsed);
+    FUZZ_CHECK(readTable(bytes, SheetReading::scanned) == parsed);
+    FUZZ_CHECK(readTable(bytes, SheetReading::streamed) == parsed);
 }
 
 }  // namespace tallyrise::fuzz

@@ -185,6 +185,14 @@ inline std::uint64_t load64(const std::uint8_t* p) {
 // checks neither inside.
 constexpr std::ptrdiff_t kFastInput = 8;
 constexpr std::ptrdiff_t kFastRoom = 258 + 8;
+// The farthest a distance reaches back.
+constexpr std::size_t kHistoryBytes = 32'768;
+
+}  // namespace
+
+// Where a stream stands between two calls: a block's header comes next, or
+// the codes of a Huffman block, or the rest of a stored block's bytes.
+enum class Phase { blockStart, codes, stored };
 
 // The decoder's state for one stream.
 struct Inflater {
@@ -194,11 +202,20 @@ struct Inflater {
                                 // bitCount are the low bits of *in, or zero
     unsigned bitCount = 0;      // number of valid bits in `bits`
     std::string out;            // output buffer; its size is the room allocated
-    std::size_t outPos = 0;     // number of bytes decoded so far
+    std::size_t outPos = 0;     // number of bytes decoded into `out`
+    std::size_t dropped = 0;    // bytes decoded before out[0] (a window moves on)
     std::size_t maxOutput;      // the decoded size may not pass this
+    bool growable = true;       // out grows when full; a window waits to be emptied
+    Phase phase = Phase::blockStart;
+    bool lastBlock = false;              // the block under way has the final bit
+    const std::uint32_t* litLenCodes = nullptr;    // the codes of the block under way
+    const std::uint32_t* distanceCodes = nullptr;
+    std::size_t storedLeft = 0;                    // bytes of a stored block still to copy
     std::uint32_t litLen[kLitLenTableSize];        // current dynamic literal/length code
     std::uint32_t distance[kDistanceTableSize];    // current dynamic distance code
 };
+
+namespace {
 
 // Tops the bit buffer up byte by byte: afterwards it holds more than 56 bits,
 // or every input byte.
@@ -214,12 +231,20 @@ inline void consume(Inflater& s, unsigned n) {
     s.bitCount -= n;
 }
 
-// Makes room for `more` bytes after outPos, doubling the buffer; false when
-// that would pass the limit.
-bool makeRoom(Inflater& s, std::size_t more) {
+// Makes room for `more` bytes after outPos: a growable buffer doubles. Sets
+// `refusal` to tooLarge when the decoded size would pass the limit, and to
+// windowFull when a window must be emptied first.
+bool makeRoom(Inflater& s, std::size_t more, InflateStatus& refusal) {
     const std::size_t needed = s.outPos + more;
-    if (needed > s.maxOutput) return false;
+    if (s.dropped + needed > s.maxOutput) {
+        refusal = InflateStatus::tooLarge;
+        return false;
+    }
     if (needed <= s.out.size()) return true;
+    if (!s.growable) {
+        refusal = InflateStatus::windowFull;
+        return false;
+    }
     s.out.resize(std::min(std::max(s.out.size() * 2, needed), s.maxOutput));
     return true;
 }
@@ -257,7 +282,7 @@ inline void giveBackWholeBytes(Inflater& s) {
 InflateStatus decodeCodes(Inflater& s, const std::uint32_t* litLen, const std::uint32_t* dist) {
     for (;;) {
         auto* const outStart = reinterpret_cast<std::uint8_t*>(s.out.data());
-        std::uint8_t* const outEnd = outStart + s.out.size();
+        std::uint8_t* const outEnd = outStart + std::min(s.out.size(), s.maxOutput - s.dropped);
 
         // Fast loop: enough input and room that no single step can run out.
         {
@@ -304,7 +329,8 @@ InflateStatus decodeCodes(Inflater& s, const std::uint32_t* litLen, const std::u
                 const std::size_t distance = valueOf(e) + static_cast<std::size_t>(bits & lowBits(extraBits(e)));
                 bits >>= extraBits(e);
                 bitCount -= extraBits(e);
-                // A distance may not reach before the first decoded byte.
+                // A distance may not reach before the first decoded byte. A
+                // window that moved on keeps the 32 KiB a distance can reach.
                 if (distance > static_cast<std::size_t>(out - outStart)) {
                     stop = entry(kNoCode, 0);
                     break;
@@ -324,34 +350,57 @@ InflateStatus decodeCodes(Inflater& s, const std::uint32_t* litLen, const std::u
         }
 
         // Slow step: one symbol, checking every bit and every byte of room.
+        // It is read from a copy of the bit buffer and taken only once its
+        // bytes fit, so that a full window can be emptied and the step made
+        // again.
         refillSlow(s);
-        std::uint32_t e = lookup(litLen, kLitLenBits, s.bits);
-        if (codeLength(e) > s.bitCount) return InflateStatus::inputEnded;
+        std::uint64_t bits = s.bits;
+        unsigned bitCount = s.bitCount;
+        const auto take = [&](unsigned n) {
+            bits >>= n;
+            bitCount -= n;
+        };
+        const auto commit = [&] {
+            s.bits = bits;
+            s.bitCount = bitCount;
+        };
+        InflateStatus refusal = InflateStatus::tooLarge;
+        // Waiting for room, the bits read ahead go back (the fast loop's
+        // refill takes at most 63 buffered bits).
+        const auto wait = [&] {
+            if (refusal == InflateStatus::windowFull) giveBackWholeBytes(s);
+            return refusal;
+        };
+        std::uint32_t e = lookup(litLen, kLitLenBits, bits);
+        if (codeLength(e) > bitCount) return InflateStatus::inputEnded;
         if (kindOf(e) == kNoCode || kindOf(e) == kReserved) return InflateStatus::stopped;
-        consume(s, codeLength(e));
+        take(codeLength(e));
         if (kindOf(e) == kEndOfBlock) {
+            commit();
             giveBackWholeBytes(s);
             return InflateStatus::finished;
         }
         if (kindOf(e) == kLiteral) {
-            if (!makeRoom(s, 1)) return InflateStatus::tooLarge;
+            if (!makeRoom(s, 1, refusal)) return wait();
+            commit();
             s.out[s.outPos++] = static_cast<char>(valueOf(e));
             continue;
         }
-        if (extraBits(e) > s.bitCount) return InflateStatus::inputEnded;
-        const unsigned length = valueOf(e) + static_cast<unsigned>(s.bits & lowBits(extraBits(e)));
-        consume(s, extraBits(e));
+        if (extraBits(e) > bitCount) return InflateStatus::inputEnded;
+        const unsigned length = valueOf(e) + static_cast<unsigned>(bits & lowBits(extraBits(e)));
+        take(extraBits(e));
 
-        e = lookup(dist, kDistanceBits, s.bits);
-        if (codeLength(e) > s.bitCount) return InflateStatus::inputEnded;
+        e = lookup(dist, kDistanceBits, bits);
+        if (codeLength(e) > bitCount) return InflateStatus::inputEnded;
         if (kindOf(e) != kDistance) return InflateStatus::stopped;
-        consume(s, codeLength(e));
-        if (extraBits(e) > s.bitCount) return InflateStatus::inputEnded;
-        const std::size_t distance = valueOf(e) + static_cast<std::size_t>(s.bits & lowBits(extraBits(e)));
-        consume(s, extraBits(e));
+        take(codeLength(e));
+        if (extraBits(e) > bitCount) return InflateStatus::inputEnded;
+        const std::size_t distance = valueOf(e) + static_cast<std::size_t>(bits & lowBits(extraBits(e)));
+        take(extraBits(e));
         // A distance may not reach before the first decoded byte.
         if (distance > s.outPos) return InflateStatus::stopped;
-        if (!makeRoom(s, length)) return InflateStatus::tooLarge;
+        if (!makeRoom(s, length, refusal)) return wait();
+        commit();
         char* const to = s.out.data() + s.outPos;
         for (unsigned i = 0; i < length; ++i) to[i] = to[static_cast<std::ptrdiff_t>(i) - static_cast<std::ptrdiff_t>(distance)];
         s.outPos += length;
@@ -359,7 +408,8 @@ InflateStatus decodeCodes(Inflater& s, const std::uint32_t* litLen, const std::u
 }
 
 // Block type 0: LEN, its ones' complement NLEN, then LEN bytes as they are.
-InflateStatus storedBlock(Inflater& s) {
+// The header is read here; copyStored copies the bytes.
+InflateStatus startStored(Inflater& s) {
     // The block starts at the next byte boundary; whole buffered bytes go back.
     consume(s, s.bitCount & 7);
     giveBackWholeBytes(s);
@@ -371,16 +421,22 @@ InflateStatus storedBlock(Inflater& s) {
     // A length that fails its check, or runs past the input, ends decoding.
     if (length != (~complement & 0xFFFFu)) return InflateStatus::stopped;
     if (static_cast<std::ptrdiff_t>(length) > s.inEnd - s.in) return InflateStatus::stopped;
-    if (!makeRoom(s, length)) return InflateStatus::tooLarge;
-    if (length != 0) std::memcpy(s.out.data() + s.outPos, s.in, length);
-    s.in += length;
-    s.outPos += length;
+    if (s.dropped + s.outPos + length > s.maxOutput) return InflateStatus::tooLarge;
+    s.storedLeft = length;
+    s.phase = Phase::stored;
     return InflateStatus::finished;
 }
 
-// Block type 1: the codes are fixed by the format.
-InflateStatus fixedBlock(Inflater& s) {
-    return decodeCodes(s, kFixedLitLenTable.data(), kFixedDistanceTable.data());
+// The stored block's bytes, as many as the room allows at a time.
+InflateStatus copyStored(Inflater& s) {
+    InflateStatus refusal = InflateStatus::tooLarge;
+    if (s.growable && !makeRoom(s, s.storedLeft, refusal)) return refusal;
+    const std::size_t count = std::min(s.storedLeft, s.out.size() - s.outPos);
+    if (count != 0) std::memcpy(s.out.data() + s.outPos, s.in, count);
+    s.in += count;
+    s.outPos += count;
+    s.storedLeft -= count;
+    return s.storedLeft == 0 ? InflateStatus::finished : InflateStatus::windowFull;
 }
 
 // A Huffman code built from sent lengths may leave code space unused only when
@@ -391,8 +447,8 @@ bool acceptable(Build built, unsigned maxLength, unsigned allowedIncompleteMax) 
 }
 
 // Block type 2: the codes are sent first, as code lengths that are themselves
-// Huffman-coded with a code-length code.
-InflateStatus dynamicBlock(Inflater& s) {
+// Huffman-coded with a code-length code. Reads and builds them.
+InflateStatus readDynamicCodes(Inflater& s) {
     refillSlow(s);
     if (s.bitCount < 14) return InflateStatus::inputEnded;
     const unsigned litLenCount = 257 + static_cast<unsigned>(s.bits & 31);
@@ -462,34 +518,58 @@ InflateStatus dynamicBlock(Inflater& s) {
     Build distBuilt = buildTable(lengths + litLenCount, distanceCount, kDistanceMeaning.data(), s.distance,
                                  kDistanceBits, maxLength);
     if (!acceptable(distBuilt, maxLength, 1)) return InflateStatus::badCode;
-    return decodeCodes(s, s.litLen, s.distance);
+    s.litLenCodes = s.litLen;
+    s.distanceCodes = s.distance;
+    s.phase = Phase::codes;
+    return InflateStatus::finished;
 }
 
+// Decodes block after block, from wherever the stream stands, until the
+// final block ends, decoding stops, or a full window waits (windowFull).
 InflateStatus decodeBlocks(Inflater& s) {
     for (;;) {
-        // Decoding ends when the input is used up, with or without a final block.
-        refillSlow(s);
-        if (s.bitCount < 3) return InflateStatus::inputEnded;
-        const bool last = (s.bits & 1) != 0;
-        const unsigned type = static_cast<unsigned>((s.bits >> 1) & 3);
-        consume(s, 3);
+        if (s.phase == Phase::blockStart) {
+            // Decoding ends when the input is used up, with or without a final block.
+            refillSlow(s);
+            if (s.bitCount < 3) return InflateStatus::inputEnded;
+            s.lastBlock = (s.bits & 1) != 0;
+            const unsigned type = static_cast<unsigned>((s.bits >> 1) & 3);
+            consume(s, 3);
 
-        InflateStatus status = InflateStatus::stopped;  // type 3 is reserved
-        if (type == 0) status = storedBlock(s);
-        else if (type == 1) status = fixedBlock(s);
-        else if (type == 2) status = dynamicBlock(s);
-        if (status != InflateStatus::finished || last) return status;
+            InflateStatus status = InflateStatus::stopped;  // type 3 is reserved
+            if (type == 0) {
+                status = startStored(s);
+            } else if (type == 1) {  // the codes are fixed by the format
+                s.litLenCodes = kFixedLitLenTable.data();
+                s.distanceCodes = kFixedDistanceTable.data();
+                s.phase = Phase::codes;
+                status = InflateStatus::finished;
+            } else if (type == 2) {
+                status = readDynamicCodes(s);
+            }
+            if (status != InflateStatus::finished) return status;
+        }
+        const InflateStatus status =
+            s.phase == Phase::stored ? copyStored(s) : decodeCodes(s, s.litLenCodes, s.distanceCodes);
+        if (status != InflateStatus::finished) return status;
+        s.phase = Phase::blockStart;
+        if (s.lastBlock) return status;
     }
 }
 
-}  // namespace
-
-InflateResult inflateRaw(std::string_view compressed, std::size_t maxOutput, std::size_t expectedSize) {
+std::unique_ptr<Inflater> startInflater(std::string_view compressed, std::size_t maxOutput) {
     // The tables are too large for the stack of a worker thread.
     auto s = std::make_unique<Inflater>();
     s->in = reinterpret_cast<const std::uint8_t*>(compressed.data());
     s->inEnd = s->in + compressed.size();
     s->maxOutput = maxOutput;
+    return s;
+}
+
+}  // namespace
+
+InflateResult inflateRaw(std::string_view compressed, std::size_t maxOutput, std::size_t expectedSize) {
+    auto s = startInflater(compressed, maxOutput);
     // Start at the size XML usually compresses from (8 to 15 times), so a
     // worksheet seldom needs the copy that doubling makes.
     constexpr std::size_t kFirstBuffer = 32'768;
@@ -509,6 +589,45 @@ InflateResult inflateRaw(std::string_view compressed, std::size_t maxOutput, std
     if (status == InflateStatus::badCode || status == InflateStatus::tooLarge) return {std::string(), status};
     s->out.resize(s->outPos);
     return {std::move(s->out), status};
+}
+
+InflateStream::InflateStream(std::string_view compressed, std::size_t maxOutput, std::size_t window)
+    : state_(startInflater(compressed, maxOutput)) {
+    state_->growable = false;
+    // Room for the history a distance reaches and the fast loop's steps too.
+    const std::size_t room = window + kHistoryBytes + kFastRoom;
+    reserveLarge(state_->out, room);
+    state_->out.resize(room);
+}
+
+InflateStream::~InflateStream() = default;
+
+std::string_view InflateStream::pending() const {
+    return std::string_view(state_->out).substr(pendingStart_, state_->outPos - pendingStart_);
+}
+
+void InflateStream::release(std::size_t bytes) { pendingStart_ += std::min(bytes, state_->outPos - pendingStart_); }
+
+std::size_t InflateStream::decodedSize() const { return state_->dropped + state_->outPos; }
+
+bool InflateStream::fill(std::size_t bytes) {
+    Inflater& s = *state_;
+    while (!ended_ && s.outPos - pendingStart_ < bytes) {
+        // Released bytes go, but for the history a distance may reach; the
+        // window grows only for a request larger than it.
+        const std::size_t keepFrom = std::min(pendingStart_, s.outPos - std::min(s.outPos, kHistoryBytes));
+        if (keepFrom != 0) {
+            std::memmove(s.out.data(), s.out.data() + keepFrom, s.outPos - keepFrom);
+            s.outPos -= keepFrom;
+            s.dropped += keepFrom;
+            pendingStart_ -= keepFrom;
+        }
+        const std::size_t needed = pendingStart_ + bytes + kFastRoom;
+        if (s.out.size() < needed) s.out.resize(std::max(needed, s.out.size() * 2));
+        status_ = decodeBlocks(s);
+        ended_ = status_ != InflateStatus::windowFull;
+    }
+    return s.outPos - pendingStart_ >= bytes;
 }
 
 }  // namespace tallyrise

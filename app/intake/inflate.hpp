@@ -19,6 +19,7 @@
 // result, as they are when the input runs out (`inputEnded`).
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,7 @@ enum class InflateStatus {
     stopped,     // a defect ended decoding quietly
     badCode,     // an over-subscribed or forbidden incomplete Huffman code
     tooLarge,    // the output would have passed maxOutput
+    windowFull,  // (within InflateStream) decoding waits for room
 };
 
 struct InflateResult {
@@ -42,5 +44,41 @@ struct InflateResult {
 
 InflateResult inflateRaw(std::string_view compressed, std::size_t maxOutput = kMaxEntryBytes,
                          std::size_t expectedSize = 0);
+
+struct Inflater;
+
+// The same decoding a window at a time, so that a large entry is read
+// without ever being held whole: the window keeps the bytes not yet
+// released (and the 32 KiB a distance may reach back), and decoding waits
+// whenever it is full. Ends as inflateRaw does, with the same status.
+class InflateStream {
+public:
+    explicit InflateStream(std::string_view compressed, std::size_t maxOutput = kMaxEntryBytes,
+                           std::size_t window = std::size_t{1} << 20);
+    ~InflateStream();
+    InflateStream(const InflateStream&) = delete;
+    InflateStream& operator=(const InflateStream&) = delete;
+
+    // Decodes until at least `bytes` are pending, or decoding ends; whether
+    // they are. A window smaller than that grows.
+    bool fill(std::size_t bytes);
+    // The bytes decoded and not yet released, in one piece; valid until the
+    // next fill.
+    std::string_view pending() const;
+    // Marks the first `bytes` of pending() as read: their room may be reused.
+    void release(std::size_t bytes);
+
+    bool ended() const { return ended_; }
+    // How decoding ended (windowFull until it has).
+    InflateStatus status() const { return status_; }
+    // All the bytes decoded so far, released or not.
+    std::size_t decodedSize() const;
+
+private:
+    std::unique_ptr<Inflater> state_;
+    std::size_t pendingStart_ = 0;  // in the window
+    bool ended_ = false;
+    InflateStatus status_ = InflateStatus::windowFull;
+};
 
 }  // namespace tallyrise

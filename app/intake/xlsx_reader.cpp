@@ -11,6 +11,7 @@
 #include "intake/xlsx_cells.hpp"
 #include "intake/xlsx_sheet_batches.hpp"
 #include "intake/xlsx_sheet_rows.hpp"
+#include "intake/xlsx_sheet_stream.hpp"
 #include "intake/xlsx_xml.hpp"
 #include "intake/zip_container.hpp"
 
@@ -190,13 +191,17 @@ std::vector<bool> readDateStyles(ZipContainer& zip) {
 }
 
 void readSheetRows(ZipContainer& zip, const std::string& partName, const CellContext& context, RowSink& sink,
-                   SheetReading scanning) {
-    std::string text = readRequiredEntry(zip, partName);
+                   SheetReading reading) {
     SheetRowReader reader(context, sink);
+    if (reading == SheetReading::streamed) {
+        const auto entry = zip.entries.find(partName);
+        if (entry != zip.entries.end() && readSheetStreamed(zip, entry->second, reader)) return;
+    }
+    std::string text = readRequiredEntry(zip, partName);
     readContainer(
         text, "sheetData", "row", kInvalidSheet,
         [&](std::string_view batch, std::size_t& rowsRead, std::exception_ptr& refusal) {
-            return scanning == SheetReading::scanned && reader.scanRows(batch, rowsRead, refusal);
+            return reading != SheetReading::parsed && reader.scanRows(batch, rowsRead, refusal);
         },
         [&](pugi::xml_node parent, std::size_t rowsRead) {
             if (!reader.readRowsBelow(parent, rowsRead)) throw FileReadError(kInvalidSheet);

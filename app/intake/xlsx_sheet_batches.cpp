@@ -84,30 +84,36 @@ std::size_t itemEnd(std::string_view text, std::size_t at, std::string_view loca
 
 }  // namespace
 
-std::optional<SheetCut> cutContent(std::string_view text, std::string_view container, std::string_view item,
-                                   std::size_t batchBytes) {
+std::optional<ContentStart> findContentStart(std::string_view text, std::string_view container) {
     // The first start tag named like the container.
-    std::size_t nameStart = std::string_view::npos;
-    std::size_t contentStart = std::string_view::npos;
     for (std::size_t at = text.find(container); at != std::string_view::npos; at = text.find(container, at + 1)) {
         const std::size_t after = at + container.size();
         if (after >= text.size() || !(isSpace(text[after]) || text[after] == '>' || text[after] == '/')) continue;
-        nameStart = nameStartBefore(text, at, "<");
+        const std::size_t nameStart = nameStartBefore(text, at, "<");
         if (nameStart == std::string_view::npos) continue;
-        contentStart = startTagEnd(text, after);
-        break;
+        const std::size_t contentStart = startTagEnd(text, after);
+        if (contentStart == std::string_view::npos) return std::nullopt;
+        return ContentStart{nameStart, contentStart};
     }
-    if (contentStart == std::string_view::npos) return std::nullopt;
+    return std::nullopt;
+}
 
+std::size_t findContentEnd(std::string_view text, std::string_view container, std::size_t from) {
     // The last end tag named like the container.
-    std::size_t contentEnd = std::string_view::npos;
-    for (std::size_t at = text.rfind(container); at != std::string_view::npos && at >= contentStart;
+    for (std::size_t at = text.rfind(container); at != std::string_view::npos && at >= from;
          at = at == 0 ? std::string_view::npos : text.rfind(container, at - 1)) {
-        if (endTagEnd(text, at, container) != std::string_view::npos) {
-            contentEnd = text.rfind('<', at);
-            break;
-        }
+        if (endTagEnd(text, at, container) != std::string_view::npos) return text.rfind('<', at);
     }
+    return std::string_view::npos;
+}
+
+std::optional<SheetCut> cutContent(std::string_view text, std::string_view container, std::string_view item,
+                                   std::size_t batchBytes) {
+    const std::optional<ContentStart> start = findContentStart(text, container);
+    if (!start) return std::nullopt;
+    const std::size_t nameStart = start->nameStart;
+    const std::size_t contentStart = start->contentStart;
+    const std::size_t contentEnd = findContentEnd(text, container, contentStart);
     if (contentEnd == std::string_view::npos || contentEnd < contentStart) return std::nullopt;
 
     SheetCut cut;

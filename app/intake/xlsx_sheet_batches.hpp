@@ -24,6 +24,19 @@ struct SheetCut {
     std::vector<std::string_view> batches;  // the container's content, cut after items (rows)
 };
 
+// Where the content of the first element named `container` starts (just
+// after its start tag), and where that tag's name starts, as cutContent finds
+// them; nothing when the first such tag is an empty-element tag or none is
+// found. A start found in a prefix of a text is the text's.
+struct ContentStart {
+    std::size_t nameStart;
+    std::size_t contentStart;
+};
+std::optional<ContentStart> findContentStart(std::string_view text, std::string_view container);
+
+// Where the last end tag named `container` at or after `from` starts, or npos.
+std::size_t findContentEnd(std::string_view text, std::string_view container, std::size_t from);
+
 // Proposes a cut of `text` (a worksheet part, as prepared for parsing) into
 // batches of about `batchBytes`, or nothing when no non-empty sheetData
 // element is found. Allocates the skeleton; the batches view `text`.

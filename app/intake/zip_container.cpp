@@ -118,19 +118,22 @@ ZipContainer openZipContainer(std::string_view bytes) {
     return zip;
 }
 
-std::optional<std::string> readEntry(ZipContainer& zip, std::string_view name) {
-    const auto found = zip.entries.find(std::string(name));
-    if (found == zip.entries.end()) return std::nullopt;
-    const ZipEntryInfo& info = found->second;
+std::string_view storedBytes(const ZipContainer& zip, const ZipEntryInfo& info) {
     const std::string_view data = zip.data;
-
     if (info.flags & 1u) fail("Password-protected XLSX files are not supported.");
     if (read32(data, info.localHeaderOffset) != kLocalHeaderSignature)
         fail("The XLSX archive contains a damaged file entry.");
     const std::uint64_t start = std::uint64_t{info.localHeaderOffset} + kLocalHeaderSize +
                                 read16(data, info.localHeaderOffset + 26) + read16(data, info.localHeaderOffset + 28);
     if (start + info.compressedSize > data.size()) fail("The XLSX archive entry is truncated.");
-    const std::string_view stored = data.substr(start, info.compressedSize);
+    return data.substr(start, info.compressedSize);
+}
+
+std::optional<std::string> readEntry(ZipContainer& zip, std::string_view name) {
+    const auto found = zip.entries.find(std::string(name));
+    if (found == zip.entries.end()) return std::nullopt;
+    const ZipEntryInfo& info = found->second;
+    const std::string_view stored = storedBytes(zip, info);
 
     std::string content;
     if (info.method == 0) {

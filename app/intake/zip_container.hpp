@@ -44,6 +44,10 @@ ZipContainer openZipContainer(std::string_view bytes);
 // return more than 64 MiB in all.
 std::optional<std::string> readEntry(ZipContainer& zip, std::string_view name);
 
+// The bytes an entry is stored as, before decoding. Throws FileReadError as
+// readEntry does for an encrypted, damaged or truncated entry.
+std::string_view storedBytes(const ZipContainer& zip, const ZipEntryInfo& info);
+
 // Like readEntry, but a missing entry throws "The XLSX file is missing NAME.".
 std::string readRequiredEntry(ZipContainer& zip, std::string_view name);
 

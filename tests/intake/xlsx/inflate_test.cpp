@@ -378,5 +378,60 @@ TEST(InflateHandMade, AcceptsCodesTheFormatAllows) {
     }
 }
 
+// ---- A window at a time ----
+
+// Everything a stream decodes, read `step` bytes at a time through a window
+// of `window` bytes, with how it ended.
+InflateResult streamed(std::string_view compressed, std::size_t window, std::size_t step,
+                       std::size_t maxOutput = kMaxEntryBytes) {
+    InflateStream stream(compressed, maxOutput, window);
+    std::string bytes;
+    while (stream.fill(step) || !stream.pending().empty()) {
+        const std::string_view piece = stream.pending().substr(0, step);
+        bytes += piece;
+        stream.release(piece.size());
+        if (stream.pending().empty() && stream.ended()) break;
+    }
+    EXPECT_TRUE(stream.ended());
+    EXPECT_EQ(stream.decodedSize(), bytes.size());
+    if (stream.status() == InflateStatus::badCode || stream.status() == InflateStatus::tooLarge) bytes.clear();
+    return {bytes, stream.status()};
+}
+
+// Windows smaller than a distance reaches, steps smaller and larger than the
+// window (which then grows), stored blocks split across windows: the same
+// bytes and the same ending as decoding the stream whole.
+TEST(InflateStreamWindow, DecodesAsTheWholeStreamDoes) {
+    struct Shape {
+        std::size_t window;
+        std::size_t step;
+    };
+    const Shape shapes[] = {{1, 1}, {300, 7}, {4096, 1000}, {40'000, 65'536}, {1 << 20, 1 << 20}};
+    std::vector<std::pair<std::string, std::string>> streams;
+    for (const auto& [name, input] : sampleInputs())
+        for (const int level : {0, 1, 6, 9}) streams.emplace_back(name + " level " + std::to_string(level), zlibDeflate(input, level));
+    for (const BadStream& c : badStreams()) streams.emplace_back(c.rule, c.stream);
+    const std::string sheet = zlibDeflate(sampleInputs()[0].second, 9);
+    for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, sheet.size() / 3, sheet.size() - 1})
+        streams.emplace_back("cut at " + std::to_string(cut), sheet.substr(0, cut));
+    for (const auto& [name, compressed] : streams) {
+        const InflateResult whole = inflateRaw(compressed);
+        for (const Shape& shape : shapes) {
+            const InflateResult windowed = streamed(compressed, shape.window, shape.step);
+            ASSERT_EQ(windowed.status, whole.status) << name << " window " << shape.window << " step " << shape.step;
+            ASSERT_TRUE(windowed.bytes == whole.bytes) << name << " window " << shape.window << " step " << shape.step;
+        }
+    }
+}
+
+TEST(InflateStreamWindow, KeepsTheLimitOfTheWholeStream) {
+    const std::string input(5000, 'q');
+    for (const int level : {0, 6}) {
+        const std::string compressed = zlibDeflate(input, level);
+        EXPECT_EQ(streamed(compressed, 64, 10, 5000).status, InflateStatus::finished) << level;
+        EXPECT_EQ(streamed(compressed, 64, 10, 4999).status, InflateStatus::tooLarge) << level;
+    }
+}
+
 }  // namespace
 }  // namespace tallyrise

@@ -1,5 +1,6 @@
-// Scanning a sheet's rows straight from its text must read every workbook
-// exactly as parsing it does: the same rows and table, or the same refusal.
+// Scanning a sheet's rows straight from its text, whole or as it is
+// decoded, must read every workbook exactly as parsing it does: the same
+// rows and table, or the same refusal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,8 +51,9 @@ std::string outcome(const std::string& bytes, SheetReading reading, bool tableOn
 }
 
 void expectSameReading(const std::string& bytes, const std::string& what, bool tableOnly = false) {
-    EXPECT_EQ(outcome(bytes, SheetReading::scanned, tableOnly), outcome(bytes, SheetReading::parsed, tableOnly))
-        << what;
+    const std::string parsed = outcome(bytes, SheetReading::parsed, tableOnly);
+    EXPECT_EQ(outcome(bytes, SheetReading::scanned, tableOnly), parsed) << what;
+    EXPECT_EQ(outcome(bytes, SheetReading::streamed, tableOnly), parsed) << "streamed: " << what;
 }
 
 std::string fileBytes(const std::filesystem::path& path) {
@@ -150,6 +152,68 @@ TEST(SheetRowScan, ReadsEachFormAsParsed) {
             expectSameReading(test::workbookWithSheet(sheet, kStrings, kStyles), rows);
         }
     }
+}
+
+// What surrounds sheetData's content decides whether the rows stand: the
+// streamed reading sees it only after the rows, and must end as the whole
+// reading does. Each case is put around a large sheet (rows across many
+// windows) and a small one.
+TEST(SheetRowScan, StreamedSheetEndsAsReadWhole) {
+    struct Frame {
+        const char* what;
+        std::string head;  // up to sheetData's content
+        std::string tail;  // from sheetData's end tag
+    };
+    const std::string open = "<worksheet><sheetData>";
+    const std::string close = "</sheetData></worksheet>";
+    const std::string longRow = "<row><c t=\"inlineStr\"><is><t>" + std::string(600'000, 'x') + "</t></is></c></row>";
+    const std::vector<Frame> frames = {
+        {"plain", open, close},
+        {"byte-order mark", "\xEF\xBB\xBF" + open, close},
+        {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + open, close},
+        {"prefixed", "<x:worksheet xmlns:x=\"s\"><x:sheetData>", "</x:sheetData></x:worksheet>"},
+        {"more parts", "<?xml version=\"1.0\"?><worksheet><dimension ref=\"A1\"/><cols><col min=\"1\"/></cols><sheetData >",
+         "</sheetData ><mergeCells><mergeCell ref=\"A1:B1\"/></mergeCells></worksheet>"},
+        {"a large head", "<worksheet><cols>" + std::string(300'000, ' ') + "</cols><sheetData>", close},
+        {"a declaration after", open, close + "<!DOCTYPE x>"},
+        {"a malformed tail", open, "</sheetData></worksheet"},
+        {"malformed UTF-8 after", open, "</sheetData><x a=\"\xC3\"/></worksheet>"},
+        {"a bad character reference after", open, "</sheetData><x a=\"&#xD800;\"/></worksheet>"},
+        {"a second sheetData", open, "</sheetData><sheetData></sheetData></worksheet>"},
+        {"a sheetData in a comment first", "<worksheet><!-- <sheetData> -->" + open.substr(11), close},
+        {"an empty sheetData first", "<worksheet><sheetData/>" + open.substr(11), close},
+        {"rows after sheetData", open, "</sheetData><row><c><v>9</v></c></row></worksheet>"},
+        {"a row longer than a window", open + longRow, close},
+        {"malformed UTF-8 in a late row", open, "<row><c><v>\xFF</v></c></row>" + close},
+        {"no end tag", open, "</worksheet>"},
+    };
+    for (const Frame& frame : frames)
+        for (const std::string& rows : {plainRows(3), plainRows(15'000)}) {
+            const std::string sheet = frame.head + rows + frame.tail;
+            expectSameReading(test::workbookWithSheet(sheet, kStrings, kStyles), frame.what, true);
+        }
+}
+
+// A damaged sheet part: cut short, or stored rather than deflated.
+TEST(SheetRowScan, StreamedDamagedPartEndsAsReadWhole) {
+    const std::string sheet = "<worksheet><sheetData>" + plainRows(15'000) + "</sheetData></worksheet>";
+    const std::string bytes = test::workbookWithSheet(sheet, kStrings, kStyles);
+    // The sheet part is the last entry written: its directory record is the
+    // last one, and a smaller compressed size there cuts its stream short.
+    for (const std::size_t keep : {std::size_t{100}, std::size_t{20'000}, std::size_t{60'000}}) {
+        std::string cut = bytes;
+        const std::size_t record = cut.rfind(std::string("PK\x01\x02", 4));
+        ASSERT_NE(record, std::string::npos);
+        test::put32(cut, record + 20, static_cast<std::uint32_t>(keep));
+        expectSameReading(cut, "cut to " + std::to_string(keep), true);
+    }
+    const std::string stored = test::ZipWriter()
+                                   .stored("xl/workbook.xml", "<workbook><sheets><sheet name=\"S\"/></sheets></workbook>")
+                                   .stored("xl/sharedStrings.xml", std::string(kStrings))
+                                   .stored("xl/worksheets/sheet1.xml", sheet)
+                                   .build()
+                                   .bytes;
+    expectSameReading(stored, "stored", true);
 }
 
 // A row the table refuses stands only when its batch is well formed, as
