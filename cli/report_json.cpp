@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "intake/huge_pages.hpp"
 #include "intake/utf8.hpp"
 
 namespace tallyrise::cli {
@@ -17,6 +18,9 @@ namespace {
 // that needs escaping or repair, so every byte stays as it was.
 class JsonWriter {
 public:
+    // Room for about `bytes` of text at once: a large report's text then
+    // never moves to a larger buffer as it grows.
+    void reserve(std::size_t bytes) { reserveLarge(out_, bytes); }
     std::string take() { return std::move(out_); }
 
     void string(std::string_view text) {
@@ -153,10 +157,28 @@ void dataCheck(JsonWriter& json, const DataCheck& check) {
     json.close('}');
 }
 
+// A little more than the report's JSON takes, but for its data check.
+std::size_t roughJsonBytes(const AnalysisReport& report) {
+    constexpr std::size_t kFixed = 64 << 10;  // cards, note, data check
+    constexpr std::size_t kPerFinding = 96;    // member names, quotes, indents
+    constexpr std::size_t kPerCell = 8;
+    constexpr std::size_t kPerRow = 16;
+    std::size_t bytes = kFixed;
+    for (const Finding& finding : report.findings)
+        bytes += kPerFinding + finding.title.size() + finding.detail.size() + finding.amount.value_or("").size();
+    for (const ResultTable& table : report.tables)
+        for (const std::vector<std::string>& row : table.rows) {
+            bytes += kPerRow;
+            for (const std::string& cell : row) bytes += kPerCell + cell.size();
+        }
+    return bytes;
+}
+
 }  // namespace
 
 std::string reportAsJson(const AnalysisReport& report) {
     JsonWriter json;
+    json.reserve(roughJsonBytes(report));
     json.open('{');
     json.key("cards");
     json.open('[');

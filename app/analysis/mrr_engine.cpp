@@ -173,10 +173,17 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
                  "under 2\u20133%.",
              std::nullopt});
     if (movement.size() >= 2) {
+        const auto stoppedPaying = [&](std::size_t c) {
+            return ledger.mrrIn(c, lastMonth - 1) > 0 && ledger.mrrIn(c, lastMonth) == 0;
+        };
+        // Thousands of customers may stop in a large export: the findings
+        // are sized once.
+        std::size_t stopped = 0;
+        for (std::size_t c = 0; c < ledger.customerCount(); ++c) stopped += stoppedPaying(c) ? 1 : 0;
+        report.findings.reserve(report.findings.size() + stopped);
         for (std::size_t c = 0; c < ledger.customerCount(); ++c) {
-            const double before = ledger.mrrIn(c, lastMonth - 1);
-            if (before > 0 && ledger.mrrIn(c, lastMonth) == 0) {
-                const std::string amount = money(before);
+            if (stoppedPaying(c)) {
+                const std::string amount = money(ledger.mrrIn(c, lastMonth - 1));
                 const std::string customer(ledger.customerKey(c));
                 report.findings.push_back({Severity::medium, customer + " stopped paying",
                                            "Was " + amount + " MRR last month.", amount,

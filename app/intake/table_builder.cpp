@@ -43,6 +43,9 @@ TableBuilder::TableBuilder(const std::vector<std::string>& headers, std::size_t 
     cellCapacity = std::min(cellCapacity, kMaxTableCells);
     reserveLarge(cells_.ends, cellCapacity);
     reserveLarge(cells_.columns, cellCapacity);
+    // Rows of the header's width, so that the row starts are never copied
+    // into a larger buffer as they grow.
+    reserveLarge(cells_.rowStarts, cellCapacity / std::max<std::size_t>(headers_.size(), 1) + 1);
 }
 
 void TableBuilder::viewInto(std::string_view source) {

@@ -142,12 +142,23 @@ void SheetRowReader::addCell(const CellAttributes& attributes, const PendingCell
         // Numbers keep the text stored in the file; only date formats change it.
         const std::optional<std::int64_t> style = text.empty() ? std::nullopt : parseInteger(attributes.style);
         const std::size_t begin = scratch_.size();
-        if (style && context_.isDateStyle(*style) && appendIsoDate(scratch_, text, context_.uses1904)) {
+        if (style && context_.isDateStyle(*style) && appendDate(text)) {
             pending_.push_back({column, {}, {}, begin, scratch_.size(), true});
         } else {
             pending_.push_back(read);
         }
     }
+}
+
+bool SheetRowReader::appendDate(std::string_view serial) {
+    // Payments come in date order: a serial is mostly the one before it.
+    if (serial != lastSerial_) {
+        lastSerial_.assign(serial);
+        lastDate_.clear();
+        lastDateValid_ = appendIsoDate(lastDate_, serial, context_.uses1904);
+    }
+    scratch_ += lastDate_;
+    return lastDateValid_;
 }
 
 void SheetRowReader::handOnRow() {

@@ -118,6 +118,9 @@ private:
     // text (hasValue), or an inline string's text in scratch_ from
     // read.scratchBegin on.
     void addCell(const CellAttributes& attributes, const PendingCell& read, bool hasValue);
+    // Appends the date a serial in a date-formatted cell stands for to
+    // scratch_; false when it stands for none.
+    bool appendDate(std::string_view serial);
     void handOnRow();
     bool scanRow(XmlCursor& cursor);
     bool scanCell(XmlCursor& cursor, std::size_t& position);
@@ -128,6 +131,9 @@ private:
     std::string scratch_;               // texts the current row's cells build
     std::vector<SheetCell> cells_;      // the row as handed on
     std::size_t rowNumber_ = 0;         // the current row's number in the sheet
+    std::string lastSerial_;            // the last date serial read, and its date
+    std::string lastDate_;
+    bool lastDateValid_ = false;
 };
 
 }  // namespace tallyrise
