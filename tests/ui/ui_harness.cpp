@@ -42,6 +42,14 @@ Harness::Harness(AnalyzeFunction analyze, int width, const StartUp& start) : too
         });
     }
     engine_ = std::make_unique<QQmlApplicationEngine>();
+    // A binding that throws keeps its property's old value without a word
+    // but this warning: a screen that quietly shows the wrong thing.
+    QObject::connect(engine_.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+        for (const QQmlError& warning : warnings)
+            if (warning.description().contains(QLatin1String("TypeError")) ||
+                warning.description().contains(QLatin1String("ReferenceError")))
+                QTest::qFail(qPrintable(warning.toString()), __FILE__, __LINE__);
+    });
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine_->setInitialProperties({{"controller", QVariant::fromValue(controller_.get())},
                                    {"fileDialog", QVariant::fromValue<QObject*>(&dialog_)},
@@ -56,6 +64,8 @@ Harness::Harness(AnalyzeFunction analyze, int width, const StartUp& start) : too
 }
 
 Harness::~Harness() {
+    // Bindings that run while the window is torn down do not count.
+    QObject::disconnect(engine_.get(), &QQmlEngine::warnings, nullptr, nullptr);
     engine_.reset();
     controller_.reset();
 }

@@ -10,6 +10,7 @@ Item {
     required property AppController controller
     required property var shell
     property bool waitingForLoad: false
+    property bool started: false
 
     signal readFileRequested(url url)
     signal resizeRequested(int width, int height)
@@ -90,11 +91,23 @@ Item {
             quitTimer.start()
     }
 
-    // Starts once the window's first turn of the event loop has run.
+    // Starts once the window's first turn of the event loop has run; a file
+    // is picked once the window is shown, as a person picks it, so that its
+    // load and run are not measured against the window's own start.
     Timer {
         interval: 0
-        running: true
+        running: String(LaunchOptions.openFile) === ""
         onTriggered: driver.start()
+    }
+    Connections {
+        target: String(LaunchOptions.openFile) !== "" ? driver.Window.window : null
+        // Frames already queued may follow the first: it starts once.
+        function onFrameSwapped() {
+            if (driver.started)
+                return
+            driver.started = true
+            driver.start()
+        }
     }
 
     Connections {

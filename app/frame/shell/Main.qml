@@ -46,7 +46,8 @@ ApplicationWindow {
 
     Component.onCompleted: if (String(startFile) !== "") picker.readFile(startFile)
 
-    readonly property bool drawsEffects: GraphicsInfo.api !== GraphicsInfo.Software
+    // Graphics information is attached to items, not to the window itself.
+    readonly property bool drawsEffects: contentItem.GraphicsInfo.api !== GraphicsInfo.Software
     Binding {
         target: Theme
         property: "effects"
