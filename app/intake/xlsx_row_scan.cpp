@@ -56,10 +56,11 @@ public:
     bool atEnd() const { return p_ == end_; }
     void moveTo(std::size_t offset) { p_ = begin_ + offset; }
 
-    // Skips whitespace; whether there was any.
+    // Skips whitespace; whether there was any. The loops here step a local
+    // pointer: stepping the member would go through memory at every byte.
     bool skipSpace() {
         const char* const from = p_;
-        while (p_ < end_ && isSpace(*p_)) ++p_;
+        p_ = skipWhile(from, kSpace);
         return p_ != from;
     }
 
@@ -84,7 +85,7 @@ public:
             if (!spaced) return false;
             const char* const nameStart = p_;
             if (p_ == end_ || !isNameStart(*p_)) return false;
-            while (p_ < end_ && isNameChar(*p_)) ++p_;
+            p_ = skipWhile(p_, kNameChar);
             const std::string_view attribute(nameStart, static_cast<std::size_t>(p_ - nameStart));
             skipSpace();
             if (!take('=')) return false;
@@ -93,7 +94,7 @@ public:
             const char quote = *p_++;
             const char* const valueStart = p_;
             for (;;) {
-                while (p_ < end_ && !isOf(*p_, kEndsAttributeValue)) ++p_;
+                p_ = skipUntil(p_, kEndsAttributeValue);
                 if (p_ == end_ || *p_ == quote) break;
                 if (*p_ != '"' && *p_ != '\'') return false;  // the other quote is text
                 ++p_;
@@ -123,8 +124,7 @@ public:
     // refuses no entity in text).
     bool text(std::string_view& out, bool read = true) {
         const char* const from = p_;
-        const ByteClass ends = read ? kEndsReadText : kEndsPassedText;
-        while (p_ < end_ && !isOf(*p_, ends)) ++p_;
+        p_ = skipUntil(from, read ? kEndsReadText : kEndsPassedText);
         if (p_ == end_ || *p_ != '<') return false;
         out = std::string_view(from, static_cast<std::size_t>(p_ - from));
         return true;
@@ -143,7 +143,19 @@ public:
 private:
     static bool isSpace(char c) { return isOf(c, kSpace); }
     static bool isNameStart(char c) { return isOf(c, kNameStart); }
-    static bool isNameChar(char c) { return isOf(c, kNameChar); }
+
+    // The first byte from `p` on that is not (skipWhile) or is (skipUntil)
+    // of the class, or the end.
+    const char* skipWhile(const char* p, ByteClass byteClass) const {
+        const char* const end = end_;
+        while (p < end && isOf(*p, byteClass)) ++p;
+        return p;
+    }
+    const char* skipUntil(const char* p, ByteClass byteClass) const {
+        const char* const end = end_;
+        while (p < end && !isOf(*p, byteClass)) ++p;
+        return p;
+    }
 
     bool take(char c) {
         if (p_ == end_ || *p_ != c) return false;
