@@ -181,10 +181,10 @@ inline std::uint64_t load64(const std::uint8_t* p) {
 }
 
 // The fast loop needs a whole length/distance pair's worth of input bytes and
-// of output room (a match of 258 bytes, copied in 8-byte steps), so that it
+// of output room (a match of 258 bytes, copied in steps of up to 16 bytes), so that it
 // checks neither inside.
 constexpr std::ptrdiff_t kFastInput = 8;
-constexpr std::ptrdiff_t kFastRoom = 258 + 8;
+constexpr std::ptrdiff_t kFastRoom = 258 + 16;
 // The farthest a distance reaches back.
 constexpr std::size_t kHistoryBytes = 32'768;
 
@@ -249,11 +249,20 @@ bool makeRoom(Inflater& s, std::size_t more, InflateStatus& refusal) {
     return true;
 }
 
-// Copies a match whose source may overlap its destination. Writes up to 7
+// Copies a match whose source may overlap its destination. Writes up to 15
 // bytes past out + length when distance >= 8; the caller leaves room for them.
 inline void copyMatchFast(std::uint8_t* out, std::size_t distance, unsigned length) {
     const std::uint8_t* from = out - distance;
-    if (distance >= 8) {
+    if (distance >= 16) {
+        std::uint8_t* const end = out + length;
+        do {
+            std::uint8_t chunk[16];
+            std::memcpy(chunk, from, 16);
+            std::memcpy(out, chunk, 16);
+            out += 16;
+            from += 16;
+        } while (out < end);
+    } else if (distance >= 8) {
         std::uint8_t* const end = out + length;
         do {
             std::uint64_t chunk;

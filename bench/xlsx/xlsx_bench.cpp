@@ -45,6 +45,21 @@ void BM_InflateSheet_Ours(benchmark::State& state) {
 }
 BENCHMARK(BM_InflateSheet_Ours)->Unit(benchmark::kMillisecond);
 
+// As the workbook reader decodes a sheet: a window at a time, each piece
+// released once read.
+void BM_InflateSheet_Streamed(benchmark::State& state) {
+    const GeneratedWorkbook& book = workbook();
+    for (auto _ : state) {
+        tallyrise::InflateStream stream(book.compressed.back());
+        while (stream.fill(64 << 10)) {
+            benchmark::DoNotOptimize(stream.pending().data());
+            stream.release(stream.pending().size());
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * book.parts.back().size()));
+}
+BENCHMARK(BM_InflateSheet_Streamed)->Unit(benchmark::kMillisecond);
+
 void BM_InflateSheet_Zlib(benchmark::State& state) {
     const GeneratedWorkbook& book = workbook();
     for (auto _ : state) {
