@@ -21,6 +21,16 @@ public:
         const std::uint32_t begin = index == 0 ? 0 : entries_[index - 1].end;
         return std::string_view(text_).substr(begin, entries_[index].end - begin);
     }
+    // Asks for the string's entry to be fetched into the cache: a sheet's
+    // cells name strings all over a large table.
+    void prefetch(std::size_t index) const {
+#if defined(__GNUC__)
+        __builtin_prefetch(&entries_[index]);
+        if (index > 0) __builtin_prefetch(&entries_[index - 1]);
+#else
+        (void)index;
+#endif
+    }
     std::string_view trimmed(std::size_t index) const {
         const Entry& entry = entries_[index];
         return std::string_view(text_).substr(entry.trimmedBegin, entry.trimmedEnd - entry.trimmedBegin);

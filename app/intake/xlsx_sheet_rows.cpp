@@ -136,7 +136,8 @@ void SheetRowReader::addCell(const CellAttributes& attributes, const PendingCell
             pending_.push_back({column, {}, {}, 0, 0, false});
         } else {
             const auto i = static_cast<std::size_t>(*index);
-            pending_.push_back({column, strings.text(i), strings.trimmed(i), 0, 0, false});
+            strings.prefetch(i);
+            pending_.push_back({column, {}, {}, 0, 0, false, i});
         }
     } else {
         // Numbers keep the text stored in the file; only date formats change it.
@@ -171,6 +172,11 @@ void SheetRowReader::handOnRow() {
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         const PendingCell& cell = pending_[i];
         if (i + 1 < pending_.size() && pending_[i + 1].column == cell.column) continue;
+        if (cell.sharedString != kNoSharedString) {
+            const SharedStrings& strings = context_.sharedStrings;
+            cells_.push_back({cell.column, strings.text(cell.sharedString), strings.trimmed(cell.sharedString)});
+            continue;
+        }
         const std::string_view text =
             cell.inScratch ? std::string_view(scratch_).substr(cell.scratchBegin, cell.scratchEnd - cell.scratchBegin)
                            : cell.text;

@@ -95,11 +95,15 @@ private:
     struct PendingCell {
         std::size_t column;
         std::string_view text;         // when not in scratch_
-        std::string_view trimmed;      // when known (a shared string)
+        std::string_view trimmed;      // when known
         std::size_t scratchBegin = 0;  // when in scratch_
         std::size_t scratchEnd = 0;
         bool inScratch = false;
+        // A shared string's index, looked up when the row is handed on:
+        // meanwhile its entry comes into the cache.
+        std::size_t sharedString = kNoSharedString;
     };
+    static constexpr std::size_t kNoSharedString = static_cast<std::size_t>(-1);
 
     // The attributes a cell is read by.
     struct CellAttributes {
