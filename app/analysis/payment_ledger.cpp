@@ -374,6 +374,7 @@ PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& column
     // file order, exactly as adding each payment to a running entry would.
     // The sums are written over the grouped entries, never ahead of the
     // one being read.
+    ledger.revenueBegin_.reserve(customers + 1);
     ledger.revenueBegin_.assign(1, 0);
     std::size_t written = 0;
     for (std::size_t c = 0; c < customers; ++c) {
