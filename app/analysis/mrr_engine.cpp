@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "analysis/number_format.hpp"
 #include "analysis/payment_ledger.hpp"
@@ -173,22 +174,18 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
                  "under 2\u20133%.",
              std::nullopt});
     if (movement.size() >= 2) {
-        const auto stoppedPaying = [&](std::size_t c) {
-            return ledger.mrrIn(c, lastMonth - 1) > 0 && ledger.mrrIn(c, lastMonth) == 0;
-        };
         // Thousands of customers may stop in a large export: the findings
         // are sized once.
-        std::size_t stopped = 0;
-        for (std::size_t c = 0; c < ledger.customerCount(); ++c) stopped += stoppedPaying(c) ? 1 : 0;
-        report.findings.reserve(report.findings.size() + stopped);
-        for (std::size_t c = 0; c < ledger.customerCount(); ++c) {
-            if (stoppedPaying(c)) {
-                const std::string amount = money(ledger.mrrIn(c, lastMonth - 1));
-                const std::string customer(ledger.customerKey(c));
-                report.findings.push_back({Severity::medium, customer + " stopped paying",
-                                           "Was " + amount + " MRR last month.", amount,
-                                           FindingKind::customerStoppedPaying, customer});
-            }
+        std::vector<std::size_t> stopped;
+        for (std::size_t c = 0; c < ledger.customerCount(); ++c)
+            if (ledger.mrrIn(c, lastMonth - 1) > 0 && ledger.mrrIn(c, lastMonth) == 0) stopped.push_back(c);
+        report.findings.reserve(report.findings.size() + stopped.size());
+        for (const std::size_t c : stopped) {
+            const std::string amount = money(ledger.mrrIn(c, lastMonth - 1));
+            const std::string customer(ledger.customerKey(c));
+            report.findings.push_back({Severity::medium, customer + " stopped paying",
+                                       "Was " + amount + " MRR last month.", amount,
+                                       FindingKind::customerStoppedPaying, customer});
         }
     }
 

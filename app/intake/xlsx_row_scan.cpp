@@ -234,7 +234,7 @@ bool SheetRowReader::scanCell(XmlCursor& cursor, std::size_t& position) {
         return false;
     const std::size_t column = cellColumn(attributes, position);
     const bool inlineCell = attributes.type == "inlineStr";
-    PendingCell read{column, {}, {}, scratch_.size(), 0, false};
+    PendingCell read{column, {}, scratch_.size(), 0, false};
     bool hasValue = false;
     while (!empty) {
         cursor.skipSpace();

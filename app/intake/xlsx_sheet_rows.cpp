@@ -86,7 +86,7 @@ bool SheetRowReader::readCell(pugi::xml_node cell, std::size_t& position) {
 
     // One pass over the cell's children: the first value, the inline
     // strings' text when the cell is one, and the check of everything else.
-    PendingCell read{column, {}, {}, scratch_.size(), 0, false};
+    PendingCell read{column, {}, scratch_.size(), 0, false};
     pugi::xml_node value;
     for (pugi::xml_node node = cell.first_child(); node; node = node.next_sibling()) {
         if (node.type() != pugi::node_element) continue;
@@ -118,7 +118,7 @@ void SheetRowReader::addCell(const CellAttributes& attributes, const PendingCell
     if (column >= kMaxColumns) return;
 
     if (type == "inlineStr") {
-        pending_.push_back({column, {}, {}, read.scratchBegin, scratch_.size(), true});
+        pending_.push_back({column, {}, read.scratchBegin, scratch_.size(), true});
         return;
     }
     // The value's text, wherever it is held.
@@ -126,25 +126,25 @@ void SheetRowReader::addCell(const CellAttributes& attributes, const PendingCell
                                                        read.scratchBegin, read.scratchEnd - read.scratchBegin)
                                                  : read.text;
     if (type == "e") {
-        pending_.push_back({column, {}, {}, 0, 0, false});
+        pending_.push_back({column, {}, 0, 0, false});
     } else if (type == "b") {
-        pending_.push_back({column, hasValue && text == "1" ? "TRUE" : "FALSE", {}, 0, 0, false});
+        pending_.push_back({column, hasValue && text == "1" ? "TRUE" : "FALSE", 0, 0, false});
     } else if (type == "s") {
         const std::optional<std::int64_t> index = hasValue ? parseInteger(trimText(text)) : std::nullopt;
         const SharedStrings& strings = context_.sharedStrings;
         if (!index || *index < 0 || static_cast<std::uint64_t>(*index) >= strings.size()) {
-            pending_.push_back({column, {}, {}, 0, 0, false});
+            pending_.push_back({column, {}, 0, 0, false});
         } else {
             const auto i = static_cast<std::size_t>(*index);
             strings.prefetch(i);
-            pending_.push_back({column, {}, {}, 0, 0, false, i});
+            pending_.push_back({column, {}, 0, 0, false, i});
         }
     } else {
         // Numbers keep the text stored in the file; only date formats change it.
         const std::optional<std::int64_t> style = text.empty() ? std::nullopt : parseInteger(attributes.style);
         const std::size_t begin = scratch_.size();
         if (style && context_.isDateStyle(*style) && appendDate(text)) {
-            pending_.push_back({column, {}, {}, begin, scratch_.size(), true});
+            pending_.push_back({column, {}, begin, scratch_.size(), true});
         } else {
             pending_.push_back(read);
         }
@@ -180,7 +180,7 @@ void SheetRowReader::handOnRow() {
         const std::string_view text =
             cell.inScratch ? std::string_view(scratch_).substr(cell.scratchBegin, cell.scratchEnd - cell.scratchBegin)
                            : cell.text;
-        cells_.push_back({cell.column, text, cell.trimmed.data() != nullptr ? cell.trimmed : trimText(text)});
+        cells_.push_back({cell.column, text, trimText(text)});
     }
     sink_.row(rowNumber_, cells_);
 }

@@ -95,7 +95,6 @@ private:
     struct PendingCell {
         std::size_t column;
         std::string_view text;         // when not in scratch_
-        std::string_view trimmed;      // when known
         std::size_t scratchBegin = 0;  // when in scratch_
         std::size_t scratchEnd = 0;
         bool inScratch = false;
