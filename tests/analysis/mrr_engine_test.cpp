@@ -213,6 +213,14 @@ TEST(AnalyzePayments, DatesFollowTheColumnsOrder) {
     const AnalysisReport monthFirst =
         analyze("customer,date,amount\na,03/04/2024,10\nb,04/25/2024,10", false);
     EXPECT_EQ(movementOf(monthFirst).rows.back()[0], "2024-03");
+    // The order also decides the latest date, so the months shown and the
+    // last complete one: 12/01 is 1 December here, not 12 January.
+    const std::string_view lateInTheYear = "customer,date,amount\na,12/01/2024,10\nb,01/25/2024,10";
+    EXPECT_EQ(movementOf(analyze(lateInTheYear, false)).rows.front()[0], "2024-12");
+    OptionValues throughLastComplete = standardOptions(false);
+    throughLastComplete["through"] = kThroughLastCompleteMonth;
+    const AnalysisReport ended = tallyriseTool().analyze(payTables(lateInTheYear), throughLastComplete);
+    EXPECT_EQ(movementOf(ended).rows.front()[0], "2024-11");
 }
 
 TEST(AnalyzePayments, SumsRunInCustomerOrder) {
