@@ -14,8 +14,6 @@ LoadedTable::LoadedTable(std::string fileName, std::optional<std::string> sheetN
       cells_(std::move(cells)) {
     assert(!keys_.empty() && headers_.size() == keys_.size());
     assert(!cells_.rowStarts.empty() && cells_.rowStarts.back() == cells_.count());
-    assert(cells_.columns.size() == cells_.count());
-    assert(cells_.begins.empty() || (cells_.ends.empty() && cells_.lengths.size() == cells_.begins.size()));
 }
 
 namespace {
@@ -26,13 +24,15 @@ StoredCells storedFromDense(std::string cellText, const std::vector<std::uint32_
     cells.text = std::move(cellText);
     std::uint32_t begin = 0;
     for (std::size_t at = 0; at < cellEnds.size(); ++at) {
-        // An empty cell has no text, so the stored cells keep their offsets.
-        if (cellEnds[at] != begin) {
-            cells.ends.push_back(cellEnds[at]);
-            cells.columns.push_back(static_cast<std::uint16_t>(at % width));
+        // An empty cell has no text and is not stored.
+        if (const std::uint32_t length = cellEnds[at] - begin; length != 0) {
+            if (length >= StoredCell::kLongCell)
+                cells.longLengths.emplace_back(static_cast<std::uint32_t>(cells.cells.size()), length);
+            cells.cells.push_back({begin, static_cast<std::uint16_t>(std::min<std::uint32_t>(length, StoredCell::kLongCell)),
+                                   static_cast<std::uint16_t>(at % width)});
         }
         begin = cellEnds[at];
-        if ((at + 1) % width == 0) cells.rowStarts.push_back(static_cast<std::uint32_t>(cells.ends.size()));
+        if ((at + 1) % width == 0) cells.rowStarts.push_back(static_cast<std::uint32_t>(cells.cells.size()));
     }
     return cells;
 }

@@ -3,10 +3,9 @@
 //
 // A LoadedTable is built once (by buildLoadedTable) and never changed; it is
 // shared read-only as std::shared_ptr<const LoadedTable>. Only cells holding
-// text are stored: their texts back to back in one buffer, with an end
-// offset and a column per cell, row after row. Empty cells, the padding of
-// short rows under a wide header included, take no room. A TableRow is a
-// cheap view of one row.
+// text are stored, row after row, each with where its text lies and its
+// column. Empty cells, the padding of short rows under a wide header
+// included, take no room. A TableRow is a cheap view of one row.
 //
 // Each data row also knows the row number it has in its file, the way a
 // spreadsheet shows it: the header is row 1 and blank rows, though left
@@ -39,15 +38,6 @@ public:
 
 class LoadedTable;
 
-// The cells of a table that hold text. Row r's cells are the entries
-// [rowStarts[r], rowStarts[r + 1]) of `ends` and `columns`, in ascending
-// column order; a cell's text runs in `text` from the previous entry's end
-// (0 for the first) to its own. A table read from a file's own text keeps
-// that text (or the file itself, mapped) in `source`, and its cells have
-// `begins` and `lengths` instead of `ends`: a begin below source.size() is
-// in `source`, a larger one in `text` counted on from source.size(). Most
-// cells of a delimited file are then views into it, and only those changed
-// by unquoting are copied.
 // From data row `row` on, the file's row numbers continue from `fileRow`.
 struct FileRowJump {
     std::uint32_t row;
@@ -56,24 +46,37 @@ struct FileRowJump {
     bool operator==(const FileRowJump&) const = default;
 };
 
+// One cell that holds text: where its text begins, how long it is and its
+// column, together in 8 bytes, so that reading a cell touches one place.
+// A length of kLongCell or more is kLongCell here and the length itself in
+// StoredCells::longLengths.
+struct StoredCell {
+    static constexpr std::uint16_t kLongCell = 0xFFFF;
+    std::uint32_t begin;
+    std::uint16_t length;
+    std::uint16_t column;
+};
+
+// The cells of a table that hold text. Row r's cells are the entries
+// [rowStarts[r], rowStarts[r + 1]) of `cells`, in ascending column order. A
+// table read from a file's own text keeps that text (or the file itself,
+// mapped) in `source`: a begin below source.size() is in `source`, a larger
+// one in `text` counted on from source.size(). Most cells of a delimited
+// file are then views into it, and only those changed by unquoting or
+// trimming are copied; without a source every cell's text is in `text`.
 struct StoredCells {
     std::string text;
-    LargeVector<std::uint32_t> ends;
-    LargeVector<std::uint16_t> columns;
+    LargeVector<StoredCell> cells;
     std::vector<std::uint32_t> rowStarts{0};
     // Ascending by row: where the file's row numbers stop following row
     // index + 2 (none: the header is row 1 and no blank row lies between
     // data rows).
     std::vector<FileRowJump> fileRowJumps;
     FileBytes source;
-    LargeVector<std::uint32_t> begins;  // empty: the texts run back to back
-    // Two bytes a cell: a length of kLongCell or more is kLongCell here and
-    // the length itself in longLengths, by cell index, ascending.
-    static constexpr std::uint16_t kLongCell = 0xFFFF;
-    LargeVector<std::uint16_t> lengths;
+    // The lengths of the long cells, by cell index, ascending.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> longLengths;
 
-    std::size_t count() const { return begins.empty() ? ends.size() : begins.size(); }
+    std::size_t count() const { return cells.size(); }
 };
 
 // One data row: the trimmed cell text of every column, in column order.
@@ -135,32 +138,29 @@ inline std::string_view LoadedTable::cell(std::size_t row, std::size_t column) c
     if (row >= rowCount() || column >= keys_.size()) return {};
     const std::size_t first = cells_.rowStarts[row];
     const std::size_t last = cells_.rowStarts[row + 1];
+    const StoredCell* const stored = cells_.cells.data();
     // Columns ascend strictly, so column c is stored at index first + c or
     // before it; in a row without empty cells exactly there.
     std::size_t at = first + column;
-    if (at >= last || cells_.columns[at] != column) {
-        const auto begin = cells_.columns.begin();
-        const auto end = begin + static_cast<std::ptrdiff_t>(std::min(last, at));
-        const auto found = std::lower_bound(begin + static_cast<std::ptrdiff_t>(first), end,
-                                            static_cast<std::uint16_t>(column));
-        if (found == end || *found != column) return {};
-        at = static_cast<std::size_t>(found - begin);
+    if (at >= last || stored[at].column != column) {
+        const StoredCell* const end = stored + std::min(last, at);
+        const StoredCell* const found =
+            std::lower_bound(stored + first, end, column,
+                             [](const StoredCell& cell, std::size_t c) { return cell.column < c; });
+        if (found == end || found->column != column) return {};
+        at = static_cast<std::size_t>(found - stored);
     }
-    if (!cells_.begins.empty()) {
-        const std::size_t begin = cells_.begins[at];
-        const std::string_view source = cells_.source.view();
-        std::size_t length = cells_.lengths[at];
-        if (length == StoredCells::kLongCell) {
-            const auto& longs = cells_.longLengths;
-            const auto found = std::lower_bound(longs.begin(), longs.end(), std::pair<std::uint32_t, std::uint32_t>(
-                                                                              static_cast<std::uint32_t>(at), 0));
-            length = found->second;
-        }
-        return begin < source.size() ? source.substr(begin, length)
-                                     : std::string_view(cells_.text).substr(begin - source.size(), length);
+    const StoredCell cell = stored[at];
+    std::size_t length = cell.length;
+    if (length == StoredCell::kLongCell) {
+        const auto& longs = cells_.longLengths;
+        length = std::lower_bound(longs.begin(), longs.end(),
+                                  std::pair<std::uint32_t, std::uint32_t>(static_cast<std::uint32_t>(at), 0))
+                     ->second;
     }
-    const std::uint32_t textBegin = at == 0 ? 0 : cells_.ends[at - 1];
-    return std::string_view(cells_.text).substr(textBegin, cells_.ends[at] - textBegin);
+    const std::string_view source = cells_.source.view();
+    return cell.begin < source.size() ? source.substr(cell.begin, length)
+                                      : std::string_view(cells_.text).substr(cell.begin - source.size(), length);
 }
 
 using LoadedTablePtr = std::shared_ptr<const LoadedTable>;

@@ -41,56 +41,13 @@ TableBuilder::TableBuilder(const std::vector<std::string>& headers, std::size_t 
     if (textSize_ > kMaxTableText) failure_ = RowOutcome::tooMuchText;
     reserveLarge(cells_.text, std::min(textCapacity, kMaxTableText));
     cellCapacity = std::min(cellCapacity, kMaxTableCells);
-    reserveLarge(cells_.ends, cellCapacity);
-    reserveLarge(cells_.columns, cellCapacity);
+    reserveLarge(cells_.cells, cellCapacity);
     // Rows of the header's width, so that the row starts are never copied
     // into a larger buffer as they grow.
     reserveLarge(cells_.rowStarts, cellCapacity / std::max<std::size_t>(headers_.size(), 1) + 1);
 }
 
-void TableBuilder::viewInto(std::string_view source) {
-    source_ = source;
-    viewing_ = true;
-    // Viewed cells have begins and lengths, not ends.
-    const std::size_t capacity = cells_.ends.capacity();
-    cells_.ends = {};
-    reserveLarge(cells_.begins, capacity);
-    reserveLarge(cells_.lengths, capacity);
-}
-
-void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
-    column_ = column + 1;
-    const std::string_view trimmed = trimText(cell);
-    if (trimmed.empty()) return;
-    rowBlank_ = false;
-    if (column >= headers_.size() || failure_ != RowOutcome::kept) return;
-    // Checked before the text is copied, so a refused table never holds it.
-    if (trimmed.size() > kMaxTableText - textSize_) {
-        failure_ = RowOutcome::tooMuchText;
-        return;
-    }
-    textSize_ += trimmed.size();
-    cells_.columns.push_back(static_cast<std::uint16_t>(column));
-    if (!viewing_) {
-        cells_.text.append(trimmed);
-        cells_.ends.push_back(static_cast<std::uint32_t>(cells_.text.size()));
-        return;
-    }
-    const auto at = reinterpret_cast<std::uintptr_t>(trimmed.data());
-    const auto sourceAt = reinterpret_cast<std::uintptr_t>(source_.data());
-    std::size_t begin;
-    if (at >= sourceAt && at + trimmed.size() <= sourceAt + source_.size()) {
-        begin = at - sourceAt;
-    } else {  // assembled by unquoting: copied
-        begin = source_.size() + cells_.text.size();
-        cells_.text.append(trimmed);
-    }
-    if (trimmed.size() >= StoredCells::kLongCell)
-        cells_.longLengths.emplace_back(static_cast<std::uint32_t>(cells_.begins.size()),
-                                        static_cast<std::uint32_t>(trimmed.size()));
-    cells_.begins.push_back(static_cast<std::uint32_t>(begin));
-    cells_.lengths.push_back(static_cast<std::uint16_t>(std::min<std::size_t>(trimmed.size(), StoredCells::kLongCell)));
-}
+void TableBuilder::viewInto(std::string_view source) { source_ = source; }
 
 TableBuilder::RowOutcome TableBuilder::endRow() {
     column_ = 0;
@@ -118,7 +75,7 @@ void TableBuilder::noteFileRow(std::size_t fileRow) {
 
 LoadedTable TableBuilder::finish(const std::string& fileName, std::optional<std::string> sheetName,
                                  FileBytes source) {
-    if (viewing_) cells_.source = std::move(source);
+    if (!source_.empty()) cells_.source = std::move(source);
     std::vector<std::string> keys = makeColumnKeys(headers_);
     return LoadedTable(fileName, std::move(sheetName), std::move(headers_), std::move(keys), std::move(cells_));
 }

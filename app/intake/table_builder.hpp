@@ -2,6 +2,7 @@
 // Building a LoadedTable row by row: the trimming, blank-row and column-key
 // rules shared by the delimited-text and the workbook paths.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "intake/intake_failure.hpp"
 #include "intake/loaded_table.hpp"
+#include "intake/text_rules.hpp"
 
 namespace tallyrise {
 
@@ -108,12 +110,43 @@ private:
     std::vector<std::string> headers_;
     StoredCells cells_;
     std::string_view source_;                      // what cells may view, once viewInto was called
-    bool viewing_ = false;
     std::size_t textSize_ = 0;                     // header and cell text so far
     std::size_t column_ = 0;                       // position of the next cell of addCell
     bool rowBlank_ = true;                         // no non-blank cell in the current row yet
     RowOutcome failure_ = RowOutcome::kept;        // a limit passed in the current row
     std::size_t nextFileRow_ = 2;                  // file row number of the current row
 };
+
+// Inline: the readers call it for every cell.
+inline void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
+    column_ = column + 1;
+    const std::string_view trimmed = trimText(cell);
+    if (trimmed.empty()) return;
+    rowBlank_ = false;
+    if (column >= headers_.size() || failure_ != RowOutcome::kept) return;
+    // Checked before the text is copied, so a refused table never holds it.
+    if (trimmed.size() > kMaxTableText - textSize_) {
+        failure_ = RowOutcome::tooMuchText;
+        return;
+    }
+    textSize_ += trimmed.size();
+    // A slice of the source is stored as a view into it; any other text
+    // (assembled by unquoting, or with no source) is copied.
+    const auto at = reinterpret_cast<std::uintptr_t>(trimmed.data());
+    const auto sourceAt = reinterpret_cast<std::uintptr_t>(source_.data());
+    std::size_t begin;
+    if (at >= sourceAt && at + trimmed.size() <= sourceAt + source_.size() && !source_.empty()) {
+        begin = at - sourceAt;
+    } else {
+        begin = source_.size() + cells_.text.size();
+        cells_.text.append(trimmed);
+    }
+    if (trimmed.size() >= StoredCell::kLongCell)
+        cells_.longLengths.emplace_back(static_cast<std::uint32_t>(cells_.cells.size()),
+                                        static_cast<std::uint32_t>(trimmed.size()));
+    cells_.cells.push_back({static_cast<std::uint32_t>(begin),
+                            static_cast<std::uint16_t>(std::min<std::size_t>(trimmed.size(), StoredCell::kLongCell)),
+                            static_cast<std::uint16_t>(column)});
+}
 
 }  // namespace tallyrise
