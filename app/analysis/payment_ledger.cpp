@@ -185,9 +185,8 @@ void sortByMonth(LargeVector<MonthRevenue>::iterator first, LargeVector<MonthRev
     }
 }
 
-std::string_view cellOf(const LoadedTable& table, std::size_t row,
-                        const std::optional<std::size_t>& column) {
-    return column ? table.cell(row, *column) : std::string_view();
+std::string_view cellOf(const RowCells& cells, const std::optional<std::size_t>& column) {
+    return column ? cells[*column] : std::string_view();
 }
 
 MonthIndex monthOf(CalendarDate date) { return monthIndex(date.year, date.month); }
@@ -236,10 +235,11 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
     RecentAnswers yearlyInterval(isYearly);
     DataCheckTally& tally = found.tally;
     for (std::size_t r = 0; r < rows; ++r) {
-        const std::string_view key = cellOf(table, r, columns.customer);
+        const RowCells cells = table.cells(r);
+        const std::string_view key = cellOf(cells, columns.customer);
         const std::size_t keyHashed = keyHash(key);
         found.customers.prefetch(keyHashed);
-        const std::string_view dateText = cellOf(table, r, columns.date);
+        const std::string_view dateText = cellOf(cells, columns.date);
         if (dateText.empty()) {
             tally.leaveOut(LeftOutReason::noDate, table.fileRow(r), dateText);
             continue;
@@ -256,7 +256,7 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
         // a row after the through month is as if absent.
         if (!afterThrough && (!found.endMonth || month > *found.endMonth)) found.endMonth = month;
 
-        const std::string_view amountText = cellOf(table, r, columns.amount);
+        const std::string_view amountText = cellOf(cells, columns.amount);
         const auto amount = parseAmount(amountText);
         const std::optional<LeftOutReason> amountProblem =
             amountText.empty() ? LeftOutReason::noAmount
@@ -269,7 +269,7 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
             continue;
         }
         if (statusColumn) {
-            const std::string_view status = table.cell(r, *statusColumn);
+            const std::string_view status = cells[*statusColumn];
             if (notPaid(status)) {
                 tally.noteNotPaidStatus(status);
                 if (columns.status) {
@@ -283,8 +283,8 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
             continue;
         }
 
-        tally.count(key, cellOf(table, r, reading.currency));
-        const bool yearly = columns.interval && yearlyInterval(table.cell(r, *columns.interval));
+        tally.count(key, cellOf(cells, reading.currency));
+        const bool yearly = columns.interval && yearlyInterval(cells[*columns.interval]);
         const auto [customer, isNew] = found.customers.findOrAdd(key, keyHashed);
         if (isNew)
             found.firstMonths.push_back(month);

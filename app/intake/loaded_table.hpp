@@ -96,6 +96,22 @@ private:
     std::size_t index_;
 };
 
+// The stored cells of one row, for a pass that reads several cells of
+// every row: the row is looked up once.
+class RowCells {
+public:
+    RowCells(const StoredCells& stored, std::size_t row)
+        : stored_(&stored), first_(stored.rowStarts[row]), last_(stored.rowStarts[row + 1]) {}
+
+    // The cell of a column position; "" when the row holds no text there.
+    std::string_view operator[](std::size_t column) const;
+
+private:
+    const StoredCells* stored_;
+    std::size_t first_;
+    std::size_t last_;
+};
+
 class LoadedTable {
 public:
     // Takes the finished parts. Readers use buildLoadedTable or TableBuilder.
@@ -123,6 +139,8 @@ public:
     // Position of a column key, or nothing when the table has no such key.
     std::optional<std::size_t> columnIndex(std::string_view key) const;
     std::string_view cell(std::size_t row, std::size_t column) const;
+    // The cells of a row in range, to be read by column positions in range.
+    RowCells cells(std::size_t row) const { return RowCells(cells_, row); }
 
 private:
     std::string fileName_;
@@ -134,18 +152,15 @@ private:
 
 // Defined here so that the analysis passes, which read a few cells of every
 // row, have it inlined.
-inline std::string_view LoadedTable::cell(std::size_t row, std::size_t column) const {
-    if (row >= rowCount() || column >= keys_.size()) return {};
-    const std::size_t first = cells_.rowStarts[row];
-    const std::size_t last = cells_.rowStarts[row + 1];
-    const StoredCell* const stored = cells_.cells.data();
+inline std::string_view RowCells::operator[](std::size_t column) const {
+    const StoredCell* const stored = stored_->cells.data();
     // Columns ascend strictly, so column c is stored at index first + c or
     // before it; in a row without empty cells exactly there.
-    std::size_t at = first + column;
-    if (at >= last || stored[at].column != column) {
-        const StoredCell* const end = stored + std::min(last, at);
+    std::size_t at = first_ + column;
+    if (at >= last_ || stored[at].column != column) {
+        const StoredCell* const end = stored + std::min(last_, at);
         const StoredCell* const found =
-            std::lower_bound(stored + first, end, column,
+            std::lower_bound(stored + first_, end, column,
                              [](const StoredCell& cell, std::size_t c) { return cell.column < c; });
         if (found == end || found->column != column) return {};
         at = static_cast<std::size_t>(found - stored);
@@ -153,14 +168,19 @@ inline std::string_view LoadedTable::cell(std::size_t row, std::size_t column) c
     const StoredCell cell = stored[at];
     std::size_t length = cell.length;
     if (length == StoredCell::kLongCell) {
-        const auto& longs = cells_.longLengths;
+        const auto& longs = stored_->longLengths;
         length = std::lower_bound(longs.begin(), longs.end(),
                                   std::pair<std::uint32_t, std::uint32_t>(static_cast<std::uint32_t>(at), 0))
                      ->second;
     }
-    const std::string_view source = cells_.source.view();
-    return cell.begin < source.size() ? source.substr(cell.begin, length)
-                                      : std::string_view(cells_.text).substr(cell.begin - source.size(), length);
+    const std::string_view source = stored_->source.view();
+    return cell.begin < source.size() ? std::string_view(source.data() + cell.begin, length)
+                                      : std::string_view(stored_->text.data() + (cell.begin - source.size()), length);
+}
+
+inline std::string_view LoadedTable::cell(std::size_t row, std::size_t column) const {
+    if (row >= rowCount() || column >= keys_.size()) return {};
+    return cells(row)[column];
 }
 
 using LoadedTablePtr = std::shared_ptr<const LoadedTable>;
