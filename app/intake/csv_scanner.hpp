@@ -163,13 +163,20 @@ ScanStatus scanRecords(std::string_view text, char delimiter, Sink& sink) {
         }
         // The delimiter, a line feed or the end of the text ends the field.
         const bool recordEnds = p == end || *p == '\n';
-        addPiece(fieldStart, p);
-        std::string_view field = assembling ? std::string_view(assembled) : piece;
+        // Most fields had no quotes: they are the slice since the field's start.
+        const bool plain = !assembling && piece.data() == nullptr;
+        std::string_view field(fieldStart, static_cast<std::size_t>(p - fieldStart));
+        if (!plain) {
+            addPiece(fieldStart, p);
+            field = assembling ? std::string_view(assembled) : piece;
+        }
         if (recordEnds && !field.empty() && field.back() == '\r') field.remove_suffix(1);
         sink.field(field);
-        assembled.clear();
-        piece = {};
-        assembling = false;
+        if (!plain) {
+            assembled.clear();
+            piece = {};
+            assembling = false;
+        }
         if (recordEnds && !sink.endRecord()) return ScanStatus::stopped;
         if (p == end) return ScanStatus::complete;
         fieldStart = ++p;

@@ -49,28 +49,12 @@ TableBuilder::TableBuilder(const std::vector<std::string>& headers, std::size_t 
 
 void TableBuilder::viewInto(std::string_view source) { source_ = source; }
 
-TableBuilder::RowOutcome TableBuilder::endRow() {
-    column_ = 0;
-    const std::size_t fileRow = nextFileRow_++;
-    // A blank row stored nothing.
-    if (rowBlank_) return RowOutcome::blank;
-    rowBlank_ = true;
-    if (failure_ != RowOutcome::kept) return failure_;
-    if (cells_.count() > kMaxTableCells || (rowCount() + 1) * headers_.size() > kMaxTableGrid)
-        return RowOutcome::tooManyCells;
-    noteFileRow(fileRow);
-    cells_.rowStarts.push_back(static_cast<std::uint32_t>(cells_.count()));
-    return RowOutcome::kept;
-}
-
-void TableBuilder::noteFileRow(std::size_t fileRow) {
-    auto& jumps = cells_.fileRowJumps;
-    const std::size_t row = rowCount();
-    const std::size_t expected = jumps.empty() ? row + 2 : jumps.back().fileRow + (row - jumps.back().row);
-    if (fileRow == expected) return;
+void TableBuilder::noteJump(std::size_t fileRow) {
     // Row numbers past 32 bits come only from a sheet's own row attributes.
     constexpr std::size_t kLargest = std::numeric_limits<std::uint32_t>::max();
-    jumps.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(std::min(fileRow, kLargest))});
+    const std::size_t kept = std::min(fileRow, kLargest);
+    cells_.fileRowJumps.push_back({static_cast<std::uint32_t>(rowCount()), static_cast<std::uint32_t>(kept)});
+    nextFollowingFileRow_ = kept;
 }
 
 LoadedTable TableBuilder::finish(const std::string& fileName, std::optional<std::string> sheetName,

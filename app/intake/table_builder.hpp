@@ -104,8 +104,8 @@ public:
     }
 
 private:
-    // Records a jump when the kept row's file row breaks the count.
-    void noteFileRow(std::size_t fileRow);
+    // Records that the row about to be kept breaks the count of file rows.
+    void noteJump(std::size_t fileRow);
 
     std::vector<std::string> headers_;
     StoredCells cells_;
@@ -115,9 +115,10 @@ private:
     bool rowBlank_ = true;                         // no non-blank cell in the current row yet
     RowOutcome failure_ = RowOutcome::kept;        // a limit passed in the current row
     std::size_t nextFileRow_ = 2;                  // file row number of the current row
+    std::size_t nextFollowingFileRow_ = 2;         // the next kept row's file row when no jump comes between
 };
 
-// Inline: the readers call it for every cell.
+// addCellAt and endRow are inline: the readers call them for every cell and row.
 inline void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
     column_ = column + 1;
     const std::string_view trimmed = trimText(cell);
@@ -132,12 +133,10 @@ inline void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
     textSize_ += trimmed.size();
     // A slice of the source is stored as a view into it; any other text
     // (assembled by unquoting, or with no source) is copied.
-    const auto at = reinterpret_cast<std::uintptr_t>(trimmed.data());
-    const auto sourceAt = reinterpret_cast<std::uintptr_t>(source_.data());
-    std::size_t begin;
-    if (at >= sourceAt && at + trimmed.size() <= sourceAt + source_.size() && !source_.empty()) {
-        begin = at - sourceAt;
-    } else {
+    // Text lies wholly inside the source or wholly outside it, so where it
+    // starts tells.
+    std::size_t begin = reinterpret_cast<std::uintptr_t>(trimmed.data()) - reinterpret_cast<std::uintptr_t>(source_.data());
+    if (begin >= source_.size()) {
         begin = source_.size() + cells_.text.size();
         cells_.text.append(trimmed);
     }
@@ -147,6 +146,21 @@ inline void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
     cells_.cells.push_back({static_cast<std::uint32_t>(begin),
                             static_cast<std::uint16_t>(std::min<std::size_t>(trimmed.size(), StoredCell::kLongCell)),
                             static_cast<std::uint16_t>(column)});
+}
+
+inline TableBuilder::RowOutcome TableBuilder::endRow() {
+    column_ = 0;
+    const std::size_t fileRow = nextFileRow_++;
+    // A blank row stored nothing.
+    if (rowBlank_) return RowOutcome::blank;
+    rowBlank_ = true;
+    if (failure_ != RowOutcome::kept) return failure_;
+    if (cells_.count() > kMaxTableCells || (rowCount() + 1) * headers_.size() > kMaxTableGrid)
+        return RowOutcome::tooManyCells;
+    if (fileRow != nextFollowingFileRow_) noteJump(fileRow);
+    ++nextFollowingFileRow_;
+    cells_.rowStarts.push_back(static_cast<std::uint32_t>(cells_.count()));
+    return RowOutcome::kept;
 }
 
 }  // namespace tallyrise
