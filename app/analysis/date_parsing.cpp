@@ -196,8 +196,15 @@ std::optional<CalendarDate> scanWords(std::string_view text) {
 }  // namespace
 
 void DateOrderVote::see(std::string_view cell) {
+    const std::string_view text = trimText(cell);
+    // Most cells are told apart by their first bytes: only one or two
+    // digits and a separator can start the pattern.
+    const std::size_t separator = text.size() > 1 && scan::isDigit(text[1]) ? 2 : 1;
+    if (text.size() <= separator || !scan::isDigit(text[0]) ||
+        std::string_view("/.-").find(text[separator]) == std::string_view::npos)
+        return;
     // ^(\d{1,2})[/.\-](\d{1,2})[/.\-](\d{2,4}), a prefix: a time may follow.
-    Matcher m(trimText(cell));
+    Matcher m(text);
     const int a = m.number(1, 2);
     m.oneOf("/.-");
     const int b = m.number(1, 2);

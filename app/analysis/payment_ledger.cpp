@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 #include "analysis/amount_parsing.hpp"
 #include "analysis/date_parsing.hpp"
+#include "analysis/key_text.hpp"
 #include "analysis/report.hpp"
 #include "analysis/row_screening.hpp"
 #include "analysis/text_scan.hpp"
@@ -26,43 +26,6 @@ struct Contribution {
 
     int months() const { return yearly ? 12 : 1; }
 };
-
-// Whether two texts are equal, compared here rather than by a library call:
-// the texts compared for every row (a customer key, a status, an interval)
-// are a few bytes long, shorter than the call.
-bool sameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    std::size_t at = 0;
-    for (; at + 8 <= a.size(); at += 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a.data() + at, 8);
-        std::memcpy(&y, b.data() + at, 8);
-        if (x != y) return false;
-    }
-    for (; at < a.size(); ++at)
-        if (a[at] != b[at]) return false;
-    return true;
-}
-
-// A hash of a customer key, mixed here a word at a time for the same reason.
-std::size_t keyHash(std::string_view key) {
-    std::uint64_t hash = 0x9E37'79B9'7F4A'7C15u ^ key.size();
-    const auto mix = [&](std::uint64_t word) {
-        hash = (hash ^ word) * 0xBF58'476D'1CE4'E5B9u;
-        hash ^= hash >> 31;
-    };
-    std::size_t at = 0;
-    for (; at + 8 <= key.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, key.data() + at, 8);
-        mix(word);
-    }
-    std::uint64_t tail = 0;
-    for (std::size_t shift = 0; at < key.size(); ++at, shift += 8)
-        tail |= std::uint64_t{static_cast<unsigned char>(key[at])} << shift;
-    mix(tail);
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
-}
 
 // Whether the text holds "year", "annual" or "12", any case.
 bool isYearly(std::string_view text) {
