@@ -82,27 +82,6 @@ private:
     std::uint64_t stops_ = 0;    // bit i: block_[i] is a stop
 };
 
-// How many line feeds the text holds: 16 bytes at a time, each byte's
-// count in a lane of its own until the lanes could overflow.
-inline std::size_t countLineFeeds(std::string_view text) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    std::size_t count = 0;
-#if defined(__SSE2__) || defined(_M_X64)
-    const __m128i lineFeeds = _mm_set1_epi8('\n');
-    while (end - p >= 16) {
-        __m128i lanes = _mm_setzero_si128();
-        const std::size_t blocks = std::min<std::size_t>(255, static_cast<std::size_t>(end - p) / 16);
-        for (std::size_t i = 0; i < blocks; ++i, p += 16)  // a match is -1 in its lane
-            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lineFeeds));
-        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
-        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
-                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
-    }
-#endif
-    return count + static_cast<std::size_t>(std::count(p, end, '\n'));
-}
-
 enum class ScanStatus {
     complete,  // every record of the text was handed to the sink
     stopped,   // the sink asked to stop; it knows why

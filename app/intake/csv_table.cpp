@@ -1,6 +1,5 @@
 #include "intake/csv_table.hpp"
 
-#include <algorithm>
 #include <optional>
 
 #include "intake/csv_reader.hpp"
@@ -19,9 +18,7 @@ public:
     TableSink(std::string_view text, bool viewing)
         : text_(text),
           viewing_(viewing),
-          textSize_(text.size()),
-          // Each line feed ends at most one record: an upper bound for the rows.
-          lineCount_(csv::countLineFeeds(text) + 1) {}
+          textSize_(text.size()) {}
 
     void field(std::string_view text) {
         if (builder_) {
@@ -56,9 +53,10 @@ public:
             failure_ = IntakeFailure::tooManyColumns;
             return false;
         }
-        // Cells that hold text take at least a byte and a delimiter each; more
-        // is only padding of short rows, which may grow the buffer later.
-        const std::size_t cellEstimate = std::min(lineCount_ * headers_.size(), textSize_ / 2 + lineCount_);
+        // A stored cell holds at least a byte and is ended by a delimiter, a
+        // line feed or the end of the text: the text bounds the cells, and a
+        // reserve no row reaches is only address space, never memory in use.
+        const std::size_t cellEstimate = textSize_ / 2 + 1;
         // Viewed cells need no text of their own.
         builder_.emplace(headers_, viewing_ ? 0 : textSize_, cellEstimate);
         if (viewing_) builder_->viewInto(text_);
@@ -80,7 +78,6 @@ private:
     std::string_view text_;
     bool viewing_;
     std::size_t textSize_;
-    std::size_t lineCount_;
     std::vector<std::string> headers_;  // fields of the header record while it is read
     bool headerBlank_ = true;
     bool headerTooWide_ = false;        // the header record has more fields than kept

@@ -154,18 +154,6 @@ TEST(ParseCsv, FindsEveryStopWhereverItFallsAgainstTheScannedBlocks) {
     }
 }
 
-// The count behind the table's first estimate of its size, around the
-// widths it is counted in (16 bytes, 255 of them before the counts are summed).
-TEST(CountLineFeeds, CountsEveryLineFeed) {
-    for (const std::size_t size : {0, 1, 15, 16, 17, 4079, 4080, 4081, 4096, 10'000, 100'000}) {
-        std::string text(size, 'x');
-        for (std::size_t i = 0; i < size; i += 1 + i % 7) text[i] = '\n';
-        SCOPED_TRACE(size);
-        EXPECT_EQ(csv::countLineFeeds(text), static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
-    }
-    EXPECT_EQ(csv::countLineFeeds(std::string(10'000, '\n')), 10'000u);  // every lane full past 255
-}
-
 std::string recordsOfOneLine(std::size_t dataRecords) {
     std::string text = "amount\n";
     for (std::size_t i = 0; i < dataRecords; ++i) text += "1\n\n";  // blank lines do not count
