@@ -25,12 +25,7 @@ StoredCells storedFromDense(std::string cellText, const std::vector<std::uint32_
     std::uint32_t begin = 0;
     for (std::size_t at = 0; at < cellEnds.size(); ++at) {
         // An empty cell has no text and is not stored.
-        if (const std::uint32_t length = cellEnds[at] - begin; length != 0) {
-            if (length >= StoredCell::kLongCell)
-                cells.longLengths.emplace_back(static_cast<std::uint32_t>(cells.cells.size()), length);
-            cells.cells.push_back({begin, static_cast<std::uint16_t>(std::min<std::uint32_t>(length, StoredCell::kLongCell)),
-                                   static_cast<std::uint16_t>(at % width)});
-        }
+        if (cellEnds[at] != begin) cells.add(begin, cellEnds[at] - begin, at % width);
         begin = cellEnds[at];
         if ((at + 1) % width == 0) cells.rowStarts.push_back(static_cast<std::uint32_t>(cells.cells.size()));
     }

@@ -62,8 +62,8 @@ struct StoredCell {
 // table read from a file's own text keeps that text (or the file itself,
 // mapped) in `source`: a begin below source.size() is in `source`, a larger
 // one in `text` counted on from source.size(). Most cells of a delimited
-// file are then views into it, and only those changed by unquoting or
-// trimming are copied; without a source every cell's text is in `text`.
+// file are then views into it, and only those changed by unquoting are
+// copied; without a source every cell's text is in `text`.
 struct StoredCells {
     std::string text;
     LargeVector<StoredCell> cells;
@@ -77,6 +77,14 @@ struct StoredCells {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> longLengths;
 
     std::size_t count() const { return cells.size(); }
+    // Stores the next cell; its text begins at `begin` as counted above.
+    void add(std::size_t begin, std::size_t length, std::size_t column) {
+        if (length >= StoredCell::kLongCell)
+            longLengths.emplace_back(static_cast<std::uint32_t>(cells.size()), static_cast<std::uint32_t>(length));
+        cells.push_back({static_cast<std::uint32_t>(begin),
+                         static_cast<std::uint16_t>(std::min<std::size_t>(length, StoredCell::kLongCell)),
+                         static_cast<std::uint16_t>(column)});
+    }
 };
 
 // One data row: the trimmed cell text of every column, in column order.

@@ -2,7 +2,6 @@
 // Building a LoadedTable row by row: the trimming, blank-row and column-key
 // rules shared by the delimited-text and the workbook paths.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -132,20 +131,14 @@ inline void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
     }
     textSize_ += trimmed.size();
     // A slice of the source is stored as a view into it; any other text
-    // (assembled by unquoting, or with no source) is copied.
-    // Text lies wholly inside the source or wholly outside it, so where it
-    // starts tells.
+    // (assembled by unquoting, or with no source) is copied. A text lies
+    // wholly inside the source or wholly outside it, so its start tells.
     std::size_t begin = reinterpret_cast<std::uintptr_t>(trimmed.data()) - reinterpret_cast<std::uintptr_t>(source_.data());
     if (begin >= source_.size()) {
         begin = source_.size() + cells_.text.size();
         cells_.text.append(trimmed);
     }
-    if (trimmed.size() >= StoredCell::kLongCell)
-        cells_.longLengths.emplace_back(static_cast<std::uint32_t>(cells_.cells.size()),
-                                        static_cast<std::uint32_t>(trimmed.size()));
-    cells_.cells.push_back({static_cast<std::uint32_t>(begin),
-                            static_cast<std::uint16_t>(std::min<std::size_t>(trimmed.size(), StoredCell::kLongCell)),
-                            static_cast<std::uint16_t>(column)});
+    cells_.add(begin, trimmed.size(), column);
 }
 
 inline TableBuilder::RowOutcome TableBuilder::endRow() {
