@@ -119,6 +119,18 @@ void valueCounts(JsonWriter& json, const std::vector<ValueCount>& values, std::s
     json.close(']');
 }
 
+void rowExamples(JsonWriter& json, const std::vector<RowExample>& examples) {
+    json.open('[');
+    for (const RowExample& example : examples) {
+        json.item();
+        json.open('{');
+        json.member("row", example.row);
+        json.member("text", example.text);
+        json.close('}');
+    }
+    json.close(']');
+}
+
 void dataCheck(JsonWriter& json, const DataCheck& check) {
     json.open('{');
     json.member("rowsRead", check.rowsRead);
@@ -131,15 +143,7 @@ void dataCheck(JsonWriter& json, const DataCheck& check) {
         json.member("reason", leftOutReasonName(rows.reason));
         json.member("count", rows.count);
         json.key("examples");
-        json.open('[');
-        for (const RowExample& example : rows.examples) {
-            json.item();
-            json.open('{');
-            json.member("row", example.row);
-            json.member("text", example.text);
-            json.close('}');
-        }
-        json.close(']');
+        rowExamples(json, rows.examples);
         json.close('}');
     }
     json.close(']');
@@ -154,6 +158,16 @@ void dataCheck(JsonWriter& json, const DataCheck& check) {
     valueCounts(json, check.currencies, "code");
     json.key("statusWarnings");
     valueCounts(json, check.statusWarnings, "value");
+    // Only when there are some, so reports without them keep their bytes.
+    if (check.farDates) {
+        json.key("farDates");
+        json.open('{');
+        json.member("count", check.farDates->count);
+        json.key("examples");
+        rowExamples(json, check.farDates->examples);
+        json.member("monthBefore", check.farDates->monthBefore);
+        json.close('}');
+    }
     json.close('}');
 }
 

@@ -61,6 +61,15 @@ struct ValueCount {
     bool operator==(const ValueCount&) const = default;
 };
 
+// Rows dated far after the rest of the file, probably mistyped.
+struct FarDates {
+    std::size_t count = 0;
+    std::vector<RowExample> examples;  // the first kLeftOutExamples, with their date cells
+    std::string monthBefore;           // YYYY-MM: the latest month before them
+
+    bool operator==(const FarDates&) const = default;
+};
+
 struct DataCheck {
     std::size_t rowsRead = 0;  // the data rows of the table
     std::size_t rowsUsed = 0;  // the rows counted as payments
@@ -79,6 +88,8 @@ struct DataCheck {
     std::vector<ValueCount> currencies;
     // Status values that say a payment did not go through, most rows first.
     std::vector<ValueCount> statusWarnings;
+    // Dates far after the rest, when there are any.
+    std::optional<FarDates> farDates;
 
     bool operator==(const DataCheck&) const = default;
 };

@@ -32,12 +32,35 @@ inline bool sameText(std::string_view a, std::string_view b) {
     return sameAt(size - 8, std::uint64_t{});
 }
 
+// The secret half of keyHash: drawn afresh for each table, so that whoever
+// writes a file cannot know which keys will share a slot.
+struct KeySeed {
+    std::uint64_t start;  // the state before the first word
+    std::uint64_t word;   // mixed into every word
+    std::uint64_t state;  // mixed into the state at every word
+};
+
+// A seed from the system's random source.
+KeySeed randomKeySeed();
+
+// The two halves of a 64 x 64-bit product, folded together: every bit of
+// the result depends on every bit of both factors.
+__extension__ typedef unsigned __int128 WideProduct;  // GCC and Clang, on 64-bit targets
+inline std::uint64_t foldedProduct(std::uint64_t a, std::uint64_t b) {
+    const WideProduct product = static_cast<WideProduct>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
 // A hash of a key for an open-addressing table indexed by its low bits.
-inline std::size_t keyHash(std::string_view key) {
-    std::uint64_t hash = 0x9E37'79B9'7F4A'7C15u ^ key.size();
+// Both factors of every step carry the seed: a word or a state that would
+// zero a product is unknown without it, and so is any pair of keys that
+// share a hash.
+inline std::size_t keyHash(std::string_view key, const KeySeed& seed) {
+    // Dense odd constants keep a product wide whatever the seed is.
+    constexpr std::uint64_t kWordBits = 0xA076'1D64'78BD'642Fu, kStateBits = 0xE703'7ED1'A0B4'28DBu;
+    std::uint64_t hash = seed.start ^ key.size();
     const auto mix = [&](std::uint64_t word) {
-        hash = (hash ^ word) * 0xBF58'476D'1CE4'E5B9u;
-        hash ^= hash >> 31;
+        hash = foldedProduct(word ^ seed.word ^ kWordBits, hash ^ seed.state ^ kStateBits);
     };
     std::size_t at = 0;
     for (; at + 8 <= key.size(); at += 8) {
@@ -45,9 +68,8 @@ inline std::size_t keyHash(std::string_view key) {
         std::memcpy(&word, key.data() + at, 8);
         mix(word);
     }
-    // The rest, in the low bytes of a word (a multiply carries only
-    // upwards, so the bytes that tell keys apart must sit low): cut from
-    // the key's last 8 bytes when it has that many, else gathered byte by byte.
+    // The rest, in the low bytes of a word: cut from the key's last 8 bytes
+    // when it has that many, else gathered byte by byte.
     std::uint64_t tail = 0;
     const std::size_t rest = key.size() - at;
     if (rest > 0 && key.size() >= 8) {

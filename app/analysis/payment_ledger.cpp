@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "analysis/amount_parsing.hpp"
+#include "analysis/customer_numbers.hpp"
 #include "analysis/date_parsing.hpp"
+#include "analysis/far_dates.hpp"
 #include "analysis/key_text.hpp"
 #include "analysis/report.hpp"
 #include "analysis/row_screening.hpp"
@@ -65,72 +67,6 @@ private:
     std::size_t next_ = 0;
 };
 
-// Customer numbers by key, the lookup of every counted row: open addressing
-// over a power-of-two table of slots holding a hash and a number. The keys
-// are copied back to back into one text in customer order, so comparing a
-// key reads nearby memory rather than a random place in the table.
-class CustomerNumbers {
-public:
-    // The customer's number, and whether it is new (it then gets the next number).
-    // `hash` is keyHash of the key.
-    std::pair<std::uint32_t, bool> findOrAdd(std::string_view key, std::size_t hash) {
-        if ((count() + 1) * 2 > slots_.size()) grow();
-        for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
-            Slot& slot = slots_[at];
-            if (slot.numberPlusOne == 0) {
-                slot = {std::uint32_t(hash), std::uint32_t(count() + 1)};
-                text_.append(key);
-                ends_.push_back(text_.size());
-                return {slot.numberPlusOne - 1, true};
-            }
-            if (slot.hash == std::uint32_t(hash) && sameText(keyOf(slot.numberPlusOne - 1), key))
-                return {slot.numberPlusOne - 1, false};
-        }
-    }
-
-    // Asks for the slot a key with this hash starts at to be fetched into
-    // the cache: with tens of thousands of customers the table is larger
-    // than the cache, and the row's other cells can be read meanwhile.
-    void prefetch(std::size_t hash) const {
-#if defined(__GNUC__)
-        if (!slots_.empty()) __builtin_prefetch(&slots_[hash & mask_]);
-#else
-        (void)hash;
-#endif
-    }
-
-    std::size_t count() const { return ends_.size() - 1; }
-    std::string_view keyOf(std::size_t number) const {
-        return std::string_view(text_).substr(ends_[number], ends_[number + 1] - ends_[number]);
-    }
-    // The keys' text, customer after customer, and where each key ends.
-    std::string takeText() { return std::move(text_); }
-    std::vector<std::size_t> takeEnds() { return std::move(ends_); }
-
-private:
-    struct Slot {
-        std::uint32_t hash = 0;           // low bits of the key's hash
-        std::uint32_t numberPlusOne = 0;  // 0: empty
-    };
-
-    void grow() {
-        const std::vector<Slot> old =
-            std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(64, slots_.size() * 2)));
-        mask_ = slots_.size() - 1;
-        for (const Slot& slot : old) {
-            if (slot.numberPlusOne == 0) continue;
-            std::size_t at = keyHash(keyOf(slot.numberPlusOne - 1)) & mask_;
-            while (slots_[at].numberPlusOne != 0) at = (at + 1) & mask_;
-            slots_[at] = slot;
-        }
-    }
-
-    std::vector<Slot> slots_;
-    std::size_t mask_ = 0;
-    std::string text_;
-    std::vector<std::size_t> ends_{0};  // key n is text_[ends_[n], ends_[n + 1])
-};
-
 // Sorts one customer's months, keeping the payments of a month in file
 // order. Most customers have a few dozen entries, often already in order.
 void sortByMonth(LargeVector<MonthRevenue>::iterator first, LargeVector<MonthRevenue>::iterator last) {
@@ -165,16 +101,45 @@ std::optional<MonthIndex> lastCompleteMonth(const LoadedTable& table, std::size_
     return isLastDayOfMonth(*latest) ? monthOf(*latest) : monthOf(*latest) - 1;
 }
 
-// What the payment pass learns besides the payments.
+// The rows dated in the gap's far months, found again by a second pass:
+// the first pass only counted them by month, and such dates are rare.
+FarDates farDatesOf(const LoadedTable& table, std::size_t dateColumn, DateOrder order, DatedMonths::Gap gap) {
+    FarDates far;
+    far.monthBefore = monthKey(gap.lastBefore);
+    for (std::size_t r = 0; r < table.rowCount(); ++r) {
+        const std::string_view text = table.cell(r, dateColumn);
+        const auto date = parseDate(text, order);
+        if (!date || monthOf(*date) < gap.firstAfter) continue;
+        if (far.count++ < kLeftOutExamples) far.examples.push_back({table.fileRow(r), std::string(text)});
+    }
+    return far;
+}
+
+
 struct PassFindings {
     std::optional<MonthIndex> endMonth;   // of the latest readable date not after the through month
-    std::optional<CalendarDate> lastDate;  // latest readable date of the whole table
+    std::optional<CalendarDate> firstDate;  // earliest readable date of the whole table
+    std::optional<CalendarDate> lastDate;   // latest readable date of the whole table
+    DatedMonths datedMonths;
     DataCheckTally tally;
     // Customers numbered in the order of their first counted payment, and
     // the month of each one's earliest.
     CustomerNumbers customers;
     std::vector<MonthIndex> firstMonths;
 };
+
+// A month to report through must lie within the data's dates: after them it
+// would show months with no data as churn, before them nothing at all.
+void checkThroughInRange(MonthIndex through, bool lastComplete, const PassFindings& found) {
+    if (!found.firstDate) return;  // nothing is dated: the caller says there are no payments
+    const MonthIndex first = monthOf(*found.firstDate), last = monthOf(*found.lastDate);
+    const std::string range = "The data runs from " + monthKey(first) + " to " + monthKey(last);
+    if (lastComplete && through < first)
+        throw AnalysisError(range + " and has no complete month yet: report all months instead.");
+    if (through < first || through > last)
+        throw AnalysisError(range + ": choose a month in that range to report through, not " + monthKey(through) +
+                            ".");
+}
 
 // The rows that count, in file order, in one pass that also numbers their
 // customers. Each other row is left out with the first reason that applies,
@@ -200,7 +165,7 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
     for (std::size_t r = 0; r < rows; ++r) {
         const RowCells cells = table.cells(r);
         const std::string_view key = cellOf(cells, columns.customer);
-        const std::size_t keyHashed = keyHash(key);
+        const std::size_t keyHashed = found.customers.hashOf(key);
         found.customers.prefetch(keyHashed);
         const std::string_view dateText = cellOf(cells, columns.date);
         if (dateText.empty()) {
@@ -213,7 +178,9 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
             continue;
         }
         if (!found.lastDate || *date > *found.lastDate) found.lastDate = date;
+        if (!found.firstDate || *date < *found.firstDate) found.firstDate = date;
         const MonthIndex month = monthOf(*date);
+        found.datedMonths.add(month);
         const bool afterThrough = through && month > *through;
         // A refund or zero row dated later still extends the months shown;
         // a row after the through month is as if absent.
@@ -256,8 +223,11 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
         // Customers are bounded by the table's rows, far below 2^31: the mask only tells the compiler.
         payments.push_back({customer & 0x7fff'ffffu, yearly, month, *amount / (yearly ? 12 : 1)});
     }
-    // The months end at the through month, also when the data ends earlier.
+    if (through) checkThroughInRange(*through, reading.throughLastCompleteMonth, found);
+    // The months end at the through month.
     if (through) found.endMonth = through;
+    if (const auto gap = found.datedMonths.farGap())
+        tally.noteFarDates(farDatesOf(table, *columns.date, order, *gap));
     return payments;
 }
 

@@ -87,8 +87,11 @@ void ValueTally::add(std::string_view value) {
         ++values_[last_].rows;
         return;
     }
-    const auto [found, added] = index_.try_emplace(std::string(value), values_.size());
-    if (added) values_.push_back({std::string(value), 0});
+    auto found = index_.find(value);
+    if (found == index_.end()) {
+        found = index_.emplace(std::string(value), values_.size()).first;
+        values_.push_back({std::string(value), 0});
+    }
     last_ = found->second;
     ++values_[last_].rows;
 }
@@ -122,6 +125,7 @@ DataCheck DataCheckTally::finish(std::size_t rowsRead) const {
     // One currency throughout needs no warning.
     if (currencies_.distinct() > 1) check.currencies = currencies_.mostRowsFirst();
     check.statusWarnings = statuses_.mostRowsFirst();
+    check.farDates = farDates_;
     return check;
 }
 

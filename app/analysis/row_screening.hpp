@@ -5,10 +5,11 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "analysis/data_check.hpp"
@@ -47,7 +48,9 @@ public:
     std::vector<ValueCount> mostRowsFirst() const;
 
 private:
-    std::unordered_map<std::string, std::size_t> index_;  // value -> position in values_
+    // value -> position in values_; ordered, as a file can be made to pile
+    // its texts on one bucket of a hash table whose hash is known.
+    std::map<std::string, std::size_t, std::less<>> index_;
     std::vector<ValueCount> values_;
     std::size_t last_ = 0;  // position of the value added last: runs of one value skip the lookup
 };
@@ -61,6 +64,8 @@ public:
     void count(std::string_view customer, std::string_view currency);
     // A status that means not paid, on a row with a date and an amount above 0.
     void noteNotPaidStatus(std::string_view status) { statuses_.add(status); }
+    // Dates far after the rest of the file.
+    void noteFarDates(FarDates far) { farDates_ = std::move(far); }
 
     // The check without lastDate and partialMonth, which the caller knows.
     DataCheck finish(std::size_t rowsRead) const;
@@ -71,6 +76,7 @@ private:
     std::size_t blankCustomer_ = 0;
     ValueTally currencies_;
     ValueTally statuses_;
+    std::optional<FarDates> farDates_;
 };
 
 }  // namespace tallyrise

@@ -20,7 +20,8 @@ std::string valueList(const std::vector<ValueCount>& values) {
 }  // namespace
 
 std::string dataCheckSummary(const DataCheck& check) {
-    return rowsText(check.rowsRead) + " read, " + std::to_string(check.rowsUsed) + " counted as payments.";
+    return rowsText(check.rowsRead) + " read, " + std::to_string(check.rowsUsed) +
+           (check.rowsUsed == 1 ? " counted as a payment." : " counted as payments.");
 }
 
 std::string_view leftOutReasonLabel(LeftOutReason reason) {
@@ -37,9 +38,11 @@ std::string_view leftOutReasonLabel(LeftOutReason reason) {
     return "";
 }
 
-std::string leftOutExamples(const LeftOutRows& rows) {
+std::string leftOutExamples(const LeftOutRows& rows) { return rowExamples(rows.examples); }
+
+std::string rowExamples(const std::vector<RowExample>& examples) {
     std::string text;
-    for (const RowExample& example : rows.examples) {
+    for (const RowExample& example : examples) {
         if (!text.empty()) text += ", ";
         text += "row " + std::to_string(example.row) + " \"" + example.text + "\"";
     }
@@ -57,6 +60,10 @@ std::vector<std::string> dataCheckNotes(const DataCheck& check) {
     if (!check.currencies.empty())
         notes.push_back("Amounts in more than one currency were added as they stand: " +
                         valueList(check.currencies) + ".");
+    if (check.farDates)
+        notes.push_back("Dates far after the rest, probably mistyped: " + rowsText(check.farDates->count) + " (" +
+                        rowExamples(check.farDates->examples) + "). Report through " + check.farDates->monthBefore +
+                        " to leave them out.");
     if (!check.statusWarnings.empty()) {
         const bool leftOut = std::any_of(check.leftOut.begin(), check.leftOut.end(),
                                          [](const LeftOutRows& r) { return r.reason == LeftOutReason::notPaid; });

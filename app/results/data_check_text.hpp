@@ -26,10 +26,12 @@ std::string_view leftOutReasonLabel(LeftOutReason reason);
 
 // The first rows of a reason: row 5 "soon", row 9 "" (the cell text quoted).
 std::string leftOutExamples(const LeftOutRows& rows);
+std::string rowExamples(const std::vector<RowExample>& examples);
 
 // The notes after the reasons, in this order and only those that apply:
 // counted rows without a customer, where the data ends (and whether that
-// month is complete), several currencies, statuses that mean not paid.
+// month is complete), several currencies, dates far after the rest,
+// statuses that mean not paid.
 std::vector<std::string> dataCheckNotes(const DataCheck& check);
 
 }  // namespace tallyrise

@@ -147,7 +147,7 @@ TEST(DataCheck, ThroughBeforeInsideAndAfterTheData) {
         {"2026-02", "MRR (2026-02)", 2, 1, std::nullopt},
         {kThroughLastCompleteMonth, "MRR (2026-02)", 2, 1, std::nullopt},
         {"2026-03", "MRR (2026-03)", 3, 0, "2026-03"},
-        {"2026-05", "MRR (2026-05)", 5, 0, std::nullopt},  // the months go on past the data
+        {"2026-01", "MRR (2026-01)", 1, 3, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.through);
@@ -160,11 +160,51 @@ TEST(DataCheck, ThroughBeforeInsideAndAfterTheData) {
         EXPECT_EQ(report.dataCheck.lastDate, "2026-03-15");
         EXPECT_EQ(report.dataCheck.partialMonth, c.partialMonth);
     }
-    // Rows after the through month are as if absent: b's February payment is
-    // gone, so nobody is left to count.
-    EXPECT_EQ(errorOf(csv, {{"through", "2025-12"}}), "No payments with a valid date and amount were found.");
+    // A month outside the data would show empty months as churn, or nothing.
+    for (const char* outside : {"2025-12", "2026-04", "9999-12", "1000-01"})
+        EXPECT_EQ(errorOf(csv, {{"through", outside}}),
+                  "The data runs from 2026-01 to 2026-03: choose a month in that range to report through, not " +
+                      std::string(outside) + ".");
+    EXPECT_EQ(errorOf("customer,date,amount\na,2026-03-05,10\nb,2026-03-11,20\n",
+                      {{"through", kThroughLastCompleteMonth}}),
+              "The data runs from 2026-03 to 2026-03 and has no complete month yet: report all months instead.");
     for (const char* bad : {"2026-13", "2026-1", "26-01", "2026/01", "0999-01", "2026-01-01"})
         EXPECT_EQ(errorOf(csv, {{"through", bad}}), "Report through needs a month written as YYYY-MM.") << bad;
+}
+
+TEST(DataCheck, DatesFarAfterTheRestAreProbablyMistyped) {
+    // Two years of monthly payments by ten customers (240 dated rows), then
+    // the rows of each case.
+    std::string base = "customer,date,amount\n";
+    for (int month = 0; month < 24; ++month)
+        for (int customer = 0; customer < 10; ++customer)
+            base += "c" + std::to_string(customer) + "," + std::to_string(2024 + month / 12) + "-" +
+                    (month % 12 < 9 ? "0" : "") + std::to_string(month % 12 + 1) + "-10,10\n";
+    struct Case {
+        const char* rows;
+        std::size_t count;  // 0: no far dates
+        const char* firstExample;
+    };
+    const Case cases[] = {
+        {"", 0, ""},
+        {"x,2062-06-05,150\n", 1, "2062-06-05"},
+        {"x,2062-06-05,0\n", 1, "2062-06-05"},         // not counted, still a date that moves the months
+        {"x,2027-01-31,10\ny,2099-01-01,5\n", 2, "2027-01-31"},  // 13 months after 2025-12, and beyond
+        {"x,2026-12-31,10\n", 0, ""},                  // twelve months on: a pause, not a typo
+        {"x,1926-06-05,10\n", 0, ""},                  // far before the rest: the months show it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const DataCheck check = analyze(base + c.rows).dataCheck;
+        ASSERT_EQ(check.farDates.has_value(), c.count > 0);
+        if (!check.farDates) continue;
+        EXPECT_EQ(check.farDates->count, c.count);
+        EXPECT_EQ(check.farDates->examples.at(0), (RowExample{242, c.firstExample}));
+        EXPECT_EQ(check.farDates->monthBefore, "2025-12");
+    }
+    // Half the rows after a long pause are a second period of the business.
+    std::string resumed = "customer,date,amount\na,2020-01-10,10\nb,2020-02-10,10\na,2024-01-10,10\nb,2024-01-10,10\n";
+    EXPECT_FALSE(analyze(resumed).dataCheck.farDates);
 }
 
 TEST(DataCheck, ColumnKeysThatNameACurrencyOrAStatus) {
