@@ -24,13 +24,6 @@ constexpr const char* kNote =
 constexpr double kHighChurn = 0.05;
 constexpr double kElevatedChurn = 0.02;
 
-// Amounts near the largest double can sum past it: a figure made from a sum
-// that is not finite shows "-", never "Infinity" or "NaN".
-std::string money(double value) { return std::isfinite(value) ? formatMoney(value) : "-"; }
-std::string percent(double ratio, int decimals) {
-    return std::isfinite(ratio) ? formatPercent(ratio, decimals) : "-";
-}
-
 LedgerColumns chosenColumns(const LoadedTable& table, const PaymentColumns& chosen) {
     // Customer, date and amount are required, and the first missing one is named.
     const auto required = [&](const std::string& key, const char* name) {
@@ -75,7 +68,7 @@ DataCheck dataCheckOf(const PaymentLedger& ledger) {
 std::string growthText(const std::vector<MonthMovement>& movement, std::size_t k) {
     if (k == 0 || movement[k - 1].mrr == 0) return {};
     const double before = movement[k - 1].mrr;
-    return percent((movement[k].mrr - before) / before, 1);
+    return formatPercent((movement[k].mrr - before) / before, 1);
 }
 
 ResultTable movementTable(const PaymentLedger& ledger, const std::vector<MonthMovement>& movement) {
@@ -87,10 +80,10 @@ ResultTable movementTable(const PaymentLedger& ledger, const std::vector<MonthMo
     // Newest month first.
     for (std::size_t k = movement.size(); k-- > 0;) {
         const MonthMovement& m = movement[k];
-        table.rows.push_back({monthKey(ledger.startMonth() + MonthIndex(k)), money(m.mrr),
-                              std::to_string(m.customers), money(m.newMrr),
-                              money(m.expansion), money(m.contraction),
-                              money(m.churned), growthText(movement, k)});
+        table.rows.push_back({monthKey(ledger.startMonth() + MonthIndex(k)), formatMoney(m.mrr),
+                              std::to_string(m.customers), formatMoney(m.newMrr),
+                              formatMoney(m.expansion), formatMoney(m.contraction),
+                              formatMoney(m.churned), growthText(movement, k)});
     }
     return table;
 }
@@ -103,7 +96,7 @@ ResultTable cohortTable(const std::vector<Cohort>& cohorts) {
     for (const Cohort& cohort : cohorts) {
         std::vector<std::string> row{monthKey(cohort.month), std::to_string(cohort.size)};
         for (const auto& retained : cohort.retained)
-            row.push_back(retained ? percent(double(*retained) / double(cohort.size), 0)
+            row.push_back(retained ? formatPercent(double(*retained) / double(cohort.size), 0)
                                    : std::string());
         table.rows.push_back(std::move(row));
     }
@@ -149,11 +142,11 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
 
     AnalysisReport report;
     report.cards = {
-        {"MRR (" + monthKey(lastMonth) + ")", money(last.mrr), Tone::good},
-        {"ARR", money(12 * last.mrr), Tone::neutral},
+        {"MRR (" + monthKey(lastMonth) + ")", formatMoney(last.mrr), Tone::good},
+        {"ARR", formatMoney(12 * last.mrr), Tone::neutral},
         {"Active customers", std::to_string(last.customers), Tone::neutral},
-        {"Avg monthly revenue churn", percent(churn, 1), std::isfinite(churn) ? churnTone(churn) : Tone::neutral},
-        {"ARPA", last.customers > 0 ? money(last.mrr / double(last.customers)) : "-",
+        {"Avg monthly revenue churn", formatPercent(churn, 1), std::isfinite(churn) ? churnTone(churn) : Tone::neutral},
+        {"ARPA", last.customers > 0 ? formatMoney(last.mrr / double(last.customers)) : "-",
          Tone::neutral},
         {"MoM growth", lastGrowth.empty() ? "-" : lastGrowth, Tone::neutral},
     };
@@ -169,7 +162,7 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
     if (std::isfinite(churn) && churn > kHighChurn)
         report.findings.push_back(
             {Severity::high, "Revenue churn is high",
-             "On average " + percent(churn, 1) +
+             "On average " + formatPercent(churn, 1) +
                  " of MRR is lost each month to cancellations and downgrades. Healthy SaaS stays "
                  "under 2\u20133%.",
              std::nullopt});
@@ -181,7 +174,7 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
             if (ledger.mrrIn(c, lastMonth - 1) > 0 && ledger.mrrIn(c, lastMonth) == 0) stopped.push_back(c);
         report.findings.reserve(report.findings.size() + stopped.size());
         for (const std::size_t c : stopped) {
-            const std::string amount = money(ledger.mrrIn(c, lastMonth - 1));
+            const std::string amount = formatMoney(ledger.mrrIn(c, lastMonth - 1));
             const std::string customer(ledger.customerKey(c));
             report.findings.push_back({Severity::medium, customer + " stopped paying",
                                        "Was " + amount + " MRR last month.", amount,

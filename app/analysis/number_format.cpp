@@ -49,26 +49,30 @@ std::string fixedMagnitude(double magnitude, int decimals) {
     return text;
 }
 
-std::string nonFinite(double value) {
-    if (std::isnan(value)) return "NaN";
-    return value < 0 ? "-Infinity" : "Infinity";
+// What a figure too large for a double (or undefined) shows.
+constexpr const char* kNoFigure = "-";
+
+// Whether a negative value still shows a digit other than 0 once rounded:
+// -0.004 at two decimals is 0.00, not -0.00.
+bool showsMinus(double value, const std::string& digits) {
+    return value < 0 && digits.find_first_not_of("0.") != std::string::npos;
 }
 
 }  // namespace
 
 std::string formatFixed(double value, int decimals) {
-    if (!std::isfinite(value)) return nonFinite(value);
+    if (!std::isfinite(value)) return kNoFigure;
     std::string text = fixedMagnitude(std::fabs(value), decimals);
-    return value < 0 ? "-" + text : text;
+    return showsMinus(value, text) ? "-" + text : text;
 }
 
 std::string formatMoney(double value) {
-    if (!std::isfinite(value)) return nonFinite(value);
+    if (!std::isfinite(value)) return kNoFigure;
     const std::string plain = fixedMagnitude(std::fabs(value), 2);
     const std::size_t integerDigits = plain.find('.');
     std::string text;
     text.reserve(plain.size() + integerDigits / 3 + 1);
-    if (value < 0) text.push_back('-');
+    if (showsMinus(value, plain)) text.push_back('-');
     for (std::size_t i = 0; i < integerDigits; ++i) {
         // A separator before every group of three digits counted from the right.
         if (i > 0 && (integerDigits - i) % 3 == 0) text.push_back(',');
@@ -79,7 +83,8 @@ std::string formatMoney(double value) {
 }
 
 std::string formatPercent(double ratio, int decimals) {
-    return formatFixed(ratio * 100, decimals) + "%";
+    const double percent = ratio * 100;
+    return std::isfinite(percent) ? formatFixed(percent, decimals) + "%" : kNoFigure;
 }
 
 }  // namespace tallyrise

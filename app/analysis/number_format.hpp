@@ -5,22 +5,25 @@
 // Rounding is half away from zero on the exact value of the double: 0.125
 // gives 0.13, while 1.005, stored slightly below, gives 1.00. The digits are
 // written out in full at any magnitude (1e21 gives 1,000,000,000,000,000,000,000.00),
-// never in scientific notation. Non-finite values write "Infinity",
-// "-Infinity" or "NaN".
+// never in scientific notation. A value that rounds to zero shows no minus
+// sign (floating-point noise such as -1e-17 is not a loss). A value that is
+// not finite (a sum past the largest double, 0/0) writes "-", as a figure
+// that cannot be given.
 
 #include <string>
 
 namespace tallyrise {
 
 // The value with exactly `decimals` decimals (0 to 17), "-" when it is negative,
-// no grouping: -7.85 with 1 gives "-7.9"; -0.04 with 1 gives "-0.0".
+// no grouping: -7.85 with 1 gives "-7.9"; -0.04 with 1 gives "0.0".
 std::string formatFixed(double value, int decimals);
 
 // Two decimals, "," between groups of three digits, "-" for a negative
 // amount (never for zero): 9960 gives "9,960.00".
 std::string formatMoney(double value);
 
-// ratio x 100 with the given decimals, followed by "%": 0.15486 gives "15.5%".
+// ratio x 100 with the given decimals, followed by "%": 0.15486 gives "15.5%";
+// "-" when ratio x 100 is not finite.
 std::string formatPercent(double ratio, int decimals = 1);
 
 }  // namespace tallyrise

@@ -20,12 +20,18 @@ std::string groupTitle(FindingKind kind, std::size_t count) {
 
 // The sum of the members' amounts. Each amount is a whole number of cents,
 // so the cents are added: a double holds every sum below 2^53 cents exactly.
+// Past that (amounts near the largest double, whose cents do not fit) the
+// amounts themselves are added.
 std::string totalOf(const std::vector<Finding>& findings, const std::vector<std::size_t>& members) {
-    double cents = 0;
+    constexpr double kExactCents = 9007199254740992.0;  // 2^53
+    double cents = 0, plain = 0;
     for (const std::size_t at : members)
         if (const auto& amount = findings[at].amount)
-            if (const std::optional<double> value = parseMoneyText(*amount)) cents += std::round(*value * 100);
-    return formatMoney(cents / 100);
+            if (const std::optional<double> value = parseMoneyText(*amount)) {
+                cents += std::round(*value * 100);
+                plain += *value;
+            }
+    return formatMoney(std::fabs(cents) < kExactCents ? cents / 100 : plain);
 }
 
 }  // namespace

@@ -251,11 +251,17 @@ TEST(AnalyzePayments, SumsThatAreNotFiniteShowADash) {
         EXPECT_EQ(card.value.find("NaN"), std::string::npos) << card.label;
         EXPECT_EQ(card.value.find("Infinity"), std::string::npos) << card.label;
     }
-    for (const Rows::value_type& row : rows)
-        for (const std::string& cell : row) {
-            EXPECT_EQ(cell.find("NaN"), std::string::npos);
-            EXPECT_EQ(cell.find("Infinity"), std::string::npos);
-        }
+    // Every table, the retention by month too, and every finding.
+    for (const ResultTable& table : report.tables)
+        for (const Rows::value_type& row : table.rows)
+            for (const std::string& cell : row) {
+                EXPECT_EQ(cell.find("NaN"), std::string::npos) << table.title;
+                EXPECT_EQ(cell.find("Infinity"), std::string::npos) << table.title;
+            }
+    for (const Finding& finding : report.findings) {
+        EXPECT_EQ(finding.detail.find("Infinity"), std::string::npos) << finding.title;
+        EXPECT_EQ(finding.amount.value_or("").find("Infinity"), std::string::npos) << finding.title;
+    }
 }
 
 TEST(AnalyzePayments, AFarOffDateShowsEveryMonthOfTheSpan) {

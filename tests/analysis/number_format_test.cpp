@@ -24,7 +24,8 @@ TEST(FormatMoney, GroupsAndTwoDecimals) {
         {1234567, "1,234,567.00"},
         {123456.7, "123,456.70"},
         {-1234.5, "-1,234.50"},
-        {-0.001, "-0.00"},
+        {-0.001, "0.00"},  // rounds to zero: no sign for noise
+        {-0.005, "-0.01"},
         {1e15, "1,000,000,000,000,000.00"},
         {1e21, "1,000,000,000,000,000,000,000.00"},  // never scientific notation
         {0.1 + 0.2, "0.30"},
@@ -61,10 +62,14 @@ TEST(FormatMoney, TheLargestValuesAreWrittenOutInFull) {
     EXPECT_EQ(formatMoney(largest).substr(0, 8), "179,769,");
 }
 
-TEST(FormatMoney, NonFiniteValuesAreNamed) {
-    EXPECT_EQ(formatMoney(HUGE_VAL), "Infinity");
-    EXPECT_EQ(formatMoney(-HUGE_VAL), "-Infinity");
-    EXPECT_EQ(formatMoney(std::nan("")), "NaN");
+TEST(NumberFormat, ValuesThatAreNotFiniteShowADash) {
+    for (const double value : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        EXPECT_EQ(formatMoney(value), "-") << value;
+        EXPECT_EQ(formatFixed(value, 1), "-") << value;
+        EXPECT_EQ(formatPercent(value, 1), "-") << value;
+    }
+    // Finite, but not once it is made a percentage.
+    EXPECT_EQ(formatPercent(std::numeric_limits<double>::max(), 1), "-");
 }
 
 TEST(FormatFixed, DecimalsAndSigns) {
@@ -77,7 +82,7 @@ TEST(FormatFixed, DecimalsAndSigns) {
         {2.5, 0, "3"},      {-2.5, 0, "-3"},    {0.5, 0, "1"},     {99.5, 0, "100"},
         {1.5, 0, "2"},      {0.25, 1, "0.3"},   {0.35, 1, "0.3"},  {9.75, 1, "9.8"},
         {-7.85, 1, "-7.8"},  // stored slightly nearer zero than -7.85
-        {-0.04, 1, "-0.0"}, {-0.0, 1, "0.0"},   {43.137, 1, "43.1"},
+        {-0.04, 1, "0.0"},  {-0.0, 1, "0.0"},   {-1e-17, 1, "0.0"}, {-0.05, 1, "-0.1"},   {43.137, 1, "43.1"},
         {1e22, 1, "10000000000000000000000.0"},
     };
     for (const auto& c : cases)
@@ -93,7 +98,7 @@ TEST(FormatPercent, RatioTimesHundred) {
     EXPECT_EQ(formatPercent(2.0 / 3.0, 0), "67%");
     EXPECT_EQ(formatPercent(1, 0), "100%");
     EXPECT_EQ(formatPercent(123.456, 1), "12345.6%");  // no grouping
-    EXPECT_EQ(formatPercent(std::nan(""), 1), "NaN%");
+    EXPECT_EQ(formatPercent(-1e-18, 1), "0.0%");  // floating-point noise in a growth of zero
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "results/finding_groups.hpp"
 
+#include "analysis/number_format.hpp"
+
 using namespace tallyrise;
 
 namespace {
@@ -65,6 +67,18 @@ TEST(GroupFindings, TotalsInCentsAndWeighsTheHighestSeverity) {
     EXPECT_EQ(grouped.groups[0].severity, Severity::high);
     EXPECT_TRUE(grouped.singles.empty());
     EXPECT_EQ(grouped.entries(), (std::vector<FindingEntry>{{0, 0}}));
+}
+
+TEST(GroupFindings, AmountsWhoseCentsPassADoubleAreAddedAsTheyStand) {
+    // 7 x 2e307 is a finite sum, but 2e307 x 100 cents is not.
+    const std::string huge = formatMoney(2e307);
+    std::vector<Finding> findings;
+    for (int n = 0; n < 7; ++n) findings.push_back(stopped("a", huge));
+    const std::string total = groupFindings(findings).groups.at(0).total;
+    EXPECT_EQ(total.size(), formatMoney(1.4e308).size()) << total;  // 309 digits, 102 separators
+    // Past the largest double there is no figure to give.
+    findings.push_back(stopped("b", formatMoney(1.7e308)));
+    EXPECT_EQ(groupFindings(findings).groups.at(0).total, "-");
 }
 
 TEST(GroupFindings, NoFindingsNoEntries) {
