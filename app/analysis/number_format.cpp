@@ -82,6 +82,16 @@ std::string formatMoney(double value) {
     return text;
 }
 
+std::string formatCount(std::size_t count) {
+    const std::string digits = std::to_string(count);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(',');
+        text.push_back(digits[i]);
+    }
+    return text;
+}
+
 std::string formatPercent(double ratio, int decimals) {
     const double percent = ratio * 100;
     return std::isfinite(percent) ? formatFixed(percent, decimals) + "%" : kNoFigure;

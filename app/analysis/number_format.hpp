@@ -10,6 +10,7 @@
 // not finite (a sum past the largest double, 0/0) writes "-", as a figure
 // that cannot be given.
 
+#include <cstddef>
 #include <string>
 
 namespace tallyrise {
@@ -21,6 +22,9 @@ std::string formatFixed(double value, int decimals);
 // Two decimals, "," between groups of three digits, "-" for a negative
 // amount (never for zero): 9960 gives "9,960.00".
 std::string formatMoney(double value);
+
+// A count with "," between groups of three digits: 199998 gives "199,998".
+std::string formatCount(std::size_t count);
 
 // ratio x 100 with the given decimals, followed by "%": 0.15486 gives "15.5%";
 // "-" when ratio x 100 is not finite.

@@ -1,5 +1,8 @@
 #include "results/report_findings_html.hpp"
 
+#include <algorithm>
+
+#include "analysis/number_format.hpp"
 #include "results/report_html.hpp"
 #include "results/report_numbers.hpp"
 
@@ -32,8 +35,8 @@ void appendGroupRow(std::string& out, const FindingGroup& group) {
               group.total);
 }
 
-// The group's heading, total and two-column list; a long list flows in
-// columns across the page.
+// The group's heading, total and two-column list of its first members; a
+// long list flows in columns across the page.
 void appendGroupList(std::string& out, const std::vector<Finding>& findings, const FindingGroup& group) {
     out += "<h2>";
     out += htmlEscape(group.title);
@@ -41,8 +44,9 @@ void appendGroupList(std::string& out, const std::vector<Finding>& findings, con
     out += htmlEscape(group.total);
     out += isLong(group) ? "</b></p><div class=\"g gl\">" : "</b></p><div class=\"g\">";
     out += "<table><thead><tr><th>Customer</th><th class=\"n\">MRR lost</th></tr></thead><tbody>";
-    for (const std::size_t at : group.members) {
-        const Finding& finding = findings[at];
+    const std::size_t listed = std::min(group.members.size(), kGroupListCap);
+    for (std::size_t member = 0; member < listed; ++member) {
+        const Finding& finding = findings[group.members[member]];
         out += "<tr><td>";
         out += htmlEscape(finding.subject);
         out += "</td><td class=\"n\">";
@@ -50,6 +54,9 @@ void appendGroupList(std::string& out, const std::vector<Finding>& findings, con
         out += "</td></tr>";
     }
     out += "</tbody></table></div>";
+    if (group.members.size() > listed)
+        out += "<small>First " + std::to_string(listed) + " customers shown, and " +
+               formatCount(group.members.size() - listed) + " more; the app lists them all.</small>";
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ namespace tallyrise {
 
 // A group with more members than this is listed after the tables.
 inline constexpr std::size_t kGroupRowsBeforeTables = 20;
+// A group's list names at most this many members, then says how many more:
+// a browser lays out a list of a hundred thousand customers for minutes.
+inline constexpr std::size_t kGroupListCap = 200;
 
 // The heading "Findings (<all findings>)", the findings table and the lists
 // of the short groups. Writes nothing for a report without findings.

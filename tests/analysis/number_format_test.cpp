@@ -89,6 +89,12 @@ TEST(FormatFixed, DecimalsAndSigns) {
         EXPECT_EQ(formatFixed(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
 }
 
+TEST(FormatCount, GroupsOfThree) {
+    const std::pair<std::size_t, const char*> cases[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {199998, "199,998"}, {1234567, "1,234,567"}};
+    for (const auto& [count, text] : cases) EXPECT_EQ(formatCount(count), text);
+}
+
 TEST(FormatPercent, RatioTimesHundred) {
     EXPECT_EQ(formatPercent(350.0 / 2260.0), "15.5%");
     EXPECT_EQ(formatPercent(0.15486, 1), "15.5%");

@@ -4,14 +4,17 @@
 // tables, and a repeating header on every table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "analysis/column_mapping.hpp"
 #include "analysis/mrr_engine.hpp"
+#include "analysis/number_format.hpp"
 #include "count_of.hpp"
 #include "frame/tool_definition.hpp"
 #include "intake/load_table.hpp"
 #include "payments_generator.hpp"
+#include "results/report_findings_html.hpp"
 #include "results/report_html.hpp"
 
 using namespace tallyrise;
@@ -41,11 +44,15 @@ TEST(LargeReportHtml, ChartsOneGroupAndRepeatingHeaders) {
     EXPECT_EQ(countOf(html, "<h2>" + title + "</h2>"), 1u);
     EXPECT_EQ(countOf(html, "stopped paying</td>"), 1u) << "one summary row, no row per customer";
     EXPECT_GT(html.find("<h2>" + title + "</h2>"), html.find("<h2>Cohort retention"));
-    // A row per table row, per stopped customer and per reason the data check lists.
+    // A row per table row, per listed stopped customer and per reason the
+    // data check lists; the other customers are counted.
     std::size_t tableRows = 0;
     for (const ResultTable& table : report.tables) tableRows += table.rows.size();
     const std::size_t leftOut = report.dataCheck.leftOut.size();
-    EXPECT_EQ(countOf(html, "<tr><td>"), tableRows + stopped + leftOut);
+    EXPECT_EQ(countOf(html, "<tr><td>"), tableRows + std::min(stopped, kGroupListCap) + leftOut);
+    if (stopped > kGroupListCap)
+        EXPECT_EQ(countOf(html, "First 200 customers shown, and " + formatCount(stopped - kGroupListCap) + " more;"),
+                  1u);
     // Every table opens with its header row in <thead>: findings, the report's
     // tables, the customer list and the data check's reasons.
     EXPECT_EQ(countOf(html, "<table"), countOf(html, "<table><thead><tr>"));

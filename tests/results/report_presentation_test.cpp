@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "count_of.hpp"
+#include "analysis/number_format.hpp"
+#include "results/report_findings_html.hpp"
 #include "results/report_html.hpp"
 #include "results/report_table_html.hpp"
 #include "sample_report.hpp"
@@ -145,6 +147,18 @@ TEST(ReportPresentation, ManyStoppedCustomersAreOneGroup) {
         EXPECT_EQ(list > lastTable, c.afterTables);
         EXPECT_NE(html.find(c.afterTables ? "Listed after the tables." : "Listed below the findings."),
                   std::string::npos);
+    }
+}
+
+TEST(ReportPresentation, ALongGroupListsItsFirstMembersAndCountsTheRest) {
+    for (const auto& [added, more] : {std::pair<int, std::size_t>{198, 0}, {199, 0}, {200, 1}, {1200, 1001}}) {
+        SCOPED_TRACE(added);
+        const std::string html = htmlOf(sampleWithStopped(added));
+        // The sample's own stopped customer comes first, then c0, c1, ...
+        EXPECT_EQ(html.find("<td>c198</td>") != std::string::npos, added >= 199);
+        EXPECT_EQ(html.find("<td>c199</td>"), std::string::npos);
+        const std::string note = "First 200 customers shown, and " + formatCount(more) + " more;";
+        EXPECT_EQ(html.find(note) != std::string::npos, more > 0) << note;
     }
 }
 
