@@ -15,6 +15,32 @@
 #include "mapped_file_guard.hpp"
 
 namespace tallyrise::cli {
+namespace {
+
+std::string changedMessage(const std::string& path) {
+    return printableText("Could not read " + path + ": it changed while it was read.");
+}
+
+// A file's size and modification time, to compare before and after a read.
+struct PathStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    bool operator==(const PathStamp&) const = default;
+};
+
+std::optional<PathStamp> stampOf(const std::filesystem::path& file) {
+    std::error_code failed;
+    PathStamp stamp{std::filesystem::file_size(file, failed), {}};
+    if (!failed) stamp.written = std::filesystem::last_write_time(file, failed);
+    if (failed) return std::nullopt;
+    return stamp;
+}
+
+}  // namespace
+
+void failIfChanged(const FileBytes::Watch& watch, const std::string& path) {
+    if (watch.fileChanged()) throw FileReadError(changedMessage(path));
+}
 
 // Reads at most maxBytes + 1 bytes: enough for loadTableFile to refuse a
 // larger file with its own message, without holding all of a huge file.
@@ -26,8 +52,7 @@ FileBytes readFileUpTo(const std::string& path, std::size_t maxBytes) {
     std::error_code ignored;
     if (std::filesystem::is_directory(file, ignored)) throw FileReadError("Could not read " + path + ": it is a folder.");
     if (std::optional<FileBytes> mapped = FileBytes::mapFile(path, maxBytes)) {
-        exitWithMessageIfMappingShrinks(mapped->view(),
-                                        printableText("Could not read " + path + ": it changed while it was read."));
+        exitWithMessageIfMappingShrinks(mapped->view(), changedMessage(path));
         return std::move(*mapped);
     }
     std::ifstream in(file, std::ios::binary);
@@ -35,6 +60,7 @@ FileBytes readFileUpTo(const std::string& path, std::size_t maxBytes) {
     // A file's bytes come in one read straight into the buffer, one byte
     // more than its size so that the read meets the end; a pipe's, whose
     // size is unknown, into a buffer doubled as it fills.
+    const std::optional<PathStamp> before = stampOf(file);
     const std::uintmax_t size = std::filesystem::file_size(file, ignored);
     std::size_t room = ignored ? std::size_t{1} << 16 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes) + 1);
     std::string bytes;
@@ -46,6 +72,8 @@ FileBytes readFileUpTo(const std::string& path, std::size_t maxBytes) {
         filled += static_cast<std::size_t>(in.gcount());
     }
     if (in.bad()) throw FileReadError("Could not read " + path + ".");
+    // The bytes are a copy now: only a change during the copy can mix them.
+    if (before && stampOf(file) != before) throw FileReadError(changedMessage(path));
     bytes.resize(filled);
     return FileBytes(std::move(bytes));
 }

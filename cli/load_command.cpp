@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -195,15 +196,21 @@ int runLoadCommand(const Arguments& arguments) {
 
     return runCommand([&] {
         const ToolDefinition& tool = tallyriseTool();
+        FileBytes bytes = readFileUpTo(path, kUserFileMaxBytes);
+        const FileBytes::Watch watch = bytes.watch();
         const auto table = std::make_shared<const LoadedTable>(
-            loadOwnedTableFile(readFileUpTo(path, kUserFileMaxBytes), baseName(path), kUserFileMaxBytes));
+            loadOwnedTableFile(std::move(bytes), baseName(path), kUserFileMaxBytes));
         OptionValues mapping;
         for (const auto& option : tool.options) mapping[option.id] = option.defaultValue;
         autoMapOptionValues(tool.options, TableMap{{tool.slots.front().id, table}}, mapping);
+        // Written out whole once the file is known to be as it was read.
+        std::ostringstream out;
         if (json)
-            writeJson(*table, mapping, std::cout);
+            writeJson(*table, mapping, out);
         else
-            writeText(*table, mapping, std::cout);
+            writeText(*table, mapping, out);
+        failIfChanged(watch, path);
+        std::cout << std::move(out).str();
         finishStandardOutput();
         return kExitOk;
     }, intakeFailureMessage(IntakeFailure::notEnoughMemory));

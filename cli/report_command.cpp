@@ -104,13 +104,16 @@ ReportRequest parseArguments(const Arguments& arguments) {
     return request;
 }
 
-LoadedTablePtr loadRequestedTable(const ReportRequest& request) {
+// The table, and the watch on the file whose bytes it may still read.
+LoadedTablePtr loadRequestedTable(const ReportRequest& request, FileBytes::Watch& watch) {
     if (request.sample) {
         const FileSlot& slot = tallyriseTool().slots.at(0);
         return std::make_shared<const LoadedTable>(loadTableFile(slot.sampleCsv, slot.sampleFileName));
     }
+    FileBytes bytes = readFileUpTo(*request.file, kUserFileMaxBytes);
+    watch = bytes.watch();
     return std::make_shared<const LoadedTable>(
-        loadOwnedTableFile(readFileUpTo(*request.file, kUserFileMaxBytes), baseName(*request.file), kUserFileMaxBytes));
+        loadOwnedTableFile(std::move(bytes), baseName(*request.file), kUserFileMaxBytes));
 }
 
 // The app's mapping from the column keys, then the flags on top. A flag may
@@ -178,13 +181,16 @@ void writeOutput(const ReportRequest& request, const std::string& bytes) {
 int runReportCommand(const Arguments& arguments) {
     return runCommand([&] {
         const ReportRequest request = parseArguments(arguments);
-        const LoadedTablePtr table = loadRequestedTable(request);
+        FileBytes::Watch watch;
+        const LoadedTablePtr table = loadRequestedTable(request, watch);
         const TableMap tables{{tallyriseTool().slots.at(0).id, table}};
         const OptionValues columns = chooseColumns(tables, *table, request.overrides);
         PaymentColumns chosen = paymentColumnsOf(columns);
         chosen.through = request.through;
         const AnalysisReport report = analyzePayments(*table, chosen);
-        writeOutput(request, render(request, report, *table, columns));
+        std::string output = render(request, report, *table, columns);
+        if (request.file) failIfChanged(watch, *request.file);
+        writeOutput(request, output);
         return kExitOk;
     }, "There is not enough memory to make this report.");
 }

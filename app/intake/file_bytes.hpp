@@ -42,6 +42,28 @@ private:
     // A mapping is shared by the copies of its bytes and unmapped with the last.
     struct Mapping;
 
+public:
+    // A mapping's pages follow the file, so a file rewritten in place while
+    // it is read mixes both versions. A watch keeps the mapped file's size,
+    // modification and change times as they were when it was mapped, and
+    // compares them with the open file's now. Bytes held in a string were
+    // copied once and cannot change: their watch never sees a change.
+    class Watch {
+    public:
+        bool fileChanged() const;
+
+    private:
+        friend class FileBytes;
+        std::shared_ptr<const Mapping> mapping_;
+    };
+    Watch watch() const {
+        Watch watch;
+        watch.mapping_ = mapping_;
+        return watch;
+    }
+
+private:
+
     // Points at the string held, or at the mapping `other` pointed at.
     void pointAt(const FileBytes& other) {
         data_ = mapping_ ? other.data_ : held_.data();

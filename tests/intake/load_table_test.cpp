@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#if defined(__unix__)
+#include <sys/stat.h>
+#endif
+
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -318,6 +323,46 @@ TEST(FileBytes, MapsOnlyARegularFileWithinTheLimit) {
     ASSERT_TRUE(mapped);
     EXPECT_EQ(mapped->view(), "0123456789");
     EXPECT_EQ(FileBytes(*mapped).view().data(), mapped->view().data());  // copies share the mapping
+#endif
+}
+
+// A mapping shows a file rewritten in place as it changes: the watch tells.
+TEST(FileBytes, AWatchSeesTheMappedFileRewrittenInPlace) {
+    EXPECT_FALSE(FileBytes(std::string("a,b\n")).watch().fileChanged());  // a copy cannot change
+#if defined(__unix__)
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> change;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&) {}, false},
+        {"read again", [](const std::string& path) { std::ifstream(path).get(); }, false},
+        {"same size, other bytes",
+         [](const std::string& path) {
+             std::fstream(path, std::ios::in | std::ios::out | std::ios::binary).write("9", 1);
+         },
+         true},
+        {"grown", [](const std::string& path) { std::ofstream(path, std::ios::app) << "more\n"; }, true},
+        {"permissions", [](const std::string& path) { ::chmod(path.c_str(), 0600); }, true},
+        // Another file took the name: the mapped one lost its link, which
+        // is a change too (its bytes are whole, but they are no longer the file).
+        {"replaced", [](const std::string& path) {
+             const std::string other = path + ".new";
+             std::ofstream(other) << "x,y\n";
+             std::filesystem::rename(other, path);
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TemporaryFile file("customer,date,amount\na,2026-01-01,10\n");
+        ::chmod(file.path().c_str(), 0644);
+        const std::optional<FileBytes> mapped = FileBytes::mapFile(file.path(), 1 << 20);
+        ASSERT_TRUE(mapped);
+        const FileBytes::Watch watch = mapped->watch();
+        c.change(file.path());
+        EXPECT_EQ(watch.fileChanged(), c.seen);
+    }
 #endif
 }
 
