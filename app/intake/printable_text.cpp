@@ -10,10 +10,16 @@ constexpr std::string_view kEllipsis = "\xE2\x80\xA6";     // U+2026
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
+bool isBidiFormatting(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 // The breaks inside a multi-line cell, shown as spaces in a table.
 bool isCellBreak(char32_t c) { return c >= 0x09 && c <= 0x0D; }
 
 }  // namespace
+
+bool actsOnDisplay(char32_t c) { return isControl(c) || isBidiFormatting(c); }
 
 std::string printableText(std::string_view text, TextPlace place) {
     std::string out;
@@ -29,7 +35,7 @@ std::string printableText(std::string_view text, TextPlace place) {
         }
         const char32_t c = next.codePoint;
         const std::size_t length = next.length;
-        if (!isControl(c))
+        if (!actsOnDisplay(c))
             out.append(text, at, length);
         else if (place == TextPlace::cell && isCellBreak(c))
             out += ' ';

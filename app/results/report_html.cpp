@@ -3,6 +3,8 @@
 #include <ctime>
 
 #include "analysis/retention.hpp"
+#include "intake/printable_text.hpp"
+#include "intake/utf8.hpp"
 #include "results/data_check_text.hpp"
 #include "results/finding_groups.hpp"
 #include "results/report_charts.hpp"
@@ -29,8 +31,30 @@ constexpr std::string_view kStyleSheet =
 // "·" (U+00B7) in UTF-8.
 constexpr std::string_view kMiddleDot = "\xC2\xB7";
 
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// Markup characters as references; controls, bidirectional formatting and
+// bytes that are not UTF-8 as U+FFFD, so that a file's text can neither
+// reorder the page's lines nor carry NUL or ESC into it. Tab and line
+// breaks stay: HTML shows them as spaces.
 void appendEscaped(std::string& out, std::string_view text) {
-    for (char c : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const Utf8Char next = decodeUtf8At(text, at);
+            if (!next.wellFormed) {
+                out += kReplacement;
+                ++at;
+                continue;
+            }
+            if (actsOnDisplay(next.codePoint))
+                out += kReplacement;
+            else
+                out.append(text, at, next.length);
+            at += next.length;
+            continue;
+        }
+        ++at;
         switch (c) {
         case '&': out += "&amp;"; break;
         case '"': out += "&quot;"; break;
@@ -38,7 +62,14 @@ void appendEscaped(std::string& out, std::string_view text) {
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         case '/': out += "&#47;"; break;
-        default: out += c;
+        case '\t':
+        case '\n':
+        case '\r': out += c; break;
+        default:
+            if (c < 0x20 || c == 0x7F)
+                out += kReplacement;
+            else
+                out += c;
         }
     }
 }

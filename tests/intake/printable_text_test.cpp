@@ -42,6 +42,12 @@ TEST(PrintableText, ControlsAndBrokenBytesAreReplaced) {
         {"\xC0\xAF", f + f, f + f},
         {"\xED\xA0\x80", f + f + f, f + f + f},
         {"\xF4\x90\x80\x80", f + f + f + f, f + f + f + f},
+        // Bidirectional overrides and isolates (U+202E, U+2066, U+2069) and
+        // marks (U+200F); Arabic and Hebrew letters themselves pass.
+        {"inv\xE2\x80\xAEgnp.exe", "inv" + f + "gnp.exe", "inv" + f + "gnp.exe"},
+        {"\xE2\x81\xA6" "a\xE2\x81\xA9\xE2\x80\x8F", f + "a" + f + f, f + "a" + f + f},
+        {"\xD8\xB4\xD8\xB1\xD9\x83\xD8\xA9 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "\xD8\xB4\xD8\xB1\xD9\x83\xD8\xA9 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",
+         "\xD8\xB4\xD8\xB1\xD9\x83\xD8\xA9 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(printableText(row.input), row.asLine) << row.input;

@@ -169,7 +169,7 @@ TEST(BuildReportHtml, EscapesTheProductName) {
     EXPECT_NE(html.find("Made with A&amp;B by Korvanta"), std::string::npos);
 }
 
-TEST(HtmlEscape, ReplacesTheSixCharactersOnly) {
+TEST(HtmlEscape, MarkupCharactersAsReferencesAndControlsAsReplacements) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"1/2", "1&#47;2"},
         {"a & b", "a &amp; b"},
@@ -180,6 +180,13 @@ TEST(HtmlEscape, ReplacesTheSixCharactersOnly) {
         {"plain text 100%", "plain text 100%"},
         {"", ""},
         {"2\xE2\x80\x93" "3% \xC2\xB7 Caf\xC3\xA9", "2\xE2\x80\x93" "3% \xC2\xB7 Caf\xC3\xA9"},
+        // Tab and line breaks stay; NUL, ESC, DEL and C1 controls do not.
+        {"a\tb\r\nc", "a\tb\r\nc"},
+        {std::string_view("a\0b\x1B[31m\x7F", 9), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD[31m\xEF\xBF\xBD"},
+        {"\xC2\x9B" "1m", "\xEF\xBF\xBD" "1m"},
+        // A right-to-left override and an isolate, and a byte that is not UTF-8.
+        {"inv\xE2\x80\xAEgnp.exe\xE2\x81\xA6", "inv\xEF\xBF\xBDgnp.exe\xEF\xBF\xBD"},
+        {"caf\xE9", "caf\xEF\xBF\xBD"},
     };
     for (const auto& [input, expected] : cases) EXPECT_EQ(htmlEscape(input), expected) << input;
 }
