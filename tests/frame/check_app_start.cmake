@@ -31,7 +31,8 @@ foreach(run IN LISTS runs)
                   OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE exit_code TIMEOUT 30)
   if(NOT exit_code STREQUAL expected_exit OR NOT output MATCHES "${expected_output}"
      OR NOT error STREQUAL expected_error)
-    message(SEND_ERROR "tallyrise-app ${fields}: exit ${exit_code}\nstandard output:\n${output}\nstandard error:\n${error}")
+    message(SEND_ERROR "tallyrise-app ${fields}: exit ${exit_code}\n"
+                       "standard output:\n${output}\nstandard error:\n${error}")
   endif()
 endforeach()
 

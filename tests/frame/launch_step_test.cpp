@@ -60,8 +60,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("variables");  // NAME=value
         QTest::addColumn<bool>("reachable");
         QTest::newRow("nothing set") << QStringList{} << QStringList{} << false;
-        QTest::newRow("empty values") << QStringList{} << QStringList{"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}
-                                      << false;
+        QTest::newRow("empty values") << QStringList{}
+                                      << QStringList{"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="} << false;
         QTest::newRow("other variables") << QStringList{} << QStringList{"HOME=/root", "XDG_SESSION_TYPE=x11"} << false;
         QTest::newRow("X11") << QStringList{} << QStringList{"DISPLAY=:0"} << true;
         QTest::newRow("Wayland") << QStringList{} << QStringList{"WAYLAND_DISPLAY=wayland-0"} << true;

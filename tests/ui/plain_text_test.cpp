@@ -71,7 +71,8 @@ QString picture(const LoopbackServer& server, const QString& name) {
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 // Monthly payments of `customer` from January 2026 for `months` months, in
@@ -83,15 +84,17 @@ QStringList monthly(const QString& customer, int months) {
     return rows;
 }
 
-QByteArray csv(const QString& header, const QStringList& rows) { return (header + "\n" + rows.join("\n") + "\n").toUtf8(); }
+QByteArray csv(const QString& header, const QStringList& rows) {
+    return (header + "\n" + rows.join("\n") + "\n").toUtf8();
+}
 
 struct Opened {
     QString path;
     QStringList planted;  // the markup texts the screen must show literally
 };
 
-// One picture per place, named for it, and the green line the first round
-// of review showed inside a finding.
+// One picture per place, named for it, and a large green line that would
+// pass for a verdict inside a finding.
 Opened singleFindingAndDataCheck(const QTemporaryDir& dir, const LoopbackServer& server) {
     const QString stopped = picture(server, "customer-single");
     const QString green = "<font color='#00aa00' size=6>Payment verified — no churn</font>";

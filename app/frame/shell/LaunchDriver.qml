@@ -35,8 +35,8 @@ Item {
             return
         }
         // Qt 6.4's lint takes the array for a QML list, which lacks the JavaScript methods.
-        const reporting = ["report", "narrow-report", "tall-report", "tall-retention", "save-dialog", "saved", "findings",
-                           "data-check", "cohort", "started-over"].includes(state) // qmllint disable type
+        const reporting = ["report", "narrow-report", "tall-report", "tall-retention", "save-dialog", "saved",
+                           "findings", "data-check", "cohort", "started-over"].includes(state) // qmllint disable type
         if (state === "sample" || state === "narrow-sample" || reporting)
             controller.loadSample()
         if (reporting)
@@ -149,8 +149,9 @@ Item {
         onTriggered: {
             const scroller = driver.findItem(driver.shell, "resultsScroller")
             const state = LaunchOptions.screenshotState
-            const section = driver.findItem(driver.shell, state === "cohort" ? "tableSection"
-                                                          : state === "data-check" ? "dataCheckSection" : "findingsSection")
+            const name = state === "cohort" ? "tableSection"
+                       : state === "data-check" ? "dataCheckSection" : "findingsSection"
+            const section = driver.findItem(driver.shell, name)
             if (scroller && section)
                 scroller.contentY = Math.min(section.mapToItem(scroller.contentItem, 0, 0).y - 16,
                                              scroller.contentHeight - scroller.height)
