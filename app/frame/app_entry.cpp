@@ -3,13 +3,44 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
 #include "frame/engine/first_frame.hpp"
 #include "frame/interface_start.hpp"
 #include "frame/launch_options.hpp"
+#include "frame/launch_step.hpp"
+#include "frame/platform/session_bus.hpp"
+
+namespace {
+
+// Writes a text that ends the program; 1 when it could not be written.
+int printed(std::string_view text, std::FILE* stream, int exitCode) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    return written && std::fflush(stream) == 0 ? exitCode : 1;
+}
+
+}  // namespace
 
 int tallyriseAppMain(int argc, char** argv) {
     using namespace tallyrise;
     markProcessStart();
+    const std::vector<std::string_view> arguments(argv, argv + argc);
+    const auto environment = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    switch (launchStep(arguments, displayReachable(arguments, environment))) {
+    case LaunchStep::printHelp: return printed(appHelpText(), stdout, 0);
+    case LaunchStep::printVersion: return printed(appVersionLine(), stdout, 0);
+    case LaunchStep::noDisplay: return printed(noDisplayMessage(), stderr, 1);
+    case LaunchStep::startInterface: break;
+    }
+#ifdef Q_OS_LINUX
+    declineMissingSessionBus();
+#endif
     QGuiApplication application(argc, argv);
     auto running = startInterface(QCoreApplication::arguments());
     if (!running) return 1;

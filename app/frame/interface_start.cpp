@@ -4,11 +4,19 @@
 #include <QQuickStyle>
 
 #include "frame/platform/app_fonts.hpp"
+#include "frame/platform/refused_network.hpp"
 #include "frame/launch_options.hpp"
 #include "frame/l10n/localization_startup.hpp"
 #include "tallyrise_version.h"
 
 namespace tallyrise {
+
+std::unique_ptr<QQmlApplicationEngine> makeInterfaceEngine() {
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    refuseNetworkRequests(*engine);
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    return engine;
+}
 
 std::unique_ptr<RunningInterface> startInterface(const QStringList& arguments) {
     QGuiApplication::setApplicationName("Tallyrise");
@@ -37,10 +45,9 @@ std::unique_ptr<RunningInterface> startInterface(const QStringList& arguments) {
 
     auto running = std::make_unique<RunningInterface>();
     running->controller = std::make_unique<AppController>(tallyriseTool());
-    running->qml = std::make_unique<QQmlApplicationEngine>();
+    running->qml = makeInterfaceEngine();
     running->qml->setInitialProperties({{"controller", QVariant::fromValue(running->controller.get())},
                                         {"startFile", fileToOpen(arguments)}});
-    running->qml->addImportPath(QStringLiteral("qrc:/qt/qml"));
     running->qml->load(QUrl(QStringLiteral("qrc:/qt/qml/Tallyrise/Shell/Main.qml")));
     if (running->qml->rootObjects().isEmpty()) return nullptr;
     running->window = qobject_cast<QQuickWindow*>(running->qml->rootObjects().constFirst());

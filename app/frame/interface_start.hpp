@@ -22,6 +22,10 @@ struct RunningInterface {
     QQuickWindow* window = nullptr;  // the root, owned by qml; not shown yet
 };
 
+// An engine for the interface's windows, before anything is loaded: the
+// application's QML modules are found and no request reaches the network.
+std::unique_ptr<QQmlApplicationEngine> makeInterfaceEngine();
+
 // Creates the controller and loads the root window, hidden; a file named in
 // the command-line arguments (the program's path first) is opened. Null when
 // the root cannot be loaded (the reason is on the QML engine's warning output).

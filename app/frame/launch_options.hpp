@@ -4,7 +4,9 @@
 //   TALLYRISE_SCREENSHOT_STATE  sample | narrow-sample | report | narrow-report |
 //                               tall-report | tall-retention | language-menu | save-dialog |
 //                               saved (the report saved into the documents
-//                               folder through the in-window dialog):
+//                               folder through the in-window dialog) |
+//                               findings | data-check | cohort (the report
+//                               scrolled to that part) | started-over:
 //                               the window drives itself to that state after
 //                               start (tall-report: 1380 high, the whole report;
 //                               tall-retention: the same with the third table);

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include "frame/interface_start.hpp"
+
 namespace tallyrise::testing {
 namespace {
 
@@ -41,7 +43,7 @@ Harness::Harness(AnalyzeFunction analyze, int width, const StartUp& start) : too
             return nextTable.value_or(paymentsTable(name));
         });
     }
-    engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_ = makeInterfaceEngine();
     // A binding that throws keeps its property's old value without a word
     // but this warning: a screen that quietly shows the wrong thing.
     QObject::connect(engine_.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
@@ -50,7 +52,6 @@ Harness::Harness(AnalyzeFunction analyze, int width, const StartUp& start) : too
                 warning.description().contains(QLatin1String("ReferenceError")))
                 QTest::qFail(qPrintable(warning.toString()), __FILE__, __LINE__);
     });
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine_->setInitialProperties({{"controller", QVariant::fromValue(controller_.get())},
                                    {"fileDialog", QVariant::fromValue<QObject*>(&dialog_)},
                                    {"startFile", start.file}});

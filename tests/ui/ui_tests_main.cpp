@@ -16,6 +16,7 @@ int runFocusRingTests(int argc, char** argv);
 int runReportViewTests(int argc, char** argv);
 int runDataCheckSectionTests(int argc, char** argv);
 int runKeyboardTourTests(int argc, char** argv);
+int runPlainTextTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -33,5 +34,6 @@ int main(int argc, char** argv) {
     failures += runReportViewTests(argc, argv);
     failures += runDataCheckSectionTests(argc, argv);
     failures += runKeyboardTourTests(argc, argv);
+    failures += runPlainTextTests(argc, argv);
     return failures;
 }

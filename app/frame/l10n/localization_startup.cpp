@@ -10,6 +10,7 @@
 #include "frame/l10n/localization.hpp"
 #include "frame/l10n/secure_store.hpp"
 #include "frame/l10n/secure_store_fallback.hpp"
+#include "frame/platform/session_bus.hpp"
 
 namespace tallyrise {
 namespace {
@@ -46,8 +47,16 @@ private:
 
 void registerSecureStore() {
     std::unique_ptr<SecureStore> keychain;
+#ifdef Q_OS_LINUX
+    // The Secret Service is reached over the session bus; asked without one,
+    // D-Bus would start a bus daemon that outlives the app. The settings file
+    // alone keeps the preferences then.
+    const bool reachable = sessionBusAtHand();
+#else
+    const bool reachable = true;
+#endif
     try {
-        keychain = makeSystemSecureStore();
+        if (reachable) keychain = makeSystemSecureStore();
     } catch (const std::exception& error) {
         qWarning() << "platform service 'secure store' not registered:" << error.what();
     }

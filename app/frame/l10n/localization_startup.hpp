@@ -3,8 +3,10 @@
 
 namespace tallyrise {
 
-// Brings up the system's secure store for the application's localization. A
-// failure is logged; the language is then neither restored nor kept.
+// Brings up the store of the application's localization: the system's secure
+// store backed by the settings file, or the settings file alone where the
+// system store cannot be reached (on Linux, without a session bus). A failure
+// to bring up the system store is logged.
 void registerSecureStore();
 
 // Restores the stored language or takes the system's, and returns once it is

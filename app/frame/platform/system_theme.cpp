@@ -8,6 +8,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+
+#include "frame/platform/session_bus.hpp"
 #endif
 #include <QEvent>
 #include <QGuiApplication>
@@ -80,6 +82,7 @@ bool SystemTheme::eventFilter(QObject* watched, QEvent* event) {
 
 void SystemTheme::watchPortal() {
 #ifdef Q_OS_LINUX
+    if (!sessionBusAtHand()) return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     if (!bus.connect(kPortalService, kPortalPath, kPortalInterface, QStringLiteral("SettingChanged"), this,

@@ -3,8 +3,9 @@
 // SystemTheme { dark }. Follows the setting while the program runs.
 //
 // Sources, strongest first: TALLYRISE_THEME=light|dark (tests, screenshots);
-// on Linux the desktop portal's org.freedesktop.appearance color-scheme,
-// watched through its SettingChanged signal; on Windows the registry value
+// on Linux, where a session bus is at hand, the desktop portal's
+// org.freedesktop.appearance color-scheme, watched through its
+// SettingChanged signal; on Windows the registry value
 // AppsUseLightTheme; otherwise the lightness of the palette's window colour.
 
 #include <QObject>

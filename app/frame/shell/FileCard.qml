@@ -40,6 +40,7 @@ AppCard {
                     objectName: "badgeNumber"
                     anchors.centerIn: parent
                     visible: !card.loaded
+                    textFormat: Text.PlainText
                     text: card.number
                     font.pixelSize: 13
                     font.weight: 700
@@ -57,6 +58,7 @@ AppCard {
             Label {
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: I18n.tr(card.slotLabel)
                 font.pixelSize: Theme.titleSmall
                 font.weight: 700
@@ -71,6 +73,7 @@ AppCard {
             objectName: "fileSummary"
             Layout.fillWidth: true
             // The summary line is data and stays untranslated.
+            textFormat: Text.PlainText
             text: card.loaded
                   ? card.fileName + (card.sheetName ? " \u00b7 " + card.sheetName : "")
                     + " \u00b7 " + String(card.rowCount) + " rows"

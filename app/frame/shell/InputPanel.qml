@@ -43,6 +43,7 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 objectName: "heading"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: I18n.tr(panel.controller.tagline)
                 font.pixelSize: Theme.headlineSmall
                 font.weight: 800
@@ -55,6 +56,7 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 objectName: "intro"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: I18n.tr(panel.controller.intro)
                 font.pixelSize: Theme.bodyMedium
                 wrapMode: Text.Wrap
@@ -182,6 +184,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: I18n.tr("Your files are read on this device and never uploaded.")
             font.pixelSize: Theme.bodySmall
             color: Theme.outline

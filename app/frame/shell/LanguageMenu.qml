@@ -80,6 +80,7 @@ Item {
                     visible: entry.checked
                     x: entry.mirrored ? entry.width - width - entry.rightPadding : entry.leftPadding
                     y: entry.topPadding + (entry.availableHeight - height) / 2
+                    textFormat: Text.PlainText
                     text: "\u2713"
                     font.pixelSize: 18
                 }

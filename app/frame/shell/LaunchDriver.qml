@@ -35,8 +35,8 @@ Item {
             return
         }
         // Qt 6.4's lint takes the array for a QML list, which lacks the JavaScript methods.
-        const reporting = ["report", "narrow-report", "tall-report", "tall-retention", "save-dialog", "saved", "findings",
-                           "cohort", "started-over"].includes(state) // qmllint disable type
+        const reporting = ["report", "narrow-report", "tall-report", "tall-retention", "save-dialog", "saved",
+                           "findings", "data-check", "cohort", "started-over"].includes(state) // qmllint disable type
         if (state === "sample" || state === "narrow-sample" || reporting)
             controller.loadSample()
         if (reporting)
@@ -65,7 +65,7 @@ Item {
         const state = LaunchOptions.screenshotState
         if (state === "tall-retention")
             controller.selectTable(2)
-        if (state === "findings" || state === "cohort") {
+        if (state === "findings" || state === "data-check" || state === "cohort") {
             sectionTimer.start()
             return
         }
@@ -128,8 +128,9 @@ Item {
         }
     }
 
-    // "findings": the finding groups opened; "cohort": the cohort table. Each
-    // scrolled to the top of the results once the view is built.
+    // "findings": the finding groups opened; "data-check": the data check;
+    // "cohort": the cohort table. Each scrolled to the top of the results once
+    // the view is built.
     Timer {
         id: sectionTimer
         interval: 800
@@ -147,8 +148,10 @@ Item {
         interval: 2000
         onTriggered: {
             const scroller = driver.findItem(driver.shell, "resultsScroller")
-            const section = driver.findItem(driver.shell,
-                                            LaunchOptions.screenshotState === "cohort" ? "tableSection" : "findingsSection")
+            const state = LaunchOptions.screenshotState
+            const name = state === "cohort" ? "tableSection"
+                       : state === "data-check" ? "dataCheckSection" : "findingsSection"
+            const section = driver.findItem(driver.shell, name)
             if (scroller && section)
                 scroller.contentY = Math.min(section.mapToItem(scroller.contentItem, 0, 0).y - 16,
                                              scroller.contentHeight - scroller.height)

@@ -125,6 +125,7 @@ ApplicationWindow {
         z: 50
         Label {
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: I18n.tr("Drop the file to load it")
             font.pixelSize: Theme.titleLarge
             font.weight: 700

@@ -27,6 +27,7 @@ ColumnLayout {
     Label {
         horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
+        textFormat: Text.PlainText
         text: I18n.tr(picker.label)
         font.pixelSize: Theme.bodySmall
         font.weight: 600
@@ -44,6 +45,7 @@ ColumnLayout {
         horizontalAlignment: Text.AlignLeft
         visible: picker.help !== ""
         Layout.fillWidth: true
+        textFormat: Text.PlainText
         text: picker.help !== "" ? I18n.tr(picker.help) : ""
         font.pixelSize: Theme.bodySmall
         color: Theme.outline

@@ -31,6 +31,7 @@ Page {
             Label {
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: screen.controller.resultsTitle
                 font.pixelSize: Theme.titleLarge
                 font.weight: 600

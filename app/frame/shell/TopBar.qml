@@ -32,6 +32,7 @@ Rectangle {
             Label {
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: bar.controller.toolTitle
                 font.pixelSize: 18
                 font.weight: 700
@@ -41,6 +42,7 @@ Rectangle {
             Label {
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: "by Korvanta"
                 font.pixelSize: Theme.labelSmall
                 color: Theme.textOnSurfaceVariant

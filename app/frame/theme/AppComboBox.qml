@@ -42,6 +42,7 @@ ComboBox {
     }
     contentItem: Label {
         objectName: "shownValue"
+        textFormat: Text.PlainText
         text: control.showsPlaceholder ? control.placeholderText : control.shown(control.displayText)
         font: control.font
         color: control.enabled && !control.showsPlaceholder ? Theme.textOnSurface : Theme.textOnSurfaceVariant
@@ -56,6 +57,7 @@ ComboBox {
         height: 44
         highlighted: control.highlightedIndex === index
         contentItem: Label {
+            textFormat: Text.PlainText
             text: control.shown(control.textAt(entry.index))
             font: control.font
             elide: Text.ElideRight

@@ -57,6 +57,7 @@ Rectangle {
         Label {
             id: label
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             Layout.maximumWidth: notice.parent.width - 64 - (action.visible ? action.implicitWidth + 12 : 0)
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
@@ -73,6 +74,7 @@ Rectangle {
             font.capitalization: Font.MixedCase
             font.pixelSize: Theme.bodyMedium
             contentItem: Label {
+                textFormat: Text.PlainText
                 text: action.text
                 font: action.font
                 color: Theme.inversePrimary

@@ -67,6 +67,7 @@ Rectangle {
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
+            textFormat: Text.PlainText
             text: card.title
             elide: Text.ElideRight
             font.pixelSize: Theme.titleSmall
@@ -101,6 +102,7 @@ Rectangle {
                         rising: legendEntry.modelData.gain
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: legendEntry.modelData.name
                         font.pixelSize: Theme.labelSmall
                         color: Theme.textOnSurfaceVariant
@@ -161,6 +163,7 @@ Rectangle {
                     Label {
                         objectName: "chartTipMonth"
                         Layout.columnSpan: 2
+                        textFormat: Text.PlainText
                         text: plot.currentMonth
                         font.pixelSize: Theme.bodySmall
                         font.weight: 700
@@ -176,6 +179,7 @@ Rectangle {
                             required property int index
                             Layout.row: 1 + index
                             Layout.column: 0
+                            textFormat: Text.PlainText
                             text: modelData[0]
                             font.pixelSize: Theme.bodySmall
                             color: Theme.textOnInverseSurface
@@ -192,6 +196,7 @@ Rectangle {
                             Layout.row: 1 + index
                             Layout.column: 1
                             Layout.alignment: Qt.AlignRight
+                            textFormat: Text.PlainText
                             text: modelData
                             font.pixelSize: Theme.bodySmall
                             font.weight: 600

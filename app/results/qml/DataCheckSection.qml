@@ -57,6 +57,7 @@ ColumnLayout {
                 Label {
                     horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: I18n.tr("Data check")
                     font.pixelSize: Theme.titleMedium
                     font.weight: 700
@@ -67,6 +68,7 @@ ColumnLayout {
                     objectName: "dataCheckSummary"
                     horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: section.summary
                     wrapMode: Text.Wrap
                     font.pixelSize: Theme.bodyMedium
@@ -105,6 +107,7 @@ ColumnLayout {
                     Label {
                         horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: I18n.tr(reason.label)
                         wrapMode: Text.Wrap
                         font.pixelSize: Theme.bodyMedium
@@ -113,6 +116,7 @@ ColumnLayout {
                     }
                     Label {
                         objectName: "leftOutCount"
+                        textFormat: Text.PlainText
                         text: reason.count
                         font.pixelSize: Theme.bodyMedium
                         font.weight: 700
@@ -139,6 +143,7 @@ ColumnLayout {
                                 x: 8
                                 y: 4
                                 width: example.width - 16
+                                textFormat: Text.PlainText
                                 text: example.cell === "" ? I18n.tr("Row {row}", {row: example.row})
                                                           : I18n.tr("Row {row}: “{text}”", {row: example.row, text: example.cell})
                                 elide: Text.ElideRight
@@ -151,6 +156,7 @@ ColumnLayout {
                     Label {
                         visible: reason.more > 0
                         topPadding: 4
+                        textFormat: Text.PlainText
                         text: I18n.tr("and {n} more", {n: reason.more})
                         font.pixelSize: Theme.bodySmall
                         color: Theme.textOnSurfaceVariant
@@ -188,6 +194,7 @@ ColumnLayout {
             objectName: "dataCheckNote"
             horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: modelData
             wrapMode: Text.Wrap
             font.pixelSize: Theme.bodyMedium

@@ -19,6 +19,7 @@ ColumnLayout {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: I18n.tr("Your results will appear here")
         font.pixelSize: Theme.titleMedium
         font.weight: 600
@@ -28,6 +29,7 @@ ColumnLayout {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: I18n.tr("Add your file, check the options and run.\nTry \"Sample\" to see how it works.")
         font.pixelSize: Theme.bodyMedium
         color: Theme.outline

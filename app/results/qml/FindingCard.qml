@@ -45,6 +45,7 @@ Rectangle {
         spacing: 2
         Text {
             width: parent.width
+            textFormat: Text.PlainText
             text: card.severityLabel
             font.pixelSize: Theme.labelSmall
             font.weight: 700
@@ -53,6 +54,7 @@ Rectangle {
         }
         Text {
             width: parent.width
+            textFormat: Text.PlainText
             text: I18n.tr(card.title, card.titleValues)
             wrapMode: Text.Wrap
             font.pixelSize: Theme.bodyMedium
@@ -62,6 +64,7 @@ Rectangle {
         }
         Text {
             width: parent.width
+            textFormat: Text.PlainText
             text: I18n.tr(card.detail)
             wrapMode: Text.Wrap
             font.pixelSize: Theme.bodySmall
@@ -75,6 +78,7 @@ Rectangle {
         visible: !!card.amount
         x: LayoutMirroring.enabled ? 12 : card.width - 12 - width
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: card.amount ?? ""
         font.pixelSize: Theme.bodyMedium
         font.weight: 700

@@ -73,6 +73,7 @@ Rectangle {
                     spacing: 2
                     Text {
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: card.severityLabel
                         font.pixelSize: Theme.labelSmall
                         font.weight: 700
@@ -82,6 +83,7 @@ Rectangle {
                     Text {
                         objectName: "findingGroupTitle"
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: I18n.tr(card.title)
                         wrapMode: Text.Wrap
                         font.pixelSize: Theme.bodyMedium
@@ -91,6 +93,7 @@ Rectangle {
                     }
                     Text {
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: I18n.tr("Total MRR lost") + ": " + card.total
                         font.pixelSize: Theme.bodySmall
                         color: Theme.textOnSurfaceVariant
@@ -98,6 +101,7 @@ Rectangle {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: card.total
                     font.pixelSize: Theme.bodyMedium
                     font.weight: 700
@@ -151,6 +155,7 @@ Rectangle {
                             border.color: Theme.primary
                         }
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: sortButton.modelData + (sortButton.sorted ? (card.members.descending ? " ▼" : " ▲") : "")
                             font.pixelSize: Theme.bodySmall
                             font.weight: 700
@@ -192,6 +197,7 @@ Rectangle {
                             Layout.fillWidth: true
                             leftPadding: 8
                             rightPadding: 8
+                            textFormat: Text.PlainText
                             text: member.customer
                             elide: Text.ElideRight
                             font.pixelSize: Theme.bodySmall
@@ -203,6 +209,7 @@ Rectangle {
                             Layout.preferredWidth: 140
                             leftPadding: 8
                             rightPadding: 8
+                            textFormat: Text.PlainText
                             text: member.amount
                             font.pixelSize: Theme.bodySmall
                             color: Theme.textOnSurface

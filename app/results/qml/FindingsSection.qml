@@ -23,6 +23,7 @@ ColumnLayout {
     Label {
         horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
+        textFormat: Text.PlainText
         text: I18n.tr("Findings")
         font.pixelSize: Theme.titleMedium
         font.weight: 700
@@ -72,6 +73,7 @@ ColumnLayout {
         visible: section.controller.findingTotal > section.controller.findingLimit
         Layout.fillWidth: true
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: "Showing " + section.controller.findingLimit + " of " + section.controller.findingTotal
               + ". The printable report lists them all."
         font.pixelSize: Theme.bodySmall

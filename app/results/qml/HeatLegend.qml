@@ -13,6 +13,7 @@ Flow {
     spacing: 12
 
     Label {
+        textFormat: Text.PlainText
         text: I18n.tr("Retained share") + ":"
         font.pixelSize: Theme.bodySmall
         color: Theme.textOnSurfaceVariant
@@ -28,6 +29,7 @@ Flow {
             rightPadding: 8
             topPadding: 2
             bottomPadding: 2
+            textFormat: Text.PlainText
             text: modelData
             font.pixelSize: Theme.bodySmall
             color: Theme.textOnSurface
@@ -40,6 +42,7 @@ Flow {
         }
     }
     Label {
+        textFormat: Text.PlainText
         text: I18n.tr("Blank: not reached yet")
         font.pixelSize: Theme.bodySmall
         color: Theme.textOnSurfaceVariant

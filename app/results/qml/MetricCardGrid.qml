@@ -38,6 +38,7 @@ Flow {
                 Label {
                     horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: I18n.tr(card.label)
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
@@ -53,6 +54,7 @@ Flow {
                         objectName: "metricValue"
                         Layout.fillWidth: true
                         Layout.preferredHeight: 30
+                        textFormat: Text.PlainText
                         text: card.value
                         font.pixelSize: 22
                         font.weight: 700

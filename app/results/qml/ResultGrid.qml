@@ -172,6 +172,7 @@ Flickable {
                     }
                     contentItem: Label {
                         padding: grid.cellPadding
+                        textFormat: Text.PlainText
                         text: header.sorted ? (header.number ? (grid.shownTable.descending ? "▼ " : "▲ ") + header.modelData
                                                              : header.modelData + (grid.shownTable.descending ? " ▼" : " ▲"))
                                             : header.modelData
@@ -229,6 +230,7 @@ Flickable {
                             rightPadding: grid.cellPadding
                             topPadding: 8
                             bottomPadding: 8
+                            textFormat: Text.PlainText
                             text: modelData
                             font.pixelSize: Theme.bodySmall
                             wrapMode: Text.Wrap

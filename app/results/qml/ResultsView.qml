@@ -74,6 +74,7 @@ Item {
                 objectName: "reportNote"
                 visible: view.controller.note !== ""
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: I18n.tr(view.controller.note)
                 wrapMode: Text.Wrap
                 font.pixelSize: Theme.bodyMedium

@@ -75,6 +75,7 @@ Dialog {
 
     header: Label {
         objectName: "saveDialogTitle"
+        textFormat: Text.PlainText
         text: dialog.title
         padding: 16
         bottomPadding: 4
@@ -102,6 +103,7 @@ Dialog {
             Label {
                 objectName: "currentFolder"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: SavePaths.localPath(dialog.folder)
                 elide: Text.ElideMiddle
                 horizontalAlignment: Text.AlignLeft
@@ -147,6 +149,7 @@ Dialog {
                         }
                         Label {
                             Layout.fillWidth: true
+                            textFormat: Text.PlainText
                             text: entry.fileName
                             elide: Text.ElideRight
                             horizontalAlignment: Text.AlignLeft
@@ -165,6 +168,7 @@ Dialog {
         }
 
         Label {
+            textFormat: Text.PlainText
             text: I18n.tr("File name")
             horizontalAlignment: Text.AlignLeft
             font.pixelSize: Theme.bodySmall
@@ -216,6 +220,7 @@ Dialog {
         }
         contentItem: Label {
             objectName: "replaceText"
+            textFormat: Text.PlainText
             text: I18n.tr("{name} already exists. Do you want to replace it?",
                           {name: SavePaths.fileName(dialog.pendingPath)})
             wrapMode: Text.Wrap

@@ -46,6 +46,7 @@ AbstractButton {
                 color: chip.markerColor
             }
             Label {
+                textFormat: Text.PlainText
                 text: chip.text
                 font.pixelSize: Theme.bodySmall
                 font.weight: 600

@@ -29,6 +29,7 @@ ColumnLayout {
         objectName: "tableTitle"
         visible: section.tableCount === 1
         Layout.fillWidth: true
+        textFormat: Text.PlainText
         text: I18n.tr(section.controller.shownTableTitle)
         font.pixelSize: Theme.titleMedium
         font.weight: 700
@@ -105,6 +106,7 @@ ColumnLayout {
         visible: section.controller.rowTotal > section.controller.rowLimit
         Layout.fillWidth: true
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: "Showing " + section.controller.rowLimit + " of " + section.controller.rowTotal
               + " rows. Export the CSV for all of them."
         font.pixelSize: Theme.bodySmall
