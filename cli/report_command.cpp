@@ -101,6 +101,10 @@ ReportRequest parseArguments(const Arguments& arguments) {
     if (!request.sample && !request.file) throw UsageProblem{"report needs FILE or --sample"};
     if (request.table && request.format != "csv")
         throw UsageProblem{"--table applies to --format csv only"};
+    // Known before the file is read: every report has the same tables.
+    if (request.table && *request.table >= kReportTableCount)
+        throw UsageProblem{"the report has no table " + std::to_string(*request.table) + " (it has " +
+                           std::to_string(kReportTableCount) + ")"};
     return request;
 }
 
@@ -155,12 +159,8 @@ std::string render(const ReportRequest& request, const AnalysisReport& report,
     if (request.format == "json") return reportAsJson(report);
     if (request.format == "html") return reportAsHtml(report);
     if (request.format == "csv") {
-        const std::size_t index = request.table.value_or(0);
-        auto csv = reportAsCsv(report, index);
-        if (!csv)
-            throw UsageProblem{"the report has no table " + std::to_string(index) + " (it has " +
-                               std::to_string(report.tables.size()) + ")"};
-        return std::move(*csv);
+        // The table number was checked against kReportTableCount.
+        return reportAsCsv(report, request.table.value_or(0)).value();
     }
     return reportAsText(report, heading(table, columns));
 }

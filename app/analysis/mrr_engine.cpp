@@ -185,6 +185,7 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
     report.tables.push_back(movementTable(ledger, movement));
     report.tables.push_back(cohortTable(computeCohorts(ledger)));
     report.tables.push_back(retentionTable(ledger, movement));
+    static_assert(kReportTableCount == 3, "the tables above");
     return report;
 }
 

@@ -34,6 +34,10 @@ struct PaymentColumns {
     std::string through;
 };
 
+// The tables of every report: the movement by month, the cohorts and the
+// retention by month, in this order.
+inline constexpr std::size_t kReportTableCount = 3;
+
 // Reads the payments table with the chosen columns. Pure; throws
 // AnalysisError with a user-facing message.
 AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& columns);

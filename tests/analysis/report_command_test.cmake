@@ -115,6 +115,15 @@ check_run("unknown column" 2 --sample --customer nope)
 check_run("table number" 2 --sample --format csv --table two)
 check_run("table without csv" 2 --sample --table 1)
 check_run("missing table" 2 --sample --format csv --table 7)
+# Refused before the file is read: exit 2, not the missing file's 1.
+check_run("missing table, before reading" 2 "${WORK_DIR}/no-such-file.csv" --format csv --table 3)
+expect_equal("missing table, before reading" "${last_err}" "Try 'tallyrise --help'.")
+
+# A month to report through lies within the data's months (exit 1).
+check_run("through after the data" 1 --sample --through 2026-07)
+expect_equal("through after the data" "${last_err}"
+             "The data runs from 2026-01 to 2026-06: choose a month in that range to report through, not 2026-07.")
+check_run("through before the data" 1 --sample --through 2025-12)
 
 # The third table as CSV, and the data check in the text after the findings.
 check_run("retention csv" 0 --sample --format csv --table 2)
