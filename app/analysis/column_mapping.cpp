@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
-#include "intake/text_rules.hpp"
+#include "analysis/column_roles.hpp"
+#include "analysis/header_folding.hpp"
 
 namespace tallyrise {
 namespace {
@@ -25,23 +27,24 @@ bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-// The guess counts only when it resembles one of the aliases.
-bool resemblesAlias(const std::string& guess, const std::vector<std::string>& aliases) {
-    const std::string simpleGuess = simplifyText(guess);
-    return std::any_of(aliases.begin(), aliases.end(), [&](const std::string& alias) {
-        const std::string simpleAlias = simplifyText(alias);
-        return contains(simpleGuess, simpleAlias) || contains(simpleAlias, simpleGuess);
-    });
+// Characters, not bytes: a two-letter Chinese header is as short as "id".
+std::size_t characterCount(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Shorter texts than this match an alias only when they hold it: a key such
+// as "id" or "no" lies inside too many aliases.
+constexpr std::size_t kMinReverseMatch = 4;
+
+bool matches(std::string_view text, std::string_view alias) {
+    if (text.empty()) return false;
+    return contains(text, alias) || (characterCount(text) >= kMinReverseMatch && contains(alias, text));
 }
 
 bool isKeyOf(const LoadedTable& table, const std::string& key) { return table.columnIndex(key).has_value(); }
 
 }  // namespace
-
-std::string simplifyText(std::string_view text) {
-    // Trimming first would change nothing: every trimmed character is removed.
-    return lowerAsciiLettersAndDigits(text);
-}
 
 std::vector<std::string> orderColumnKeys(const std::vector<std::string>& keys) {
     std::vector<std::pair<std::uint64_t, const std::string*>> indices;
@@ -61,27 +64,48 @@ std::vector<std::string> orderColumnKeys(const std::vector<std::string>& keys) {
     return ordered;
 }
 
+std::vector<AliasMatch> matchAliases(const LoadedTable& table, const std::vector<std::string>& aliases) {
+    std::vector<AliasMatch> found;
+    if (table.rowCount() == 0 || aliases.empty()) return found;
+    struct Column {
+        std::string key;
+        std::string header;  // folded
+    };
+    std::vector<Column> columns;
+    for (std::string& key : orderColumnKeys(table.keys())) {
+        std::string header = foldHeaderText(table.headers()[*table.columnIndex(key)]);
+        columns.push_back({std::move(key), std::move(header)});
+    }
+    std::vector<std::string> folded;
+    folded.reserve(aliases.size());
+    for (const auto& alias : aliases) folded.push_back(foldHeaderText(alias));
+
+    const auto add = [&](const Column& column, std::size_t alias) {
+        if (std::none_of(found.begin(), found.end(), [&](const AliasMatch& m) { return m.key == column.key; }))
+            found.push_back({column.key, alias});
+    };
+    for (const Column& column : columns)
+        if (!folded.front().empty() && (column.header == folded.front() || column.key == folded.front()))
+            add(column, 0);
+    for (std::size_t a = 0; a < folded.size(); ++a) {
+        if (folded[a].empty()) continue;
+        for (const Column& column : columns)
+            if (matches(column.header, folded[a]) || matches(column.key, folded[a])) add(column, a);
+    }
+    return found;
+}
+
 std::string guessColumn(const LoadedTable& table, std::string_view preferredAlias,
                         const std::vector<std::string>& aliases) {
-    if (table.rowCount() == 0) return {};
-    const std::vector<std::string> keys = orderColumnKeys(table.keys());
-    std::vector<std::string> simpleKeys;
-    simpleKeys.reserve(keys.size());
-    for (const auto& key : keys) simpleKeys.push_back(simplifyText(key));
-
-    const std::string preferred = simplifyText(preferredAlias);
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        if (simpleKeys[i] == preferred) return keys[i];
-
-    std::vector<std::string> candidates{preferred};
-    for (const auto& alias : aliases) candidates.push_back(simplifyText(alias));
-    for (const auto& candidate : candidates)
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            if (contains(simpleKeys[i], candidate) || contains(candidate, simpleKeys[i])) return keys[i];
-    return {};
+    std::vector<std::string> all{std::string(preferredAlias)};
+    all.insert(all.end(), aliases.begin(), aliases.end());
+    const std::vector<AliasMatch> found = matchAliases(table, all);
+    return found.empty() ? std::string() : found.front().key;
 }
 
 void autoMapOptionValues(const std::vector<ToolOption>& options, const TableMap& tables, OptionValues& values) {
+    // Recognised once per table, on the first option that needs it.
+    std::map<const LoadedTable*, ColumnRecognition> recognised;
     for (const auto& option : options) {
         if (option.kind != OptionKind::column) continue;
         const auto found = tables.find(option.slot);
@@ -89,13 +113,15 @@ void autoMapOptionValues(const std::vector<ToolOption>& options, const TableMap&
         const LoadedTable& table = *found->second;
         std::string& value = values[option.id];
         if (isKeyOf(table, value)) continue;
-        if (option.aliases.empty()) {
+        const std::optional<ColumnRole> role = columnRoleNamed(option.id);
+        if (!role || option.aliases.empty()) {
             value.clear();
             continue;
         }
-        const std::string guess = guessColumn(table, option.aliases.front(), option.aliases);
-        const bool accepted = isKeyOf(table, guess) && resemblesAlias(guess, option.aliases);
-        value = !accepted && option.optional ? std::string() : guess;
+        auto known = recognised.find(&table);
+        if (known == recognised.end()) known = recognised.emplace(&table, recognizeColumns(table, options)).first;
+        const RoleColumn* column = known->second.column(*role);
+        value = column ? column->key : std::string();
     }
 }
 

@@ -1,0 +1,306 @@
+#include "analysis/column_roles.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "analysis/column_evidence.hpp"
+#include "analysis/column_mapping.hpp"
+#include "analysis/header_aliases.hpp"
+#include "analysis/header_folding.hpp"
+#include "analysis/row_screening.hpp"
+
+namespace tallyrise {
+namespace {
+
+bool holdsAny(const std::string& text, std::initializer_list<std::string_view> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view word) { return text.find(word) != std::string::npos; });
+}
+
+// Amounts that are not what the customer paid, in the interface's
+// languages, folded: fees, taxes, discounts, shipping, balances, refunds,
+// and columns of currency codes.
+bool namesOtherAmount(const std::string& header) {
+    return holdsAny(header, {"fee", "tax", "vat", "discount", "shipping", "handling", "balance", "currency",
+                             "refund", "commission", "gebuhr", "steuer", "mwst", "rabatt", "versand", "guthaben",
+                             "wahrung", "erstatt", "tarifa", "comision", "impuesto", "descuento", "envio",
+                             "saldo", "divisa", "moneda", "reembolso", "frais", "taxe", "remise", "livraison",
+                             "solde", "devise", "rembours", "desconto", "frete", "moeda", "imposto"});
+}
+
+bool isNetAmount(const std::string& header) {
+    return header.starts_with("net") && !header.starts_with("network");
+}
+
+bool isGrossAmount(const std::string& header) { return holdsAny(header, {"gross", "brutto", "bruto", "brut"}); }
+
+// Headers of a number that is new on every row: an order, a transaction, an invoice.
+bool namesRowNumber(const std::string& header) {
+    return header == "id" || header == "no" || header == "nr" ||
+           holdsAny(header, {"order", "transaction", "invoice", "receipt", "charge", "payment", "purchase",
+                             "number", "bestell", "rechnung", "pedido", "factura", "commande", "facture"});
+}
+
+std::vector<std::string> foldedHeaders(const LoadedTable& table) {
+    std::vector<std::string> folded;
+    folded.reserve(table.columnCount());
+    for (const std::string& header : table.headers()) folded.push_back(foldHeaderText(header));
+    return folded;
+}
+
+std::optional<std::size_t> columnWithHeader(const std::vector<std::string>& headers, std::string_view header) {
+    if (header.empty()) return std::nullopt;
+    const std::string folded = foldHeaderText(header);
+    for (std::size_t c = 0; c < headers.size(); ++c)
+        if (headers[c] == folded) return c;
+    return std::nullopt;
+}
+
+// The first of the layout's headers for the role that the table holds, with its entry.
+struct LayoutPick {
+    std::size_t column;
+    const LayoutColumn* entry;
+};
+
+std::optional<LayoutPick> layoutColumn(const ExportLayout& layout, const std::vector<std::string>& headers,
+                                       ColumnRole role) {
+    for (const LayoutColumn& entry : layout.columns)
+        if (entry.role == role)
+            if (const auto column = columnWithHeader(headers, entry.header)) return LayoutPick{*column, &entry};
+    return std::nullopt;
+}
+
+// The aliases of a payment role: the option's own, then the other languages'.
+// `primary` is how many of them are the option's.
+std::vector<std::string> aliasesOf(ColumnRole role, std::span<const ToolOption> options, std::size_t& primary) {
+    std::vector<std::string> aliases;
+    for (const ToolOption& option : options)
+        if (option.id == columnRoleName(role)) aliases = option.aliases;
+    primary = aliases.size();
+    for (const std::string_view alias : headerAliases(role)) aliases.emplace_back(alias);
+    return aliases;
+}
+
+// One role's choice among the columns that match its aliases.
+class HeaderChoice {
+public:
+    HeaderChoice(const LoadedTable& table, const std::vector<std::string>& headers, ColumnRole role,
+                 std::size_t primaryAliases)
+        : table_(table), headers_(headers), role_(role), primaryAliases_(primaryAliases) {}
+
+    std::optional<RoleColumn> choose(const std::vector<AliasMatch>& matches, bool required) {
+        if (matches.empty()) return std::nullopt;
+        if (!plainlyWrong(matches, 0)) return RoleColumn{role_, matches.front().key, ColumnReason::header};
+        for (std::size_t m = 1; m < matches.size(); ++m)
+            if (!plainlyWrong(matches, m)) return RoleColumn{role_, matches[m].key, ColumnReason::cells};
+        if (required) return RoleColumn{role_, matches.front().key, ColumnReason::header};
+        return std::nullopt;
+    }
+
+private:
+    std::size_t columnOf(const AliasMatch& match) const { return *table_.columnIndex(match.key); }
+    const ColumnCells& cellsOf(std::size_t column) {
+        auto found = cells_.find(column);
+        if (found == cells_.end()) found = cells_.emplace(column, lookAtCells(table_, column)).first;
+        return found->second;
+    }
+
+    bool plainlyWrong(const std::vector<AliasMatch>& matches, std::size_t m) {
+        const std::size_t column = columnOf(matches[m]);
+        const ColumnCells& cells = cellsOf(column);
+        if (!cellsSuit(role_, cells)) return true;
+        const std::string& header = headers_[column];
+        switch (role_) {
+        case ColumnRole::amount:
+            if (namesOtherAmount(header)) return true;
+            // A net amount is after fees: the gross one beside it is what the customer paid.
+            if (isNetAmount(header))
+                return std::any_of(matches.begin(), matches.end(), [&](const AliasMatch& other) {
+                    const std::size_t c = columnOf(other);
+                    return isGrossAmount(headers_[c]) && !namesOtherAmount(headers_[c]) &&
+                           cellsSuit(ColumnRole::amount, cellsOf(c));
+                });
+            return false;
+        case ColumnRole::interval:
+            // A plan name or a recurrence carries the interval only when it names one.
+            return matches[m].alias >= primaryAliases_ && cells.intervalWords == 0;
+        case ColumnRole::customer:
+            return cells.filled >= 3 && cells.distinct == cells.filled && namesRowNumber(header);
+        default: return false;
+        }
+    }
+
+    const LoadedTable& table_;
+    const std::vector<std::string>& headers_;
+    ColumnRole role_;
+    std::size_t primaryAliases_;
+    std::map<std::size_t, ColumnCells> cells_;
+};
+
+bool isPaymentRole(ColumnRole role) {
+    return role == ColumnRole::customer || role == ColumnRole::date || role == ColumnRole::amount ||
+           role == ColumnRole::interval || role == ColumnRole::status;
+}
+
+bool isRequired(ColumnRole role) {
+    return role == ColumnRole::customer || role == ColumnRole::date || role == ColumnRole::amount;
+}
+
+// A column named like a customer's name: a customer word and a name word
+// in one header ("Customer Name", "Billing Name", "Nombre del cliente").
+std::optional<std::size_t> customerNameColumn(const std::vector<std::string>& headers) {
+    for (std::size_t c = 0; c < headers.size(); ++c) {
+        const std::string& header = headers[c];
+        const auto holdsAlias = [&](ColumnRole role) {
+            const auto aliases = headerAliases(role);
+            return std::any_of(aliases.begin(), aliases.end(), [&](std::string_view alias) {
+                return header.find(foldHeaderText(alias)) != std::string::npos;
+            });
+        };
+        const bool customerWord = holdsAny(header, {"customer", "billing", "account"}) || holdsAlias(ColumnRole::customer);
+        if (customerWord && holdsAlias(ColumnRole::name)) return c;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> emailColumn(const LoadedTable& table, std::optional<std::size_t> except) {
+    std::vector<std::string> aliases;
+    for (const std::string_view alias : headerAliases(ColumnRole::email)) aliases.emplace_back(alias);
+    for (const AliasMatch& match : matchAliases(table, aliases)) {
+        const std::size_t column = *table.columnIndex(match.key);
+        if (column != except && cellsSuit(ColumnRole::email, lookAtCells(table, column))) return column;
+    }
+    return std::nullopt;
+}
+
+// The column of a role that describes the row (its type, a recurring
+// flag, a refund, live or test) when no layout names it.
+std::optional<std::size_t> firstHeaderWhere(const std::vector<std::string>& headers,
+                                            bool (*test)(const std::string& header)) {
+    for (std::size_t c = 0; c < headers.size(); ++c)
+        if (test(headers[c])) return c;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> columnForOtherRole(ColumnRole role, const std::vector<std::string>& headers) {
+    switch (role) {
+    case ColumnRole::rowType:
+        return firstHeaderWhere(headers, [](const std::string& h) {
+            return h == "type" || h == "kind" || h == "typ" || h == "tipo" || h.ends_with("type");
+        });
+    case ColumnRole::recurring:
+        return firstHeaderWhere(headers, [](const std::string& h) { return holdsAny(h, {"recurring", "subscription"}); });
+    case ColumnRole::refunded:
+        return firstHeaderWhere(headers, [](const std::string& h) { return holdsAny(h, {"refund"}); });
+    case ColumnRole::mode:
+        return firstHeaderWhere(headers, [](const std::string& h) { return h == "mode" || h == "livemode"; });
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+const RoleColumn* ColumnRecognition::column(ColumnRole role) const {
+    for (const RoleColumn& c : columns)
+        if (c.role == role) return &c;
+    return nullptr;
+}
+
+ColumnRecognition recognizeColumns(const LoadedTable& table, std::span<const ToolOption> options) {
+    ColumnRecognition recognition;
+    recognition.layout = recognizeLayout(table);
+    if (table.rowCount() == 0 || (recognition.layout && !recognition.layout->notPayments.empty()))
+        return recognition;
+    const std::vector<std::string> headers = foldedHeaders(table);
+    const auto keyOf = [&](std::size_t column) { return table.keys()[column]; };
+
+    for (const ColumnRole role : kAllColumnRoles) {
+        if (recognition.layout)
+            if (const auto pick = layoutColumn(*recognition.layout, headers, role)) {
+                recognition.columns.push_back({role, keyOf(pick->column), ColumnReason::knownLayout});
+                continue;
+            }
+        std::optional<RoleColumn> chosen;
+        if (isPaymentRole(role)) {
+            std::size_t primary = 0;
+            const std::vector<std::string> aliases = aliasesOf(role, options, primary);
+            chosen = HeaderChoice(table, headers, role, primary).choose(matchAliases(table, aliases), isRequired(role));
+        } else if (role == ColumnRole::currency) {
+            if (const RoleColumn* amount = recognition.column(ColumnRole::amount))
+                if (const auto column = currencyColumnFor(table, *table.columnIndex(amount->key)))
+                    chosen = RoleColumn{role, keyOf(*column),
+                                        amount->reason == ColumnReason::knownLayout ? ColumnReason::knownLayout
+                                                                                     : ColumnReason::header};
+        } else {
+            const auto column = role == ColumnRole::email  ? emailColumn(table, std::nullopt)
+                                : role == ColumnRole::name ? customerNameColumn(headers)
+                                                           : columnForOtherRole(role, headers);
+            if (column) chosen = RoleColumn{role, keyOf(*column), ColumnReason::header};
+        }
+        if (chosen) recognition.columns.push_back(std::move(*chosen));
+    }
+    return recognition;
+}
+
+std::optional<std::size_t> currencyColumnFor(const LoadedTable& table, std::size_t amountColumn) {
+    const std::vector<std::string> headers = foldedHeaders(table);
+    if (const ExportLayout* layout = recognizeLayout(table)) {
+        for (const LayoutColumn& entry : layout->columns) {
+            if (entry.role != ColumnRole::amount || columnWithHeader(headers, entry.header) != amountColumn) continue;
+            if (const auto paired = columnWithHeader(headers, entry.currency)) return paired;
+            if (const auto pick = layoutColumn(*layout, headers, ColumnRole::currency)) return pick->column;
+            // The layout's amount is in one currency: nothing to warn about.
+            return std::nullopt;
+        }
+    }
+    // "Amount (Merchant Currency)" beside "Merchant Currency".
+    const std::string& header = table.headers()[amountColumn];
+    const std::size_t open = header.rfind('(');
+    const std::size_t close = header.rfind(')');
+    if (open != std::string::npos && close != std::string::npos && close > open) {
+        const std::string qualifier = foldHeaderText(std::string_view(header).substr(open + 1, close - open - 1));
+        if (holdsAny(qualifier, {"currency", "wahrung", "devise", "moneda", "divisa", "moeda"}))
+            if (const auto column = columnWithHeader(headers, qualifier)) return column;
+    }
+    return firstColumnWhere(table, isCurrencyKey);
+}
+
+std::optional<std::size_t> customerFallbackColumn(const LoadedTable& table, std::size_t customerColumn) {
+    const std::vector<std::string> headers = foldedHeaders(table);
+    if (const ExportLayout* layout = recognizeLayout(table))
+        for (const ColumnRole role : {ColumnRole::email, ColumnRole::name})
+            for (const LayoutColumn& entry : layout->columns)
+                if (entry.role == role)
+                    if (const auto column = columnWithHeader(headers, entry.header); column && *column != customerColumn)
+                        return column;
+    if (const auto column = emailColumn(table, customerColumn)) return column;
+    if (const auto column = customerNameColumn(headers); column && *column != customerColumn) return column;
+    return std::nullopt;
+}
+
+void describeColumns(const LoadedTable& table, std::span<const ToolOption> options, const OptionValues& values,
+                     DataCheck& check) {
+    const ColumnRecognition recognition = recognizeColumns(table, options);
+    if (recognition.layout) check.layout = std::string(recognition.layout->name);
+    check.columns.clear();
+    for (const ColumnRole role : kAllColumnRoles) {
+        const RoleColumn* recognised = recognition.column(role);
+        ColumnUse use{std::string(columnRoleName(role)), {}, {}, ColumnReason::chosen};
+        if (const auto chosen = values.find(use.role); chosen != values.end()) {
+            if (chosen->second.empty()) continue;
+            use.key = chosen->second;
+            if (recognised && recognised->key == use.key) use.reason = recognised->reason;
+        } else if (recognised) {
+            use.key = recognised->key;
+            use.reason = recognised->reason;
+        } else {
+            continue;
+        }
+        const auto column = table.columnIndex(use.key);
+        if (!column) continue;
+        use.header = table.headers()[*column];
+        check.columns.push_back(std::move(use));
+    }
+}
+
+}  // namespace tallyrise
