@@ -186,10 +186,13 @@ std::optional<std::size_t> columnForOtherRole(ColumnRole role, const std::vector
     switch (role) {
     case ColumnRole::rowType:
         return firstHeaderWhere(headers, [](const std::string& h) {
-            return h == "type" || h == "kind" || h == "typ" || h == "tipo" || h.ends_with("type");
+            return h == "type" || h == "kind" || h == "typ" || h == "tipo" || h == "transactiontype" ||
+                   h == "eventtype" || h == "recordtype" || h == "reportingcategory";
         });
     case ColumnRole::recurring:
-        return firstHeaderWhere(headers, [](const std::string& h) { return holdsAny(h, {"recurring", "subscription"}); });
+        return firstHeaderWhere(headers, [](const std::string& h) {
+            return holdsAny(h, {"recurring"}) || h == "subscription" || h == "subscriptionid";
+        });
     case ColumnRole::refunded:
         return firstHeaderWhere(headers, [](const std::string& h) { return holdsAny(h, {"refund"}); });
     case ColumnRole::mode:

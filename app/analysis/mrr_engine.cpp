@@ -174,6 +174,7 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
     };
     report.note = kNote;
     report.dataCheck = dataCheckOf(ledger);
+    report.dataCheck.skippedLines = table.linesAboveHeader();
     if (report.dataCheck.customerFallbackRows > 0)
         report.dataCheck.customerFallbackHeader = table.headers()[*chosen.customerFallback];
 
