@@ -94,7 +94,7 @@ bool cellsSuit(ColumnRole role, const ColumnCells& cells) {
     case ColumnRole::date: return mostly(cells.dates, cells.filled);
     case ColumnRole::interval: return !mostly(cells.dates, cells.filled) && !mostly(cells.numbers, cells.filled);
     case ColumnRole::status: return mostly(cells.statusWords, cells.filled);
-    case ColumnRole::customer: return cells.filled < 2 || cells.distinct > 1;
+    case ColumnRole::customer: return cells.filled < 3 || cells.distinct > 1;
     case ColumnRole::email: return mostly(cells.emails, cells.filled);
     default: return true;
     }

@@ -32,7 +32,7 @@ ColumnCells lookAtCells(const LoadedTable& table, std::size_t column);
 // Whether the cells suit the role; a column without filled cells suits no
 // role. Amount: mostly amounts. Date: mostly dates. Interval: not mostly
 // dates or numbers. Status: mostly status words.
-// Customer: more than one value when two or more cells are filled. E-mail:
+// Customer: more than one value when three or more cells are filled. E-mail:
 // mostly addresses. Other roles: any cells.
 bool cellsSuit(ColumnRole role, const ColumnCells& cells);
 

@@ -64,8 +64,8 @@ std::vector<std::string> orderColumnKeys(const std::vector<std::string>& keys) {
     return ordered;
 }
 
-std::vector<AliasMatch> matchAliases(const LoadedTable& table, const std::vector<std::string>& aliases) {
-    std::vector<AliasMatch> found;
+std::vector<std::string> matchAliases(const LoadedTable& table, const std::vector<std::string>& aliases) {
+    std::vector<std::string> found;
     if (table.rowCount() == 0 || aliases.empty()) return found;
     struct Column {
         std::string key;
@@ -80,17 +80,15 @@ std::vector<AliasMatch> matchAliases(const LoadedTable& table, const std::vector
     folded.reserve(aliases.size());
     for (const auto& alias : aliases) folded.push_back(foldHeaderText(alias));
 
-    const auto add = [&](const Column& column, std::size_t alias) {
-        if (std::none_of(found.begin(), found.end(), [&](const AliasMatch& m) { return m.key == column.key; }))
-            found.push_back({column.key, alias});
+    const auto add = [&](const Column& column) {
+        if (std::find(found.begin(), found.end(), column.key) == found.end()) found.push_back(column.key);
     };
     for (const Column& column : columns)
-        if (!folded.front().empty() && (column.header == folded.front() || column.key == folded.front()))
-            add(column, 0);
-    for (std::size_t a = 0; a < folded.size(); ++a) {
-        if (folded[a].empty()) continue;
+        if (!folded.front().empty() && (column.header == folded.front() || column.key == folded.front())) add(column);
+    for (const std::string& alias : folded) {
+        if (alias.empty()) continue;
         for (const Column& column : columns)
-            if (matches(column.header, folded[a]) || matches(column.key, folded[a])) add(column, a);
+            if (matches(column.header, alias) || matches(column.key, alias)) add(column);
     }
     return found;
 }
@@ -99,8 +97,8 @@ std::string guessColumn(const LoadedTable& table, std::string_view preferredAlia
                         const std::vector<std::string>& aliases) {
     std::vector<std::string> all{std::string(preferredAlias)};
     all.insert(all.end(), aliases.begin(), aliases.end());
-    const std::vector<AliasMatch> found = matchAliases(table, all);
-    return found.empty() ? std::string() : found.front().key;
+    const std::vector<std::string> found = matchAliases(table, all);
+    return found.empty() ? std::string() : found.front();
 }
 
 void autoMapOptionValues(const std::vector<ToolOption>& options, const TableMap& tables, OptionValues& values) {

@@ -15,16 +15,7 @@ namespace tallyrise {
 // zero, below 4294967295) first, by numeric value; the rest in file order.
 std::vector<std::string> orderColumnKeys(const std::vector<std::string>& keys);
 
-// A column whose header or key matches an alias, and the position of that
-// alias in the list it was matched against.
-struct AliasMatch {
-    std::string key;
-    std::size_t alias = 0;
-
-    bool operator==(const AliasMatch&) const = default;
-};
-
-// Every column that matches one of the aliases, best first, each once: an
+// The keys of every column that matches one of the aliases, best first, each once: an
 // exact pass on the first alias, then a containment pass with the aliases
 // as the outer loop, so an earlier alias beats an earlier column. A column
 // is compared by its header folded (foldHeaderText) and by its key; it
@@ -32,7 +23,7 @@ struct AliasMatch {
 // four characters, the alias holds the text (so "Id" is not taken for
 // "customer id"). Columns are tried in orderColumnKeys order. Empty for a
 // table without rows.
-std::vector<AliasMatch> matchAliases(const LoadedTable& table, const std::vector<std::string>& aliases);
+std::vector<std::string> matchAliases(const LoadedTable& table, const std::vector<std::string>& aliases);
 
 // The key of the first match of the preferred alias followed by the
 // aliases; "" when none matches or the table has no rows.

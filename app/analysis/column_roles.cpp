@@ -41,6 +41,11 @@ bool namesRowNumber(const std::string& header) {
                              "number", "bestell", "rechnung", "pedido", "factura", "commande", "facture"});
 }
 
+// Headers that name something of the customer other than who they are.
+bool namesCustomerDetail(const std::string& header) {
+    return holdsAny(header, {"currency", "price", "amount", "country", "total"});
+}
+
 std::vector<std::string> foldedHeaders(const LoadedTable& table) {
     std::vector<std::string> folded;
     folded.reserve(table.columnCount());
@@ -70,42 +75,45 @@ std::optional<LayoutPick> layoutColumn(const ExportLayout& layout, const std::ve
     return std::nullopt;
 }
 
-// The aliases of a payment role: the option's own, then the other languages'.
-// `primary` is how many of them are the option's.
-std::vector<std::string> aliasesOf(ColumnRole role, std::span<const ToolOption> options, std::size_t& primary) {
-    std::vector<std::string> aliases;
+// The option's own aliases for a payment role.
+std::vector<std::string> optionAliases(ColumnRole role, std::span<const ToolOption> options) {
     for (const ToolOption& option : options)
-        if (option.id == columnRoleName(role)) aliases = option.aliases;
-    primary = aliases.size();
-    for (const std::string_view alias : headerAliases(role)) aliases.emplace_back(alias);
-    return aliases;
+        if (option.id == columnRoleName(role)) return option.aliases;
+    return {};
 }
 
 // One role's choice among the columns that match its aliases.
 class HeaderChoice {
 public:
+    // `primaryAliases`: the option's own aliases, folded.
     HeaderChoice(const LoadedTable& table, const std::vector<std::string>& headers, ColumnRole role,
-                 std::size_t primaryAliases)
-        : table_(table), headers_(headers), role_(role), primaryAliases_(primaryAliases) {}
+                 std::vector<std::string> primaryAliases)
+        : table_(table), headers_(headers), role_(role), primaryAliases_(std::move(primaryAliases)) {}
 
-    std::optional<RoleColumn> choose(const std::vector<AliasMatch>& matches, bool required) {
+    std::optional<RoleColumn> choose(const std::vector<std::string>& matches, bool required) {
         if (matches.empty()) return std::nullopt;
-        if (!plainlyWrong(matches, 0)) return RoleColumn{role_, matches.front().key, ColumnReason::header};
+        if (!plainlyWrong(matches, 0)) return RoleColumn{role_, matches.front(), ColumnReason::header};
         for (std::size_t m = 1; m < matches.size(); ++m)
-            if (!plainlyWrong(matches, m)) return RoleColumn{role_, matches[m].key, ColumnReason::cells};
-        if (required) return RoleColumn{role_, matches.front().key, ColumnReason::header};
+            if (!plainlyWrong(matches, m)) return RoleColumn{role_, matches[m], ColumnReason::cells};
+        if (required) return RoleColumn{role_, matches.front(), ColumnReason::header};
         return std::nullopt;
     }
 
 private:
-    std::size_t columnOf(const AliasMatch& match) const { return *table_.columnIndex(match.key); }
+    std::size_t columnOf(const std::string& key) const { return *table_.columnIndex(key); }
+    // Whether the header holds one of the option's own aliases, rather than
+    // a plan, a recurrence or a word of another language.
+    bool namesInterval(const std::string& header) const {
+        return std::any_of(primaryAliases_.begin(), primaryAliases_.end(),
+                           [&](const std::string& alias) { return header.find(alias) != std::string::npos; });
+    }
     const ColumnCells& cellsOf(std::size_t column) {
         auto found = cells_.find(column);
         if (found == cells_.end()) found = cells_.emplace(column, lookAtCells(table_, column)).first;
         return found->second;
     }
 
-    bool plainlyWrong(const std::vector<AliasMatch>& matches, std::size_t m) {
+    bool plainlyWrong(const std::vector<std::string>& matches, std::size_t m) {
         const std::size_t column = columnOf(matches[m]);
         const ColumnCells& cells = cellsOf(column);
         if (!cellsSuit(role_, cells)) return true;
@@ -115,7 +123,7 @@ private:
             if (namesOtherAmount(header)) return true;
             // A net amount is after fees: the gross one beside it is what the customer paid.
             if (isNetAmount(header))
-                return std::any_of(matches.begin(), matches.end(), [&](const AliasMatch& other) {
+                return std::any_of(matches.begin(), matches.end(), [&](const std::string& other) {
                     const std::size_t c = columnOf(other);
                     return isGrossAmount(headers_[c]) && !namesOtherAmount(headers_[c]) &&
                            cellsSuit(ColumnRole::amount, cellsOf(c));
@@ -123,9 +131,10 @@ private:
             return false;
         case ColumnRole::interval:
             // A plan name or a recurrence carries the interval only when it names one.
-            return matches[m].alias >= primaryAliases_ && cells.intervalWords == 0;
+            return !namesInterval(header) && cells.intervalWords == 0;
         case ColumnRole::customer:
-            return cells.filled >= 3 && cells.distinct == cells.filled && namesRowNumber(header);
+            return namesCustomerDetail(header) ||
+                   (cells.filled >= 3 && cells.distinct == cells.filled && namesRowNumber(header));
         default: return false;
         }
     }
@@ -133,7 +142,7 @@ private:
     const LoadedTable& table_;
     const std::vector<std::string>& headers_;
     ColumnRole role_;
-    std::size_t primaryAliases_;
+    std::vector<std::string> primaryAliases_;
     std::map<std::size_t, ColumnCells> cells_;
 };
 
@@ -166,8 +175,8 @@ std::optional<std::size_t> customerNameColumn(const std::vector<std::string>& he
 std::optional<std::size_t> emailColumn(const LoadedTable& table, std::optional<std::size_t> except) {
     std::vector<std::string> aliases;
     for (const std::string_view alias : headerAliases(ColumnRole::email)) aliases.emplace_back(alias);
-    for (const AliasMatch& match : matchAliases(table, aliases)) {
-        const std::size_t column = *table.columnIndex(match.key);
+    for (const std::string& key : matchAliases(table, aliases)) {
+        const std::size_t column = *table.columnIndex(key);
         if (column != except && cellsSuit(ColumnRole::email, lookAtCells(table, column))) return column;
     }
     return std::nullopt;
@@ -196,7 +205,7 @@ std::optional<std::size_t> columnForOtherRole(ColumnRole role, const std::vector
     case ColumnRole::refunded:
         return firstHeaderWhere(headers, [](const std::string& h) { return holdsAny(h, {"refund"}); });
     case ColumnRole::mode:
-        return firstHeaderWhere(headers, [](const std::string& h) { return h == "mode" || h == "livemode"; });
+        return firstHeaderWhere(headers, [](const std::string& h) { return h == "livemode"; });
     default: return std::nullopt;
     }
 }
@@ -225,9 +234,12 @@ ColumnRecognition recognizeColumns(const LoadedTable& table, std::span<const Too
             }
         std::optional<RoleColumn> chosen;
         if (isPaymentRole(role)) {
-            std::size_t primary = 0;
-            const std::vector<std::string> aliases = aliasesOf(role, options, primary);
-            chosen = HeaderChoice(table, headers, role, primary).choose(matchAliases(table, aliases), isRequired(role));
+            std::vector<std::string> aliases = optionAliases(role, options);
+            std::vector<std::string> primary;
+            for (const std::string& alias : aliases) primary.push_back(foldHeaderText(alias));
+            for (const std::string_view alias : headerAliases(role)) aliases.emplace_back(alias);
+            chosen = HeaderChoice(table, headers, role, std::move(primary))
+                         .choose(matchAliases(table, aliases), isRequired(role));
         } else if (role == ColumnRole::currency) {
             if (const RoleColumn* amount = recognition.column(ColumnRole::amount))
                 if (const auto column = currencyColumnFor(table, *table.columnIndex(amount->key)))

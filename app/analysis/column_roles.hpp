@@ -40,7 +40,8 @@ struct ColumnRecognition {
 // (cellsSuit, and an amount whose header names a fee, tax, discount,
 // shipping, balance, currency or refund, or a net amount beside a gross
 // one, while another match fits; a customer column of unique row numbers
-// such as an order id while another match fits); then the first match that
+// such as an order id, or named for a currency, price, amount, total or
+// country, while another match fits); then the first match that
 // fits takes its place. A required role keeps its first match when none
 // fits; the optional ones (interval, status) are left without a column. A
 // file of a layout that holds no payments per customer, and a table

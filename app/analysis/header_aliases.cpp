@@ -8,7 +8,7 @@ namespace {
 // Portuguese for date but also inside "metadata"; it is kept because the
 // date column is checked against its cells).
 constexpr std::string_view kCustomer[] = {
-    "client", "buyer", "subscriber", "payer", "purchaser",
+    "client", "buyer", "subscriber", "payer", "purchaser", "shopper",
     "العميل", "عميل",                // ar
     "গ্রাহক",                          // bn
     "kunde", "käufer",               // de
@@ -33,7 +33,7 @@ constexpr std::string_view kDate[] = {
     "fecha",                         // es
     "तारीख", "दिनांक",                  // hi
     "tanggal",                       // id
-    "日付", "年月日",                  // ja
+    "日付", "年月日", "支払日", "決済日", "請求日", "購入日",  // ja
     "날짜", "일자", "결제일",          // ko
     "data",                          // pt
     "дата",                          // ru
@@ -78,7 +78,7 @@ constexpr std::string_view kInterval[] = {
     "periodicidade",                 // pt
     "период", "интервал",            // ru
     "kipindi",                       // sw
-    "aralık", "dönem", "periyot",    // tr
+    "aralık", "aralığı", "dönem", "periyot",  // tr
     "وقفہ", "مدت",                   // ur
     "chu kỳ", "kỳ hạn",              // vi
     "计费周期", "週期",                // zh

@@ -15,25 +15,6 @@ LoadedTablePtr tableOf(const std::string& csv) {
 
 const Keys kCustomerAliases = {"customer", "customer id", "email", "account"};
 
-TEST(SimplifyText, LowerCasesThenKeepsLettersAndDigits) {
-    const struct {
-        const char* text;
-        const char* expected;
-    } cases[] = {
-        {"", ""},
-        {"  Customer ID ", "customerid"},
-        {"plan_interval", "planinterval"},
-        {"Montant (\u20AC)", "montant"},
-        {"\u00C9ch\u00E9ance", "chance"},
-        {"\u212A", "k"},
-        {"amount_2", "amount2"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(simplifyText(c.text), c.expected);
-    }
-}
-
 TEST(OrderColumnKeys, PutsArrayIndicesFirstByValue) {
     const struct {
         Keys keys;
@@ -68,7 +49,14 @@ TEST(GuessColumn, TriesTheExactAliasThenContainmentWithAliasesOutermost) {
         {"12,1", "x", {"x", "1"}, "1"},  // "1" comes before "12" in key order
         {"\u5BA2\u6237,x", "column", {"column"}, "column1"},
         {"x,y", "interval", {"interval", "plan interval", "billing period", "period"}, ""},
-        {"a,b", "interval", {"interval"}, "a"},  // short keys are contained in many aliases
+        // Keys under four characters match only an alias they hold: "a" and
+        // "Id" lie inside too many aliases.
+        {"a,b", "interval", {"interval"}, ""},
+        {"Id,Email", "customer", kCustomerAliases, "email"},
+        {"plan,x", "interval", {"interval", "plan interval"}, "plan"},
+        // Headers are compared folded, so accented letters count.
+        {"R\u00E9f\u00E9rence,\u00C9ch\u00E9ance", "echeance", {"echeance"}, "chance"},
+        {"Correo electr\u00F3nico", "customer", {"correo"}, "correoelectrnico"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.headerLine);
@@ -109,7 +97,7 @@ TEST(AutoMapOptionValues, FillsTheColumnOptionsOfTheTool) {
          "Plan Interval,Paid,Date\nyear,1,2", {},
          {{"customer", ""}, {"date", "date"}, {"amount", "paid"}, {"interval", "planinterval"}, {"status", ""}}},
         {"a status column by containment",
-         "Customer,Date,Amount,Payment Status\na,b,c,d", {},
+         "Customer,Date,Amount,Payment Status\na,b,c,paid", {},
          {{"customer", "customer"}, {"date", "date"}, {"amount", "amount"}, {"interval", ""},
           {"status", "paymentstatus"}}},
     };
