@@ -27,6 +27,7 @@ constexpr std::string_view kCustomer[] = {
 };
 
 constexpr std::string_view kDate[] = {
+    "paid on", "billed", "charged", "purchased", "ordered", "timestamp",
     "تاريخ",                         // ar
     "তারিখ",                          // bn
     "datum",                         // de
