@@ -18,6 +18,7 @@ constexpr std::string_view kStatusStems[] = {
     "paid", "succe", "complet", "settl", "captur", "fail", "refund", "pend", "void", "cancel",
     "declin", "disput", "authori", "submit", "process", "approv", "reject", "revers", "chargeback",
     "overdue", "draft", "open", "sent", "partial", "active", "expire", "error", "denied", "unpaid",
+    "done", "received", "charged", "closed", "posted",
     "abgeschlossen", "ausstehend", "storn", "erstatt", "fehlgeschlagen", "bezahlt", "offen",
     "pendient", "reembols", "cancelad", "rechaz", "pagad", "pago", "fallid", "termin", "attente",
     "rembours", "annul", "refus", "paye", "echou", "conclu", "pendent", "recus", "berhasil", "gagal",

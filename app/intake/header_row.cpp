@@ -52,6 +52,7 @@ HeaderRowStart findHeaderRow(std::string_view text) {
     std::vector<Line> lines;
     for (std::size_t at = 0; at < text.size() && lines.size() < kHeaderSearchLines;) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
+        if (end - at > kMaxHeaderSearchLineBytes) break;
         lines.push_back(readLine(text.substr(at, end - at), at, delimiter));
         at = end + 1;
     }
