@@ -91,11 +91,12 @@ constexpr ExportLayout kLayouts[] = {
       {date, "transaction_date"}, {date, "date"}, {amount, "amount", "currency"}, {status, "transaction_status"},
       {rowType, "transaction_type"}, {recurring, "subscription_id"}, {recurring, "origin"}}},
 
-    // Braintree: Transactions > Search > Download.
+    // Braintree: Transactions > Search > Download. A sale counts once settled;
+    // the settlement date is also a plain date where the creation has a time.
     {"Braintree transactions export", "en", {},
      {"Transaction ID", "Transaction Type", "Transaction Status", "Amount Submitted For Settlement"},
      {{customer, "Customer ID"}, {email, "Customer Email"}, {name, "Customer Company"}, {name, "Cardholder Name"},
-      {date, "Created Datetime"}, {date, "Settlement Date"},
+      {date, "Settlement Date"}, {date, "Created Datetime"},
       {amount, "Amount Submitted For Settlement", "Currency ISO Code"}, {amount, "Amount Authorized", "Currency ISO Code"},
       {status, "Transaction Status"}, {rowType, "Transaction Type"}, {recurring, "Subscription ID"}}},
 

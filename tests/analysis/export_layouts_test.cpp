@@ -98,7 +98,7 @@ const LayoutCase kLayoutCases[] = {
       {"status", "transactionstatus"}, {"email", "accountemail"}, {"name", "accountcompany"},
       {"currency", "currency"}, {"rowType", "transactiontype"}, {"recurring", "subscriptionid"}}},
     {"braintree-transactions.csv", "Braintree transactions export", "en",
-     {{"customer", "customerid"}, {"date", "createddatetime"}, {"amount", "amountsubmittedforsettlement"},
+     {{"customer", "customerid"}, {"date", "settlementdate"}, {"amount", "amountsubmittedforsettlement"},
       {"status", "transactionstatus"}, {"email", "customeremail"}, {"name", "customercompany"},
       {"currency", "currencyisocode"}, {"rowType", "transactiontype"}, {"recurring", "subscriptionid"},
       {"refunded", "refundedtransactionid"}}},
