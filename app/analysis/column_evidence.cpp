@@ -66,9 +66,9 @@ bool mostly(std::size_t part, std::size_t whole) { return whole > 0 && part * 2 
 
 ColumnCells lookAtCells(const LoadedTable& table, std::size_t column) {
     ColumnCells cells;
-    cells.rows = std::min(table.rowCount(), kEvidenceRows);
+    const std::size_t rows = std::min(table.rowCount(), kEvidenceRows);
     std::set<std::string_view> values;
-    for (std::size_t r = 0; r < cells.rows; ++r) {
+    for (std::size_t r = 0; r < rows; ++r) {
         const std::string_view text = table.cell(r, column);
         if (text.empty()) continue;
         ++cells.filled;

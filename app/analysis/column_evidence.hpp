@@ -16,7 +16,6 @@ inline constexpr std::size_t kEvidenceRows = 256;
 
 // Counts over the non-empty cells of a column's first kEvidenceRows rows.
 struct ColumnCells {
-    std::size_t rows = 0;          // rows looked at
     std::size_t filled = 0;        // cells that are not empty
     std::size_t amounts = 0;       // read as amounts
     std::size_t dates = 0;         // read as dates in either day order

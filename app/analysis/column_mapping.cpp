@@ -93,14 +93,6 @@ std::vector<std::string> matchAliases(const LoadedTable& table, const std::vecto
     return found;
 }
 
-std::string guessColumn(const LoadedTable& table, std::string_view preferredAlias,
-                        const std::vector<std::string>& aliases) {
-    std::vector<std::string> all{std::string(preferredAlias)};
-    all.insert(all.end(), aliases.begin(), aliases.end());
-    const std::vector<std::string> found = matchAliases(table, all);
-    return found.empty() ? std::string() : found.front();
-}
-
 void autoMapOptionValues(const std::vector<ToolOption>& options, const TableMap& tables, OptionValues& values) {
     // Recognised once per table, on the first option that needs it.
     std::map<const LoadedTable*, ColumnRecognition> recognised;

@@ -25,11 +25,6 @@ std::vector<std::string> orderColumnKeys(const std::vector<std::string>& keys);
 // table without rows.
 std::vector<std::string> matchAliases(const LoadedTable& table, const std::vector<std::string>& aliases);
 
-// The key of the first match of the preferred alias followed by the
-// aliases; "" when none matches or the table has no rows.
-std::string guessColumn(const LoadedTable& table, std::string_view preferredAlias,
-                        const std::vector<std::string>& aliases);
-
 // Fills every column option with the column recognised for its role
 // (recognizeColumns), in the options' order. An option whose value still
 // names a column of its slot's table keeps it; an option without a table is

@@ -32,7 +32,15 @@ TEST(OrderColumnKeys, PutsArrayIndicesFirstByValue) {
     }
 }
 
-TEST(GuessColumn, TriesTheExactAliasThenContainmentWithAliasesOutermost) {
+// The best match of the preferred alias followed by the aliases, as a column
+// option is guessed; "" for none.
+std::string firstMatch(const LoadedTable& table, const std::string& preferred, Keys aliases) {
+    aliases.insert(aliases.begin(), preferred);
+    const Keys found = matchAliases(table, aliases);
+    return found.empty() ? std::string() : found.front();
+}
+
+TEST(MatchAliases, TriesTheExactAliasThenContainmentWithAliasesOutermost) {
     const struct {
         const char* headerLine;
         std::string preferred;
@@ -61,13 +69,20 @@ TEST(GuessColumn, TriesTheExactAliasThenContainmentWithAliasesOutermost) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.headerLine);
         const LoadedTablePtr table = tableOf(std::string(c.headerLine) + "\n1");
-        EXPECT_EQ(guessColumn(*table, c.preferred, c.aliases), c.expected);
+        EXPECT_EQ(firstMatch(*table, c.preferred, c.aliases), c.expected);
     }
-    EXPECT_EQ(guessColumn(*tableOf("customer\n"
+    EXPECT_EQ(firstMatch(*tableOf("customer\n"
                                    "\n"
                                    "x"),
                           "customer", kCustomerAliases),
               "customer");
+}
+
+TEST(MatchAliases, ListsEveryMatchingColumnOnceBestFirst) {
+    const LoadedTablePtr table = tableOf("Net,Total Amount,Amount,Gross\n1,2,3,4");
+    EXPECT_EQ(matchAliases(*table, {"amount", "net", "total", "gross"}),
+              (Keys{"amount", "totalamount", "net", "gross"}));
+    EXPECT_EQ(matchAliases(*tableOf("x\n1"), {"amount"}), Keys{});
 }
 
 OptionValues mapped(const std::string& csv, OptionValues values = {}) {
