@@ -51,6 +51,11 @@ constexpr ExportLayout kLayouts[] = {
      {{customer, "De l'adresse email"}, {customer, "De l'adresse e-mail"}, {email, "De l'adresse email"},
       {email, "De l'adresse e-mail"}, {name, "Nom"}, {date, "Date"}, {amount, "Brut", "Devise"}, {status, "État"},
       {rowType, "Type"}, {rowType, "Impact sur le solde"}}},
+    // PayPal: Activity > Download with the balance-affecting columns only,
+    // one signed amount instead of gross, fee and net.
+    {"PayPal activity download (amounts only)", "en", {}, {"TimeZone", "Type", "Amount", "Balance"},
+     {{customer, "From Email Address"}, {customer, "Name"}, {email, "From Email Address"}, {name, "Name"},
+      {date, "Date"}, {amount, "Amount", "Currency"}, {status, "Status"}, {rowType, "Type"}}},
     // PayPal: Reports > Statements, as CSV.
     {"PayPal statement", "en", {}, {"Gross", "Fee", "Net", "Description", "Balance", "Transaction ID"},
      {{customer, "From Email Address"}, {email, "From Email Address"}, {name, "Name"}, {date, "Date"},
