@@ -1,6 +1,7 @@
 #include "intake/header_row.hpp"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "intake/csv_reader.hpp"
@@ -9,13 +10,6 @@
 namespace tallyrise {
 namespace {
 
-struct Line {
-    std::size_t offset;
-    std::size_t fields = 0;  // fields, filled or not
-    std::size_t filled = 0;  // fields with text
-    bool names = false;      // two or more filled fields, none of them a number
-};
-
 // A field that reads as a number (amounts, counts, years) is data, not a name.
 bool isNumberLike(std::string_view text) {
     return !text.empty() && std::none_of(text.begin(), text.end(), [](char c) {
@@ -23,52 +17,65 @@ bool isNumberLike(std::string_view text) {
     });
 }
 
-Line readLine(std::string_view line, std::size_t offset, char delimiter) {
-    Line read{offset};
-    if (isBlankText(line)) return read;
+RowShape lineShape(std::string_view line, char delimiter) {
+    if (isBlankText(line)) return {};
     // One line on its own: a quoted field broken over lines is not looked into.
     std::string text(line);
     text.push_back('\n');
-    text.push_back(delimiter);  // a second record fixes the delimiter to the whole text's
+    text.push_back(delimiter);  // a second record makes the delimiter the whole text's
     const RawRows rows = parseCsv(text);
-    if (rows.empty()) return read;
-    const std::vector<std::string>& fields = rows.front();
-    read.fields = fields.size();
-    bool anyNumber = false;
-    for (const std::string& field : fields) {
-        const std::string_view trimmed = trimText(field);
-        if (trimmed.empty()) continue;
-        ++read.filled;
-        anyNumber = anyNumber || isNumberLike(trimmed);
-    }
-    read.names = read.filled >= 2 && !anyNumber;
-    return read;
+    if (rows.empty()) return {};
+    std::vector<std::string_view> fields(rows.front().begin(), rows.front().end());
+    return rowShape(fields);
 }
 
 }  // namespace
 
+RowShape rowShape(std::span<const std::string_view> fields) {
+    RowShape shape;
+    shape.width = fields.size();
+    bool anyNumber = false;
+    for (const std::string_view field : fields) {
+        const std::string_view trimmed = trimText(field);
+        if (trimmed.empty()) continue;
+        ++shape.filled;
+        anyNumber = anyNumber || isNumberLike(trimmed);
+    }
+    shape.names = shape.filled >= 2 && !anyNumber;
+    return shape;
+}
+
+std::optional<std::size_t> findHeaderAmong(std::span<const RowShape> rows) {
+    if (rows.empty()) return std::nullopt;
+    if (rows.front().filled >= 2) return 0;
+    std::size_t mostAbove = rows.front().filled;  // the most filled fields of a row above
+    for (std::size_t i = 1; i + 1 < rows.size(); ++i) {
+        const RowShape& row = rows[i];
+        if (row.names && row.filled > mostAbove) {
+            const auto next = std::find_if(rows.begin() + std::ptrdiff_t(i) + 1, rows.end(),
+                                           [](const RowShape& r) { return r.filled > 0; });
+            // A data row fits under its header; a spreadsheet row ends at its last filled cell.
+            if (next != rows.end() && next->width <= row.width && next->filled >= 2) return i;
+        }
+        mostAbove = std::max(mostAbove, row.filled);
+    }
+    return std::nullopt;
+}
+
 HeaderRowStart findHeaderRow(std::string_view text) {
     const char delimiter = detectDelimiter(text);
-    std::vector<Line> lines;
-    for (std::size_t at = 0; at < text.size() && lines.size() < kHeaderSearchLines;) {
+    std::vector<RowShape> shapes;
+    std::vector<std::size_t> offsets;
+    for (std::size_t at = 0; at < text.size() && shapes.size() < kHeaderSearchLines;) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
         if (end - at > kMaxHeaderSearchLineBytes) break;
-        lines.push_back(readLine(text.substr(at, end - at), at, delimiter));
+        shapes.push_back(lineShape(text.substr(at, end - at), delimiter));
+        offsets.push_back(at);
         at = end + 1;
     }
-    std::size_t mostAbove = 0;  // the most filled fields of a line above
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        const Line& line = lines[i];
-        if (line.filled > mostAbove && line.names) {
-            const auto next = std::find_if(lines.begin() + std::ptrdiff_t(i) + 1, lines.end(),
-                                           [](const Line& l) { return l.filled > 0; });
-            if (next != lines.end() && next->fields == line.fields)
-                return i == 0 ? HeaderRowStart{} : HeaderRowStart{line.offset, i};
-        }
-        if (i == 0 && line.filled >= 2) return {};  // a first line of several fields is the header
-        mostAbove = std::max(mostAbove, line.filled);
-    }
-    return {};
+    const std::optional<std::size_t> header = findHeaderAmong(shapes);
+    if (!header || *header == 0) return {};
+    return {offsets[*header], *header};
 }
 
 }  // namespace tallyrise
