@@ -44,23 +44,31 @@ bool matches(std::string_view text, std::string_view alias) {
 
 bool isKeyOf(const LoadedTable& table, const std::string& key) { return table.columnIndex(key).has_value(); }
 
-}  // namespace
-
-std::vector<std::string> orderColumnKeys(const std::vector<std::string>& keys) {
-    std::vector<std::pair<std::uint64_t, const std::string*>> indices;
-    std::vector<std::string> ordered;
+// The column positions in the order of orderColumnKeys.
+std::vector<std::size_t> columnsInKeyOrder(const std::vector<std::string>& keys) {
+    std::vector<std::pair<std::uint64_t, std::size_t>> indices;
+    std::vector<std::size_t> ordered;
     ordered.reserve(keys.size());
-    for (const auto& key : keys) {
+    for (std::size_t c = 0; c < keys.size(); ++c) {
         std::uint64_t value;
-        if (isArrayIndex(key, value)) indices.emplace_back(value, &key);
+        if (isArrayIndex(keys[c], value)) indices.emplace_back(value, c);
     }
     std::stable_sort(indices.begin(), indices.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& index : indices) ordered.push_back(*index.second);
-    for (const auto& key : keys) {
+    for (const auto& index : indices) ordered.push_back(index.second);
+    for (std::size_t c = 0; c < keys.size(); ++c) {
         std::uint64_t value;
-        if (!isArrayIndex(key, value)) ordered.push_back(key);
+        if (!isArrayIndex(keys[c], value)) ordered.push_back(c);
     }
+    return ordered;
+}
+
+}  // namespace
+
+std::vector<std::string> orderColumnKeys(const std::vector<std::string>& keys) {
+    std::vector<std::string> ordered;
+    ordered.reserve(keys.size());
+    for (const std::size_t column : columnsInKeyOrder(keys)) ordered.push_back(keys[column]);
     return ordered;
 }
 
@@ -72,23 +80,24 @@ std::vector<std::string> matchAliases(const LoadedTable& table, const std::vecto
         std::string header;  // folded
     };
     std::vector<Column> columns;
-    for (std::string& key : orderColumnKeys(table.keys())) {
-        std::string header = foldHeaderText(table.headers()[*table.columnIndex(key)]);
-        columns.push_back({std::move(key), std::move(header)});
-    }
+    for (const std::size_t c : columnsInKeyOrder(table.keys()))
+        columns.push_back({table.keys()[c], foldHeaderText(table.headers()[c])});
     std::vector<std::string> folded;
     folded.reserve(aliases.size());
     for (const auto& alias : aliases) folded.push_back(foldHeaderText(alias));
 
-    const auto add = [&](const Column& column) {
-        if (std::find(found.begin(), found.end(), column.key) == found.end()) found.push_back(column.key);
+    std::vector<bool> taken(columns.size());
+    const auto add = [&](std::size_t at) {
+        if (!taken[at]) found.push_back(columns[at].key);
+        taken[at] = true;
     };
-    for (const Column& column : columns)
-        if (!folded.front().empty() && (column.header == folded.front() || column.key == folded.front())) add(column);
+    for (std::size_t at = 0; at < columns.size(); ++at)
+        if (!folded.front().empty() && (columns[at].header == folded.front() || columns[at].key == folded.front()))
+            add(at);
     for (const std::string& alias : folded) {
         if (alias.empty()) continue;
-        for (const Column& column : columns)
-            if (matches(column.header, alias) || matches(column.key, alias)) add(column);
+        for (std::size_t at = 0; at < columns.size(); ++at)
+            if (matches(columns[at].header, alias) || matches(columns[at].key, alias)) add(at);
     }
     return found;
 }

@@ -61,17 +61,12 @@ std::optional<std::size_t> columnWithHeader(const std::vector<std::string>& head
     return std::nullopt;
 }
 
-// The first of the layout's headers for the role that the table holds, with its entry.
-struct LayoutPick {
-    std::size_t column;
-    const LayoutColumn* entry;
-};
-
-std::optional<LayoutPick> layoutColumn(const ExportLayout& layout, const std::vector<std::string>& headers,
-                                       ColumnRole role) {
+// The column of the first of the layout's headers for the role that the table holds.
+std::optional<std::size_t> layoutColumn(const ExportLayout& layout, const std::vector<std::string>& headers,
+                                        ColumnRole role) {
     for (const LayoutColumn& entry : layout.columns)
         if (entry.role == role)
-            if (const auto column = columnWithHeader(headers, entry.header)) return LayoutPick{*column, &entry};
+            if (const auto column = columnWithHeader(headers, entry.header)) return column;
     return std::nullopt;
 }
 
@@ -158,17 +153,20 @@ bool isRequired(ColumnRole role) {
 // A column named like a customer's name: a customer word and a name word
 // in one header ("Customer Name", "Billing Name", "Nombre del cliente").
 std::optional<std::size_t> customerNameColumn(const std::vector<std::string>& headers) {
-    for (std::size_t c = 0; c < headers.size(); ++c) {
-        const std::string& header = headers[c];
-        const auto holdsAlias = [&](ColumnRole role) {
-            const auto aliases = headerAliases(role);
-            return std::any_of(aliases.begin(), aliases.end(), [&](std::string_view alias) {
-                return header.find(foldHeaderText(alias)) != std::string::npos;
-            });
-        };
-        const bool customerWord = holdsAny(header, {"customer", "billing", "account"}) || holdsAlias(ColumnRole::customer);
-        if (customerWord && holdsAlias(ColumnRole::name)) return c;
-    }
+    const auto folded = [](ColumnRole role) {
+        std::vector<std::string> aliases;
+        for (const std::string_view alias : headerAliases(role)) aliases.push_back(foldHeaderText(alias));
+        return aliases;
+    };
+    std::vector<std::string> customerWords = folded(ColumnRole::customer);
+    customerWords.insert(customerWords.end(), {"customer", "billing", "account"});
+    const std::vector<std::string> nameWords = folded(ColumnRole::name);
+    const auto holdsOneOf = [](const std::string& header, const std::vector<std::string>& words) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](const std::string& word) { return header.find(word) != std::string::npos; });
+    };
+    for (std::size_t c = 0; c < headers.size(); ++c)
+        if (holdsOneOf(headers[c], customerWords) && holdsOneOf(headers[c], nameWords)) return c;
     return std::nullopt;
 }
 
@@ -228,8 +226,8 @@ ColumnRecognition recognizeColumns(const LoadedTable& table, std::span<const Too
 
     for (const ColumnRole role : kAllColumnRoles) {
         if (recognition.layout)
-            if (const auto pick = layoutColumn(*recognition.layout, headers, role)) {
-                recognition.columns.push_back({role, keyOf(pick->column), ColumnReason::knownLayout});
+            if (const auto column = layoutColumn(*recognition.layout, headers, role)) {
+                recognition.columns.push_back({role, keyOf(*column), ColumnReason::knownLayout});
                 continue;
             }
         std::optional<RoleColumn> chosen;
@@ -263,7 +261,7 @@ std::optional<std::size_t> currencyColumnFor(const LoadedTable& table, std::size
         for (const LayoutColumn& entry : layout->columns) {
             if (entry.role != ColumnRole::amount || columnWithHeader(headers, entry.header) != amountColumn) continue;
             if (const auto paired = columnWithHeader(headers, entry.currency)) return paired;
-            if (const auto pick = layoutColumn(*layout, headers, ColumnRole::currency)) return pick->column;
+            if (const auto column = layoutColumn(*layout, headers, ColumnRole::currency)) return column;
             // The layout's amount is in one currency: nothing to warn about.
             return std::nullopt;
         }
