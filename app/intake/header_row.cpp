@@ -46,10 +46,12 @@ RowShape rowShape(std::span<const std::string_view> fields) {
 }
 
 std::optional<std::size_t> findHeaderAmong(std::span<const RowShape> rows) {
-    if (rows.empty()) return std::nullopt;
-    if (rows.front().filled >= 2) return 0;
-    std::size_t mostAbove = rows.front().filled;  // the most filled fields of a row above
-    for (std::size_t i = 1; i + 1 < rows.size(); ++i) {
+    // Blank lines before the first row with text are no title: readers skip them.
+    const auto first = std::find_if(rows.begin(), rows.end(), [](const RowShape& r) { return r.filled > 0; });
+    if (first == rows.end()) return std::nullopt;
+    if (first->filled >= 2) return 0;
+    std::size_t mostAbove = first->filled;  // the most filled fields of a row above
+    for (std::size_t i = static_cast<std::size_t>(first - rows.begin()) + 1; i + 1 < rows.size(); ++i) {
         const RowShape& row = rows[i];
         if (row.names && row.filled > mostAbove) {
             const auto next = std::find_if(rows.begin() + std::ptrdiff_t(i) + 1, rows.end(),

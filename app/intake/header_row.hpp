@@ -27,8 +27,9 @@ struct RowShape {
 // The shape of a row of (untrimmed) fields.
 RowShape rowShape(std::span<const std::string_view> fields);
 
-// The header among the first rows of a file: the first row when it has two
-// or more filled fields; else the first row whose fields look like column
+// The header among the first rows of a file: the first row when the first
+// row with text has two or more filled fields (blank rows before it are no
+// title); else the first row whose fields look like column
 // names, that has more filled fields than every row above it and that is
 // followed by a row of two or more filled fields within its width. Nothing
 // when no row qualifies yet
