@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/column_mapping.hpp"
+#include "analysis/column_roles.hpp"
 #include "cli_io.hpp"
 #include "commands.hpp"
 #include "frame/tool_definition.hpp"
@@ -65,9 +66,28 @@ private:
     std::string chunk_;
 };
 
+// What the columns were recognised as: the layout, and every column read
+// with its role and the reason it was taken.
+struct Recognised {
+    std::string layout;       // empty: no known layout
+    std::string notPayments;  // the layout holds no payments per customer: why
+    std::vector<ColumnUse> columns;
+};
+
+Recognised recognise(const LoadedTable& table, const OptionValues& mapping) {
+    Recognised recognised;
+    DataCheck check;
+    describeColumns(table, tallyriseTool().options, mapping, check);
+    recognised.layout = check.layout;
+    recognised.columns = std::move(check.columns);
+    if (const ExportLayout* layout = recognizeLayout(table)) recognised.notPayments = layout->notPayments;
+    return recognised;
+}
+
 // The object the tool promises its users, written row by row so that a large
 // table never exists a second time as a JSON tree.
-void writeJson(const LoadedTable& table, const OptionValues& mapping, std::ostream& out) {
+void writeJson(const LoadedTable& table, const OptionValues& mapping, const Recognised& recognised,
+               std::ostream& out) {
     ChunkedWriter writer(out);
     writer << "{\"fileName\":" << jsonText(table.fileName()) << ",\"sheetName\":"
            << (table.sheetName() ? jsonText(*table.sheetName()) : "null") << ",\"headers\":"
@@ -91,7 +111,15 @@ void writeJson(const LoadedTable& table, const OptionValues& mapping, std::ostre
         writer << (first ? "" : ",") << jsonText(id) << ":" << jsonText(mapping.at(id));
         first = false;
     }
-    writer << "}}\n";
+    writer << "},\"layout\":" << (recognised.layout.empty() ? "null" : jsonText(recognised.layout))
+           << ",\"columns\":[";
+    for (std::size_t i = 0; i < recognised.columns.size(); ++i) {
+        const ColumnUse& use = recognised.columns[i];
+        writer << (i == 0 ? "{" : ",{") << "\"role\":" << jsonText(use.role) << ",\"key\":" << jsonText(use.key)
+               << ",\"header\":" << jsonText(use.header) << ",\"reason\":" << jsonText(columnReasonName(use.reason))
+               << "}";
+    }
+    writer << "],\"skippedLines\":" << std::to_string(table.linesAboveHeader()) << "}\n";
 }
 
 // Terminal columns taken by a code point: 0 for combining marks, 2 for the
@@ -139,7 +167,8 @@ ShownCell shownCell(std::string_view cell, bool keepText = true) {
     return shown;
 }
 
-void writeText(const LoadedTable& table, const OptionValues& mapping, std::ostream& out) {
+void writeText(const LoadedTable& table, const OptionValues& mapping, const Recognised& recognised,
+               std::ostream& out) {
     ChunkedWriter writer(out);
     writer << "File: " << printableText(table.fileName()) << "\n";
     if (table.sheetName()) writer << "Sheet: " << printableText(*table.sheetName()) << "\n";
@@ -174,6 +203,15 @@ void writeText(const LoadedTable& table, const OptionValues& mapping, std::ostre
                << (column ? printableText(key + " (" + table.headers()[*column] + ")") : std::string("(none)"))
                << "\n";
     }
+
+    writer << "\nLayout: " << (recognised.layout.empty() ? std::string("no known layout") : recognised.layout) << "\n";
+    if (!recognised.notPayments.empty()) writer << "  " << recognised.notPayments << "\n";
+    if (table.linesAboveHeader() > 0)
+        writer << "Lines above the header row left out: " << std::to_string(table.linesAboveHeader()) << "\n";
+    if (!recognised.columns.empty()) writer << "Column roles:\n";
+    for (const ColumnUse& use : recognised.columns)
+        writer << "  " << use.role << std::string(10 - std::min<std::size_t>(use.role.size(), 9), ' ')
+               << printableText(use.key + " (" + use.header + ")") << ": " << columnReasonName(use.reason) << "\n";
 }
 
 }  // namespace
@@ -203,12 +241,13 @@ int runLoadCommand(const Arguments& arguments) {
         OptionValues mapping;
         for (const auto& option : tool.options) mapping[option.id] = option.defaultValue;
         autoMapOptionValues(tool.options, TableMap{{tool.slots.front().id, table}}, mapping);
+        const Recognised recognised = recognise(*table, mapping);
         // Written out whole once the file is known to be as it was read.
         std::ostringstream out;
         if (json)
-            writeJson(*table, mapping, out);
+            writeJson(*table, mapping, recognised, out);
         else
-            writeText(*table, mapping, out);
+            writeText(*table, mapping, recognised, out);
         failIfChanged(watch, path);
         std::cout << std::move(out).str();
         finishStandardOutput();

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "analysis/column_mapping.hpp"
+#include "analysis/column_roles.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "analysis/payment_ledger.hpp"
 #include "cli_io.hpp"
@@ -16,6 +17,7 @@
 #include "frame/tool_definition.hpp"
 #include "intake/load_table.hpp"
 #include "intake/printable_text.hpp"
+#include "intake/text_rules.hpp"
 #include "results/output_file.hpp"
 #include "report_json.hpp"
 #include "report_outputs.hpp"
@@ -120,6 +122,18 @@ LoadedTablePtr loadRequestedTable(const ReportRequest& request, FileBytes::Watch
         loadOwnedTableFile(std::move(bytes), baseName(*request.file), kUserFileMaxBytes));
 }
 
+// The key a flag names: a column key as it is, else the header text as
+// printed or a key in any case; the text itself when nothing matches.
+std::string keyNamedBy(const LoadedTable& table, const std::string& name) {
+    if (name.empty() || table.columnIndex(name)) return name;
+    const std::string lower = lowerCaseText(trimText(name));
+    for (std::size_t c = 0; c < table.columnCount(); ++c)
+        if (lowerCaseText(table.headers()[c]) == lower) return table.keys()[c];
+    for (const std::string& key : table.keys())
+        if (key == lower) return key;
+    return name;
+}
+
 // The app's mapping from the column keys, then the flags on top. A flag may
 // name no column (""), but a key the table lacks is a mistake worth a message.
 OptionValues chooseColumns(const TableMap& tables, const LoadedTable& table,
@@ -128,7 +142,8 @@ OptionValues chooseColumns(const TableMap& tables, const LoadedTable& table,
     for (const auto& option : tallyriseTool().options)
         if (option.kind == OptionKind::column) values[option.id] = "";
     autoMapOptionValues(tallyriseTool().options, tables, values);
-    for (const auto& [id, key] : overrides) {
+    for (const auto& [id, name] : overrides) {
+        const std::string key = keyNamedBy(table, name);
         if (!key.empty() && !table.columnIndex(key)) {
             std::string known;
             for (const std::string& k : table.keys()) known += (known.empty() ? "" : ", ") + quotedName(k);
@@ -187,7 +202,8 @@ int runReportCommand(const Arguments& arguments) {
         const OptionValues columns = chooseColumns(tables, *table, request.overrides);
         PaymentColumns chosen = paymentColumnsOf(columns);
         chosen.through = request.through;
-        const AnalysisReport report = analyzePayments(*table, chosen);
+        AnalysisReport report = analyzePayments(*table, chosen);
+        describeColumns(*table, tallyriseTool().options, columns, report.dataCheck);
         std::string output = render(request, report, *table, columns);
         if (request.file) failIfChanged(watch, *request.file);
         writeOutput(request, output);

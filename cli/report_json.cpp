@@ -158,6 +158,30 @@ void dataCheck(JsonWriter& json, const DataCheck& check) {
     valueCounts(json, check.currencies, "code");
     json.key("statusWarnings");
     valueCounts(json, check.statusWarnings, "value");
+    json.member("customerFallbackRows", check.customerFallbackRows);
+    json.key("customerFallbackHeader");
+    if (check.customerFallbackRows > 0)
+        json.string(check.customerFallbackHeader);
+    else
+        json.null();
+    json.key("layout");
+    if (!check.layout.empty())
+        json.string(check.layout);
+    else
+        json.null();
+    json.key("columns");
+    json.open('[');
+    for (const ColumnUse& use : check.columns) {
+        json.item();
+        json.open('{');
+        json.member("role", use.role);
+        json.member("key", use.key);
+        json.member("header", use.header);
+        json.member("reason", columnReasonName(use.reason));
+        json.close('}');
+    }
+    json.close(']');
+    json.member("skippedLines", check.skippedLines);
     // Only when there are some, so reports without them keep their bytes.
     if (check.farDates) {
         json.key("farDates");

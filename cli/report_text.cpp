@@ -79,6 +79,24 @@ void appendDataCheck(std::string& out, const DataCheck& check) {
     }
 }
 
+// After everything else, so that scripts reading the sections above find
+// them where they were.
+void appendColumnsRead(std::string& out, const DataCheck& check) {
+    if (check.layout.empty() && check.columns.empty()) return;
+    out += "\nColumns read\n  Layout: ";
+    out += check.layout.empty() ? std::string("no known layout") : printableText(check.layout);
+    out += "\n";
+    for (const ColumnUse& use : check.columns) {
+        out += "  ";
+        out += use.role;
+        out += std::string(10 - std::min<std::size_t>(use.role.size(), 9), ' ');
+        out += printableText(use.key + " (" + use.header + ")");
+        out += ": ";
+        out += columnReasonName(use.reason);
+        out += "\n";
+    }
+}
+
 }  // namespace
 
 std::string reportAsText(const AnalysisReport& report, const std::string& heading) {
@@ -121,6 +139,7 @@ std::string reportAsText(const AnalysisReport& report, const std::string& headin
         out += "\n";
         appendTable(out, table);
     }
+    appendColumnsRead(out, report.dataCheck);
     return out;
 }
 

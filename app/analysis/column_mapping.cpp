@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
-#include "intake/text_rules.hpp"
+#include "analysis/column_roles.hpp"
+#include "analysis/header_folding.hpp"
 
 namespace tallyrise {
 namespace {
@@ -25,63 +27,84 @@ bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-// The guess counts only when it resembles one of the aliases.
-bool resemblesAlias(const std::string& guess, const std::vector<std::string>& aliases) {
-    const std::string simpleGuess = simplifyText(guess);
-    return std::any_of(aliases.begin(), aliases.end(), [&](const std::string& alias) {
-        const std::string simpleAlias = simplifyText(alias);
-        return contains(simpleGuess, simpleAlias) || contains(simpleAlias, simpleGuess);
-    });
+// Characters, not bytes: a two-letter Chinese header is as short as "id".
+std::size_t characterCount(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Shorter texts than this match an alias only when they hold it: a key such
+// as "id" or "no" lies inside too many aliases.
+constexpr std::size_t kMinReverseMatch = 4;
+
+bool matches(std::string_view text, std::string_view alias) {
+    if (text.empty()) return false;
+    return contains(text, alias) || (characterCount(text) >= kMinReverseMatch && contains(alias, text));
 }
 
 bool isKeyOf(const LoadedTable& table, const std::string& key) { return table.columnIndex(key).has_value(); }
 
-}  // namespace
-
-std::string simplifyText(std::string_view text) {
-    // Trimming first would change nothing: every trimmed character is removed.
-    return lowerAsciiLettersAndDigits(text);
-}
-
-std::vector<std::string> orderColumnKeys(const std::vector<std::string>& keys) {
-    std::vector<std::pair<std::uint64_t, const std::string*>> indices;
-    std::vector<std::string> ordered;
+// The column positions in the order of orderColumnKeys.
+std::vector<std::size_t> columnsInKeyOrder(const std::vector<std::string>& keys) {
+    std::vector<std::pair<std::uint64_t, std::size_t>> indices;
+    std::vector<std::size_t> ordered;
     ordered.reserve(keys.size());
-    for (const auto& key : keys) {
+    for (std::size_t c = 0; c < keys.size(); ++c) {
         std::uint64_t value;
-        if (isArrayIndex(key, value)) indices.emplace_back(value, &key);
+        if (isArrayIndex(keys[c], value)) indices.emplace_back(value, c);
     }
     std::stable_sort(indices.begin(), indices.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& index : indices) ordered.push_back(*index.second);
-    for (const auto& key : keys) {
+    for (const auto& index : indices) ordered.push_back(index.second);
+    for (std::size_t c = 0; c < keys.size(); ++c) {
         std::uint64_t value;
-        if (!isArrayIndex(key, value)) ordered.push_back(key);
+        if (!isArrayIndex(keys[c], value)) ordered.push_back(c);
     }
     return ordered;
 }
 
-std::string guessColumn(const LoadedTable& table, std::string_view preferredAlias,
-                        const std::vector<std::string>& aliases) {
-    if (table.rowCount() == 0) return {};
-    const std::vector<std::string> keys = orderColumnKeys(table.keys());
-    std::vector<std::string> simpleKeys;
-    simpleKeys.reserve(keys.size());
-    for (const auto& key : keys) simpleKeys.push_back(simplifyText(key));
+}  // namespace
 
-    const std::string preferred = simplifyText(preferredAlias);
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        if (simpleKeys[i] == preferred) return keys[i];
+std::vector<std::string> orderColumnKeys(const std::vector<std::string>& keys) {
+    std::vector<std::string> ordered;
+    ordered.reserve(keys.size());
+    for (const std::size_t column : columnsInKeyOrder(keys)) ordered.push_back(keys[column]);
+    return ordered;
+}
 
-    std::vector<std::string> candidates{preferred};
-    for (const auto& alias : aliases) candidates.push_back(simplifyText(alias));
-    for (const auto& candidate : candidates)
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            if (contains(simpleKeys[i], candidate) || contains(candidate, simpleKeys[i])) return keys[i];
-    return {};
+std::vector<std::string> matchAliases(const LoadedTable& table, const std::vector<std::string>& aliases) {
+    std::vector<std::string> found;
+    if (table.rowCount() == 0 || aliases.empty()) return found;
+    struct Column {
+        std::string key;
+        std::string header;  // folded
+    };
+    std::vector<Column> columns;
+    for (const std::size_t c : columnsInKeyOrder(table.keys()))
+        columns.push_back({table.keys()[c], foldHeaderText(table.headers()[c])});
+    std::vector<std::string> folded;
+    folded.reserve(aliases.size());
+    for (const auto& alias : aliases) folded.push_back(foldHeaderText(alias));
+
+    std::vector<bool> taken(columns.size());
+    const auto add = [&](std::size_t at) {
+        if (!taken[at]) found.push_back(columns[at].key);
+        taken[at] = true;
+    };
+    for (std::size_t at = 0; at < columns.size(); ++at)
+        if (!folded.front().empty() && (columns[at].header == folded.front() || columns[at].key == folded.front()))
+            add(at);
+    for (const std::string& alias : folded) {
+        if (alias.empty()) continue;
+        for (std::size_t at = 0; at < columns.size(); ++at)
+            if (matches(columns[at].header, alias) || matches(columns[at].key, alias)) add(at);
+    }
+    return found;
 }
 
 void autoMapOptionValues(const std::vector<ToolOption>& options, const TableMap& tables, OptionValues& values) {
+    // Recognised once per table, on the first option that needs it.
+    std::map<const LoadedTable*, ColumnRecognition> recognised;
     for (const auto& option : options) {
         if (option.kind != OptionKind::column) continue;
         const auto found = tables.find(option.slot);
@@ -89,13 +112,15 @@ void autoMapOptionValues(const std::vector<ToolOption>& options, const TableMap&
         const LoadedTable& table = *found->second;
         std::string& value = values[option.id];
         if (isKeyOf(table, value)) continue;
-        if (option.aliases.empty()) {
+        const std::optional<ColumnRole> role = columnRoleNamed(option.id);
+        if (!role || option.aliases.empty()) {
             value.clear();
             continue;
         }
-        const std::string guess = guessColumn(table, option.aliases.front(), option.aliases);
-        const bool accepted = isKeyOf(table, guess) && resemblesAlias(guess, option.aliases);
-        value = !accepted && option.optional ? std::string() : guess;
+        auto known = recognised.find(&table);
+        if (known == recognised.end()) known = recognised.emplace(&table, recognizeColumns(table, options)).first;
+        const RoleColumn* column = known->second.column(*role);
+        value = column ? column->key : std::string();
     }
 }
 

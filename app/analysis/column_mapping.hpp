@@ -1,5 +1,6 @@
 #pragma once
-// Guessing which column holds what, from the column keys of a loaded table.
+// Guessing which column holds what, from the headers and column keys of a
+// loaded table.
 
 #include <string>
 #include <string_view>
@@ -10,25 +11,24 @@
 
 namespace tallyrise {
 
-// Trimmed, lower-cased (full Unicode), and every run of characters outside
-// a-z and 0-9 removed: "Customer ID" gives "customerid", "Montant (€)"
-// gives "montant".
-std::string simplifyText(std::string_view text);
-
 // Keys that look like array indices (0, or 1 to 10 digits without a leading
 // zero, below 4294967295) first, by numeric value; the rest in file order.
 std::vector<std::string> orderColumnKeys(const std::vector<std::string>& keys);
 
-// The key that best matches the aliases: an exact pass on the preferred alias,
-// then a containment pass with the aliases as the outer loop, so an earlier
-// alias beats an earlier column. "" when none matches or the table has no rows.
-std::string guessColumn(const LoadedTable& table, std::string_view preferredAlias,
-                        const std::vector<std::string>& aliases);
+// The keys of every column that matches one of the aliases, best first, each once: an
+// exact pass on the first alias, then a containment pass with the aliases
+// as the outer loop, so an earlier alias beats an earlier column. A column
+// is compared by its header folded (foldHeaderText) and by its key; it
+// matches when that text holds the folded alias, or, for texts of at least
+// four characters, the alias holds the text (so "Id" is not taken for
+// "customer id"). Columns are tried in orderColumnKeys order. Empty for a
+// table without rows.
+std::vector<std::string> matchAliases(const LoadedTable& table, const std::vector<std::string>& aliases);
 
-// Fills every column option with its best column, in the options' order. An option whose value still names a column of its slot's
-// table keeps it; an option without a table is left alone; a guess counts
-// only when it resembles an alias, and an optional option without an
-// accepted guess becomes "" (no column).
+// Fills every column option with the column recognised for its role
+// (recognizeColumns), in the options' order. An option whose value still
+// names a column of its slot's table keeps it; an option without a table is
+// left alone; an option with no recognised column becomes "" (no column).
 void autoMapOptionValues(const std::vector<ToolOption>& options, const TableMap& tables, OptionValues& values);
 
 }  // namespace tallyrise

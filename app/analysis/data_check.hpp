@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/column_role.hpp"
+
 namespace tallyrise {
 
 // Why a row is not counted as a payment. Each row gets the first reason that
@@ -70,6 +72,17 @@ struct FarDates {
     bool operator==(const FarDates&) const = default;
 };
 
+// A column the run read: its role ("customer", "email", ...), key and
+// header, and why it was taken.
+struct ColumnUse {
+    std::string role;
+    std::string key;
+    std::string header;
+    ColumnReason reason = ColumnReason::header;
+
+    bool operator==(const ColumnUse&) const = default;
+};
+
 struct DataCheck {
     std::size_t rowsRead = 0;  // the data rows of the table
     std::size_t rowsUsed = 0;  // the rows counted as payments
@@ -88,6 +101,17 @@ struct DataCheck {
     std::vector<ValueCount> currencies;
     // Status values that say a payment did not go through, most rows first.
     std::vector<ValueCount> statusWarnings;
+    // Counted rows whose customer cell was blank and whose customer is the
+    // text of another column of the row, an e-mail or a name: its header.
+    std::size_t customerFallbackRows = 0;
+    std::string customerFallbackHeader;
+    // The recognised export ("Stripe payments export"); empty for none.
+    std::string layout;
+    // The columns read, by role; filled by describeColumns.
+    std::vector<ColumnUse> columns;
+    // Lines above the header row that were not part of the table: a
+    // report's title, its period, blank lines.
+    std::size_t skippedLines = 0;
     // Dates far after the rest, when there are any.
     std::optional<FarDates> farDates;
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/column_roles.hpp"
+#include "analysis/export_layouts.hpp"
 #include "analysis/number_format.hpp"
 #include "analysis/payment_ledger.hpp"
 #include "analysis/retention.hpp"
@@ -24,7 +26,15 @@ constexpr const char* kNote =
 constexpr double kHighChurn = 0.05;
 constexpr double kElevatedChurn = 0.02;
 
+// What stands for a customer without a name in the findings.
+constexpr const char* kNoCustomerName = "(no customer)";
+
 LedgerColumns chosenColumns(const LoadedTable& table, const PaymentColumns& chosen) {
+    // A file that holds no payments per customer is named for what it is
+    // rather than asked for a customer column it does not have.
+    if (chosen.customer.empty())
+        if (const ExportLayout* layout = recognizeLayout(table); layout && !layout->notPayments.empty())
+            throw AnalysisError(std::string(layout->notPayments));
     // Customer, date and amount are required, and the first missing one is named.
     const auto required = [&](const std::string& key, const char* name) {
         if (key.empty()) throw AnalysisError(std::string("Choose the ") + name + " column.");
@@ -36,10 +46,12 @@ LedgerColumns chosenColumns(const LoadedTable& table, const PaymentColumns& chos
     columns.amount = required(chosen.amount, "amount");
     if (!chosen.interval.empty()) columns.interval = table.columnIndex(chosen.interval);
     if (!chosen.status.empty()) columns.status = table.columnIndex(chosen.status);
+    if (columns.customer) columns.customerFallback = customerFallbackColumn(table, *columns.customer);
     return columns;
 }
 
-PaymentReading readingFor(const LoadedTable& table, const std::string& through) {
+PaymentReading readingFor(const LoadedTable& table, const std::string& through,
+                          std::optional<std::size_t> amountColumn) {
     PaymentReading reading;
     if (through == kThroughLastCompleteMonth) {
         reading.throughLastCompleteMonth = true;
@@ -47,7 +59,9 @@ PaymentReading readingFor(const LoadedTable& table, const std::string& through) 
         reading.through = parseMonthKey(through);
         if (!reading.through) throw AnalysisError("Report through needs a month written as YYYY-MM.");
     }
-    reading.currency = firstColumnWhere(table, isCurrencyKey);
+    // The currency of the amount read, not any currency column: a converted
+    // amount is in one currency whatever the currencies charged.
+    reading.currency = amountColumn ? currencyColumnFor(table, *amountColumn) : firstColumnWhere(table, isCurrencyKey);
     reading.statusToCheck = firstColumnWhere(table, isStatusKey);
     return reading;
 }
@@ -132,7 +146,8 @@ std::string incompleteMonthTitle(const DataCheck& check) {
 }
 
 AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& columns) {
-    const PaymentLedger ledger = readPayments(table, chosenColumns(table, columns), readingFor(table, columns.through));
+    const LedgerColumns chosen = chosenColumns(table, columns);
+    const PaymentLedger ledger = readPayments(table, chosen, readingFor(table, columns.through, chosen.amount));
     const std::vector<MonthMovement> movement = computeMovement(ledger);
     const double churn = averageRevenueChurn(movement);
 
@@ -152,6 +167,9 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
     };
     report.note = kNote;
     report.dataCheck = dataCheckOf(ledger);
+    report.dataCheck.skippedLines = table.linesAboveHeader();
+    if (report.dataCheck.customerFallbackRows > 0)
+        report.dataCheck.customerFallbackHeader = table.headers()[*chosen.customerFallback];
 
     // An incomplete last month comes first: it explains the findings after it.
     if (report.dataCheck.partialMonth)
@@ -175,7 +193,7 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
         report.findings.reserve(report.findings.size() + stopped.size());
         for (const std::size_t c : stopped) {
             const std::string amount = formatMoney(ledger.mrrIn(c, lastMonth - 1));
-            const std::string customer(ledger.customerKey(c));
+            const std::string customer = ledger.customerKey(c).empty() ? kNoCustomerName : std::string(ledger.customerKey(c));
             report.findings.push_back({Severity::medium, customer + " stopped paying",
                                        "Was " + amount + " MRR last month.", amount,
                                        FindingKind::customerStoppedPaying, customer});

@@ -164,7 +164,9 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
     DataCheckTally& tally = found.tally;
     for (std::size_t r = 0; r < rows; ++r) {
         const RowCells cells = table.cells(r);
-        const std::string_view key = cellOf(cells, columns.customer);
+        std::string_view key = cellOf(cells, columns.customer);
+        const bool fallback = key.empty() && !cellOf(cells, columns.customerFallback).empty();
+        if (fallback) key = cells[*columns.customerFallback];
         const std::size_t keyHashed = found.customers.hashOf(key);
         found.customers.prefetch(keyHashed);
         const std::string_view dateText = cellOf(cells, columns.date);
@@ -214,6 +216,7 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
         }
 
         tally.count(key, cellOf(cells, reading.currency));
+        if (fallback) tally.countCustomerFallback();
         const bool yearly = columns.interval && yearlyInterval(cells[*columns.interval]);
         const auto [customer, isNew] = found.customers.findOrAdd(key, keyHashed);
         if (isNew)

@@ -44,6 +44,9 @@ struct LedgerColumns {
     // Rows whose status says the payment did not go through are left out;
     // nothing when no status column is chosen.
     std::optional<std::size_t> status;
+    // Read for the customer on rows whose customer cell is blank: an
+    // e-mail or a name column; nothing when there is none.
+    std::optional<std::size_t> customerFallback;
 };
 
 // How the payment pass reads the table beyond the chosen columns.

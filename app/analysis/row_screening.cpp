@@ -122,6 +122,7 @@ DataCheck DataCheckTally::finish(std::size_t rowsRead) const {
     for (const LeftOutRows& rows : leftOut_)
         if (rows.count > 0) check.leftOut.push_back(rows);
     check.blankCustomer = blankCustomer_;
+    check.customerFallbackRows = customerFallback_;
     // One currency throughout needs no warning.
     if (currencies_.distinct() > 1) check.currencies = currencies_.mostRowsFirst();
     check.statusWarnings = statuses_.mostRowsFirst();

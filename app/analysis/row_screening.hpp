@@ -62,6 +62,8 @@ public:
     void leaveOut(LeftOutReason reason, std::size_t fileRow, std::string_view text);
     // A row counted as a payment.
     void count(std::string_view customer, std::string_view currency);
+    // A counted row whose customer came from the fallback column.
+    void countCustomerFallback() { ++customerFallback_; }
     // A status that means not paid, on a row with a date and an amount above 0.
     void noteNotPaidStatus(std::string_view status) { statuses_.add(status); }
     // Dates far after the rest of the file.
@@ -74,6 +76,7 @@ private:
     std::array<LeftOutRows, std::size(kAllLeftOutReasons)> leftOut_{};
     std::size_t used_ = 0;
     std::size_t blankCustomer_ = 0;
+    std::size_t customerFallback_ = 0;
     ValueTally currencies_;
     ValueTally statuses_;
     std::optional<FarDates> farDates_;

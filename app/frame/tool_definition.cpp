@@ -1,5 +1,7 @@
 #include "frame/tool_definition.hpp"
 
+#include "analysis/column_roles.hpp"
+
 
 namespace tallyrise {
 namespace {
@@ -41,7 +43,9 @@ std::string valueOf(const OptionValues& options, const char* id) {
 AnalysisReport analyzeTool(const TableMap& tables, const OptionValues& options) {
     const auto found = tables.find(kPaymentsSlot);
     if (found == tables.end() || !found->second) throw AnalysisError("Add the payments export first.");
-    return analyzePayments(*found->second, paymentColumnsOf(options));
+    AnalysisReport report = analyzePayments(*found->second, paymentColumnsOf(options));
+    describeColumns(*found->second, tallyriseTool().options, options, report.dataCheck);
+    return report;
 }
 
 ToolDefinition makeTool() {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "intake/csv_table.hpp"
+#include "intake/header_row.hpp"
 #include "intake/intake_failure.hpp"
 #include "intake/table_builder.hpp"
 #include "intake/text_decoding.hpp"
@@ -40,10 +41,16 @@ LoadedTable readTableFile(std::string_view bytes, const std::string& fileName, s
 
     // Any other name is delimited text, whatever its extension.
     DecodedText decoded = decodeText(bytes);
-    if (owned == nullptr) return readCsvTable(decoded.text(), fileName);
-    if (decoded.ownsText()) return readCsvTable(std::move(decoded).takeText(), 0, fileName);
-    const auto textStart = static_cast<std::size_t>(decoded.text().data() - bytes.data());
-    return readCsvTable(std::move(*owned), textStart, fileName);
+    const HeaderRowStart header = findHeaderRow(decoded.text());
+    const auto read = [&]() {
+        if (owned == nullptr) return readCsvTable(decoded.text().substr(header.offset), fileName);
+        if (decoded.ownsText()) return readCsvTable(std::move(decoded).takeText(), header.offset, fileName);
+        const auto textStart = static_cast<std::size_t>(decoded.text().data() - bytes.data());
+        return readCsvTable(std::move(*owned), textStart + header.offset, fileName);
+    };
+    LoadedTable table = read();
+    table.setLinesAboveHeader(header.lines);
+    return table;
 }
 
 // Running out of memory is a failed load too. The limits keep every file

@@ -51,9 +51,9 @@ std::size_t LoadedTable::fileRow(std::size_t row) const {
     const auto& jumps = cells_.fileRowJumps;
     const auto after = std::upper_bound(jumps.begin(), jumps.end(), row,
                                         [](std::size_t r, const FileRowJump& jump) { return r < jump.row; });
-    if (after == jumps.begin()) return row + 2;
+    if (after == jumps.begin()) return linesAboveHeader_ + row + 2;
     const FileRowJump& jump = *(after - 1);
-    return jump.fileRow + (row - jump.row);
+    return linesAboveHeader_ + jump.fileRow + (row - jump.row);
 }
 
 std::string_view TableRow::cell(std::size_t column) const { return table_->cell(index_, column); }

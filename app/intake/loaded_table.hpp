@@ -139,8 +139,15 @@ public:
     const std::vector<std::string>& keys() const { return keys_; }
 
     std::size_t rowCount() const { return cells_.rowStarts.size() - 1; }
-    // Data row `row`'s number in its file (the header being row 1).
+    // Data row `row`'s number in its file (the header being row 1, or the
+    // row after the lines above it).
     std::size_t fileRow(std::size_t row) const;
+    // Lines above the header row that are not part of the table (a title,
+    // the period covered, blank lines).
+    std::size_t linesAboveHeader() const { return linesAboveHeader_; }
+    // Set by the loader that found the header below such lines, before the
+    // table is shared.
+    void setLinesAboveHeader(std::size_t lines) { linesAboveHeader_ = lines; }
     std::size_t columnCount() const { return keys_.size(); }
     TableRow row(std::size_t index) const { return TableRow(*this, index); }
 
@@ -156,6 +163,7 @@ private:
     std::vector<std::string> headers_;
     std::vector<std::string> keys_;
     StoredCells cells_;
+    std::size_t linesAboveHeader_ = 0;
 };
 
 // Defined here so that the analysis passes, which read a few cells of every

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "intake/header_row.hpp"
 #include "intake/intake_failure.hpp"
 #include "intake/table_builder.hpp"
 #include "intake/xlsx_cells.hpp"
@@ -254,43 +255,97 @@ private:
     std::size_t paddedCells_ = 0;
 };
 
-// A table straight from the rows: the first non-blank row is the header.
-// Cells are copied once, trimmed, into the table; the builder bounds their
-// text before copying it, and the header's text is bounded before it is.
+// A table straight from the rows: the first non-blank row is the header,
+// unless it is a report's title above the real header (findHeaderAmong):
+// the first rows are then held until the header is found. Cells are copied
+// once, trimmed, into the table; the builder bounds their text before
+// copying it, and the header's text is bounded before it is.
 class TableSink : public RowSink {
 public:
     void row(std::size_t number, std::span<const SheetCell> cells) override {
         if (isBlankRow(cells)) return;
         if (++rows_ > kMaxWorkbookRows) throw intakeError(IntakeFailure::tooManyRows);
-        if (!builder_) {
-            std::size_t text = 0;
-            for (const SheetCell& cell : cells) text += cell.trimmed.size();
-            if (text > kMaxTableText) throw intakeError(IntakeFailure::tooMuchText);
-            std::vector<std::string> headers(cells.back().column + 1);
-            for (const SheetCell& cell : cells) headers[cell.column] = cell.trimmed;
-            // A typical cell takes some 32 bytes of XML with its reference
-            // and style, and 8 bytes of text; a sheet unlike that only costs
-            // the buffers' regrowth.
-            builder_.emplace(headers, sheetBytes_ / 4, sheetBytes_ / 32);
-            return;
+        if (builder_) return addRow(number, cells);
+        hold(number, cells);
+        std::vector<RowShape> shapes;
+        for (const HeldRow& held : held_) shapes.push_back(held.shape);
+        if (const auto header = findHeaderAmong(shapes)) {
+            startAt(*header);
+        } else if (held_.size() >= kHeaderSearchLines) {
+            startAt(0);
         }
-        builder_->setNextFileRow(number);
-        for (const SheetCell& cell : cells) builder_->addCellAt(cell.column, cell.trimmed);
-        if (const auto failure = TableBuilder::failureOf(builder_->endRow())) throw intakeError(*failure);
     }
     void restart() override {
         rows_ = 0;
+        linesAboveHeader_ = 0;
+        held_.clear();
         builder_.reset();
     }
     void expectSheetBytes(std::size_t bytes) override { sheetBytes_ = bytes; }
     LoadedTable finish(const std::string& fileName, std::string sheetName) {
+        if (!builder_ && !held_.empty()) startAt(0);
         if (!builder_ || builder_->rowCount() == 0) throw intakeError(IntakeFailure::noDataRows);
-        return builder_->finish(fileName, std::move(sheetName));
+        LoadedTable table = builder_->finish(fileName, std::move(sheetName));
+        table.setLinesAboveHeader(linesAboveHeader_);
+        return table;
     }
 
 private:
+    // A row seen before the header is known, its text copied.
+    struct HeldRow {
+        std::size_t number;
+        std::vector<std::pair<std::size_t, std::string>> cells;  // column, trimmed text
+        RowShape shape;
+    };
+
+    void hold(std::size_t number, std::span<const SheetCell> cells) {
+        std::size_t text = 0;
+        for (const SheetCell& cell : cells) text += cell.trimmed.size();
+        if (text > kMaxTableText) throw intakeError(IntakeFailure::tooMuchText);
+        HeldRow held{number, {}, {}};
+        std::vector<std::string_view> fields(cells.back().column + 1);
+        for (const SheetCell& cell : cells) {
+            held.cells.emplace_back(cell.column, std::string(cell.trimmed));
+            fields[cell.column] = cell.trimmed;
+        }
+        held.shape = rowShape(fields);
+        held_.push_back(std::move(held));
+    }
+
+    // Builds the table with held row `header` as its header: the rows above
+    // it are left out (and counted when they are more than blank rows), the
+    // rows below it become its first data rows.
+    void startAt(std::size_t header) {
+        const HeldRow& top = held_[header];
+        std::vector<std::string> headers(top.cells.back().first + 1);
+        for (const auto& [column, text] : top.cells) headers[column] = text;
+        // A typical cell takes some 32 bytes of XML with its reference
+        // and style, and 8 bytes of text; a sheet unlike that only costs
+        // the buffers' regrowth.
+        builder_.emplace(headers, sheetBytes_ / 4, sheetBytes_ / 32);
+        // Rows are numbered from the header as row 1, as in a text file; the
+        // table adds the lines above when it names a row.
+        if (header > 0) linesAboveHeader_ = top.number - 1;
+        std::vector<HeldRow> rest(std::make_move_iterator(held_.begin() + std::ptrdiff_t(header) + 1),
+                                  std::make_move_iterator(held_.end()));
+        held_.clear();
+        for (const HeldRow& row : rest) {
+            builder_->setNextFileRow(row.number - linesAboveHeader_);
+            for (const auto& [column, text] : row.cells) builder_->addCellAt(column, text);
+            if (const auto failure = TableBuilder::failureOf(builder_->endRow())) throw intakeError(*failure);
+        }
+    }
+
+    void addRow(std::size_t number, std::span<const SheetCell> cells) {
+        builder_->setNextFileRow(number - linesAboveHeader_);
+        for (const SheetCell& cell : cells) builder_->addCellAt(cell.column, cell.trimmed);
+        if (const auto failure = TableBuilder::failureOf(builder_->endRow())) throw intakeError(*failure);
+    }
+
     std::size_t rows_ = 0;  // non-blank rows, the header included
     std::size_t sheetBytes_ = 0;
+    std::size_t linesAboveHeader_ = 0;  // sheet rows above the header, when a title was among them
+    std::vector<HeldRow> held_;         // the first rows, while the header is not known
     std::optional<TableBuilder> builder_;
 };
 

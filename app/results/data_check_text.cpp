@@ -54,6 +54,11 @@ std::vector<std::string> dataCheckNotes(const DataCheck& check) {
     if (check.blankCustomer > 0)
         notes.push_back("Counted rows without a customer: " + std::to_string(check.blankCustomer) +
                         ". They count together as one customer without a name.");
+    if (check.customerFallbackRows > 0)
+        notes.push_back("Counted rows whose customer was blank, named by " + check.customerFallbackHeader + ": " +
+                        std::to_string(check.customerFallbackRows) + ".");
+    if (check.skippedLines > 0)
+        notes.push_back("Lines above the header row left out: " + std::to_string(check.skippedLines) + ".");
     std::string end = "Data ends on " + check.lastDate + ".";
     if (check.partialMonth) end += " " + *check.partialMonth + " is not complete.";
     notes.push_back(std::move(end));

@@ -155,10 +155,11 @@ TEST(AnalyzePayments, CustomerKeysAreComparedExactly) {
     ASSERT_EQ(report.findings.size(), 4u);
     EXPECT_EQ(report.findings[0].title, "Data ends on 2026-02-05: 2026-02 is not complete");
     EXPECT_EQ(report.findings[2].title, "acme stopped paying");
-    EXPECT_EQ(report.findings[3].title, " stopped paying");
+    // The empty key is named, never shown as an empty name.
+    EXPECT_EQ(report.findings[3].title, "(no customer) stopped paying");
     EXPECT_EQ(report.findings[3].detail, "Was 10.00 MRR last month.");
     EXPECT_EQ(report.findings[3].amount, "10.00");
-    EXPECT_EQ(report.findings[3].subject, "");  // the empty key, not a title cut at a space
+    EXPECT_EQ(report.findings[3].subject, "(no customer)");
     EXPECT_EQ(report.findings[2].subject, "acme");
     EXPECT_EQ(report.findings[0].kind, FindingKind::general);
 }

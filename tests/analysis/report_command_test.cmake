@@ -91,6 +91,24 @@ endif()
 check_run("no customer" 1 --sample --customer=)
 expect_equal("no customer" "${last_err}" "Choose the customer column.")
 
+# A flag takes a column key or the header as printed, in any case.
+file(WRITE "${WORK_DIR}/plans.csv"
+     "Customer Name,Paid On,Net Total ($),plan_name\nacme,2026-01-05,10,pro monthly\nbolt,2026-01-06,120,pro annual\n")
+check_run("header text as a flag" 0 "${WORK_DIR}/plans.csv" --customer "customer name" --amount "NET TOTAL ($)"
+          --interval plan_name)
+string(FIND "${last_out}" "customer=customername date=paidon amount=nettotal interval=planname" found)
+if(found EQUAL -1)
+  message(SEND_ERROR "header text as a flag: ${last_out}")
+endif()
+# A file that holds no payments per customer says what it is.
+file(WRITE "${WORK_DIR}/summary.txt"
+     "Provider\tApple Identifier\tUnits\tDeveloper Proceeds\tBegin Date\nAPPLE\t123\t4\t3.54\t01/05/2026\n")
+check_run("no payments per customer" 1 "${WORK_DIR}/summary.txt")
+string(FIND "${last_err}" "This is an App Store sales summary" found)
+if(NOT found EQUAL 0)
+  message(SEND_ERROR "no payments per customer: last line '${last_err}'")
+endif()
+
 # File errors: the loader's message is the last line on standard error.
 check_run("missing file" 1 "${WORK_DIR}/absent.csv")
 string(FIND "${last_err}" "Could not open" found)

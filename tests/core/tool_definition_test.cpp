@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "analysis/column_roles.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "frame/tool_definition.hpp"
 #include "intake/load_table.hpp"
@@ -95,7 +96,10 @@ TEST(ToolDefinition, AnalysisPassesTheOptionValuesAsTypedChoices) {
     const OptionValues chosen{{"customer", "customer"}, {"date", "date"}, {"amount", "amount"},
                               {"through", "2026-04"}};
     const AnalysisReport report = tool.analyze({{tool.slots[0].id, table}}, chosen);
-    EXPECT_EQ(report, analyzePayments(*table, paymentColumnsOf(chosen)));
+    // The engine's report, with the data check naming the columns read.
+    AnalysisReport direct = analyzePayments(*table, paymentColumnsOf(chosen));
+    describeColumns(*table, tool.options, chosen, direct.dataCheck);
+    EXPECT_EQ(report, direct);
     EXPECT_EQ(report.tables.at(0).rows.at(0).at(0), "2026-04");
     try {
         tool.analyze({}, chosen);

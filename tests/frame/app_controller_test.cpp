@@ -43,7 +43,7 @@ AppController::TableLoader fakeLoader() {
         if (fileName == "broken.csv") throw FileReadError("The file is empty.");
         if (fileName == "crash.csv") throw std::logic_error("internal");
         if (fileName == "renamed.csv")
-            return makeTable(fileName, {"client", "amount", "when"}, {{"a", "1", "2026-01-01"}});
+            return makeTable(fileName, {"who", "amount", "when"}, {{"a", "1", "2026-01-01"}});
         return makeTable(fileName, {"customer", "customerid", "date", "amount", "period"},
                          {{bytes, "c1", "2026-01-01", "10", "month"}});
     };

@@ -15,25 +15,6 @@ LoadedTablePtr tableOf(const std::string& csv) {
 
 const Keys kCustomerAliases = {"customer", "customer id", "email", "account"};
 
-TEST(SimplifyText, LowerCasesThenKeepsLettersAndDigits) {
-    const struct {
-        const char* text;
-        const char* expected;
-    } cases[] = {
-        {"", ""},
-        {"  Customer ID ", "customerid"},
-        {"plan_interval", "planinterval"},
-        {"Montant (\u20AC)", "montant"},
-        {"\u00C9ch\u00E9ance", "chance"},
-        {"\u212A", "k"},
-        {"amount_2", "amount2"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(simplifyText(c.text), c.expected);
-    }
-}
-
 TEST(OrderColumnKeys, PutsArrayIndicesFirstByValue) {
     const struct {
         Keys keys;
@@ -51,7 +32,15 @@ TEST(OrderColumnKeys, PutsArrayIndicesFirstByValue) {
     }
 }
 
-TEST(GuessColumn, TriesTheExactAliasThenContainmentWithAliasesOutermost) {
+// The best match of the preferred alias followed by the aliases, as a column
+// option is guessed; "" for none.
+std::string firstMatch(const LoadedTable& table, const std::string& preferred, Keys aliases) {
+    aliases.insert(aliases.begin(), preferred);
+    const Keys found = matchAliases(table, aliases);
+    return found.empty() ? std::string() : found.front();
+}
+
+TEST(MatchAliases, TriesTheExactAliasThenContainmentWithAliasesOutermost) {
     const struct {
         const char* headerLine;
         std::string preferred;
@@ -68,18 +57,32 @@ TEST(GuessColumn, TriesTheExactAliasThenContainmentWithAliasesOutermost) {
         {"12,1", "x", {"x", "1"}, "1"},  // "1" comes before "12" in key order
         {"\u5BA2\u6237,x", "column", {"column"}, "column1"},
         {"x,y", "interval", {"interval", "plan interval", "billing period", "period"}, ""},
-        {"a,b", "interval", {"interval"}, "a"},  // short keys are contained in many aliases
+        // Keys under four characters match only an alias they hold: "a" and
+        // "Id" lie inside too many aliases.
+        {"a,b", "interval", {"interval"}, ""},
+        {"Id,Email", "customer", kCustomerAliases, "email"},
+        {"plan,x", "interval", {"interval", "plan interval"}, "plan"},
+        // Headers are compared folded, so accented letters count.
+        {"R\u00E9f\u00E9rence,\u00C9ch\u00E9ance", "echeance", {"echeance"}, "chance"},
+        {"Correo electr\u00F3nico", "customer", {"correo"}, "correoelectrnico"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.headerLine);
         const LoadedTablePtr table = tableOf(std::string(c.headerLine) + "\n1");
-        EXPECT_EQ(guessColumn(*table, c.preferred, c.aliases), c.expected);
+        EXPECT_EQ(firstMatch(*table, c.preferred, c.aliases), c.expected);
     }
-    EXPECT_EQ(guessColumn(*tableOf("customer\n"
+    EXPECT_EQ(firstMatch(*tableOf("customer\n"
                                    "\n"
                                    "x"),
                           "customer", kCustomerAliases),
               "customer");
+}
+
+TEST(MatchAliases, ListsEveryMatchingColumnOnceBestFirst) {
+    const LoadedTablePtr table = tableOf("Net,Total Amount,Amount,Gross\n1,2,3,4");
+    EXPECT_EQ(matchAliases(*table, {"amount", "net", "total", "gross"}),
+              (Keys{"amount", "totalamount", "net", "gross"}));
+    EXPECT_EQ(matchAliases(*tableOf("x\n1"), {"amount"}), Keys{});
 }
 
 OptionValues mapped(const std::string& csv, OptionValues values = {}) {
@@ -109,7 +112,7 @@ TEST(AutoMapOptionValues, FillsTheColumnOptionsOfTheTool) {
          "Plan Interval,Paid,Date\nyear,1,2", {},
          {{"customer", ""}, {"date", "date"}, {"amount", "paid"}, {"interval", "planinterval"}, {"status", ""}}},
         {"a status column by containment",
-         "Customer,Date,Amount,Payment Status\na,b,c,d", {},
+         "Customer,Date,Amount,Payment Status\na,b,c,paid", {},
          {{"customer", "customer"}, {"date", "date"}, {"amount", "amount"}, {"interval", ""},
           {"status", "paymentstatus"}}},
     };

@@ -70,6 +70,8 @@ inline AnalysisReport sampleReport() {
     report.dataCheck.rowsUsed = 16;
     report.dataCheck.lastDate = "2026-06-25";
     report.dataCheck.partialMonth = "2026-06";
+    for (const char* role : {"customer", "date", "amount", "interval"})
+        report.dataCheck.columns.push_back({role, role, role, ColumnReason::header});
     return report;
 }
 

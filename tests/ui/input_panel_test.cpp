@@ -70,6 +70,14 @@ private Q_SLOTS:
         QCOMPARE(text(ui.find("fileSummary")), QString("payments.xlsx \u00b7 Sheet1 \u00b7 1280 rows"));
     }
 
+    void aRecognisedExportIsNamedBesideTheFile() {
+        Harness ui;
+        ui.loadTable(makeTable("payments.csv",
+                               {"id", "Created (UTC)", "Amount", "Amount Refunded", "Converted Amount", "Customer ID"},
+                               {{"ch_1", "2026-01-05", "10", "0", "10", "cus_1"}}));
+        QCOMPARE(text(ui.find("fileSummary")), QString("payments.csv \u00b7 1 rows \u00b7 Stripe payments export"));
+    }
+
     void emptyHeaderIsListedUnderItsKeyAndAnUnsetColumnShowsNoChoice() {
         Harness ui;
         LoadedTable table("odd.csv", std::nullopt, {"Who", "", "Amount"}, {"who", "column2", "amount"},

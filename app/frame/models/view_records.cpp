@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "analysis/export_layouts.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "results/report_numbers.hpp"
 
@@ -38,6 +39,12 @@ QString kindName(OptionKind kind) {
     return QStringLiteral("column");
 }
 
+// The export the table was recognised as; empty for none.
+QString layoutNameOf(const LoadedTable* table) {
+    const ExportLayout* layout = table ? recognizeLayout(*table) : nullptr;
+    return layout ? toQ(std::string(layout->name)) : QString();
+}
+
 }  // namespace
 
 Records slots(const ToolDefinition& tool, const TableMap& tables) {
@@ -49,7 +56,7 @@ Records slots(const ToolDefinition& tool, const TableMap& tables) {
             toQ(slot.id), toQ(slot.label), toQ(slot.hint), table != nullptr,
             table ? toQ(table->fileName()) : QString(),
             table && table->sheetName() ? toQ(*table->sheetName()) : QString(),
-            table ? static_cast<qulonglong>(table->rowCount()) : qulonglong(0)});
+            table ? static_cast<qulonglong>(table->rowCount()) : qulonglong(0), layoutNameOf(table)});
     }
     return list;
 }

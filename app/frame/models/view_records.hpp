@@ -18,8 +18,10 @@ namespace tallyrise::records {
 
 using Records = QList<RecordListModel::Record>;
 
-// Each file slot of the tool with the summary of its loaded table, if any.
-inline const QByteArrayList kSlotRoles{"slotId", "slotLabel", "hint", "loaded", "fileName", "sheetName", "rowCount"};
+// Each file slot of the tool with the summary of its loaded table, if any,
+// and the name of the export layout the table was recognised as ("" for none).
+inline const QByteArrayList kSlotRoles{"slotId",    "slotLabel", "hint",      "loaded",
+                                       "fileName",  "sheetName", "rowCount",  "layoutName"};
 Records slots(const ToolDefinition& tool, const TableMap& tables);
 
 // The options whose slot has a table. choices is the fixed values of a

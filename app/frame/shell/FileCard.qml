@@ -14,6 +14,8 @@ AppCard {
     // The loaded table's summary; empty without a table.
     required property bool loaded
     required property string fileName
+    // The billing system's export the file was recognised as; empty for none.
+    required property string layoutName
     required property string sheetName
     required property var rowCount
 
@@ -77,6 +79,7 @@ AppCard {
             text: card.loaded
                   ? card.fileName + (card.sheetName ? " \u00b7 " + card.sheetName : "")
                     + " \u00b7 " + String(card.rowCount) + " rows"
+                    + (card.layoutName ? " \u00b7 " + card.layoutName : "")
                   : I18n.tr(card.hint)
             font.pixelSize: Theme.bodySmall
             // A file's name is cut to one line; the hint about the columns

@@ -73,6 +73,7 @@ Item {
                     required property string hint
                     required property bool loaded
                     required property string fileName
+                    required property string layoutName
                     required property string sheetName
                     required property var rowCount
                     Layout.fillWidth: true
@@ -84,6 +85,7 @@ Item {
                         hint: slotEntry.hint
                         loaded: slotEntry.loaded
                         fileName: slotEntry.fileName
+                        layoutName: slotEntry.layoutName
                         sheetName: slotEntry.sheetName
                         rowCount: slotEntry.rowCount
                         onPickRequested: panel.pickRequested()

@@ -439,5 +439,40 @@ TEST(XlsxCellsInSheet, DateStylesConvertSerials) {
               (Rows{{"2027-03-16"}}));
 }
 
+// A row of inline strings at sheet row `number`.
+std::string inlineRow(int number, std::initializer_list<const char*> texts) {
+    std::string row = "<row r=\"" + std::to_string(number) + "\">";
+    char column = 'A';
+    for (const char* text : texts) {
+        if (*text) row += std::string("<c r=\"") + column + std::to_string(number) + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+        ++column;
+    }
+    return row + "</row>";
+}
+
+TEST(XlsxTable, ReportTitleRowsAboveTheHeaderAreLeftOutAndCounted) {
+    const std::string sheet = "<worksheet><sheetData>" + inlineRow(1, {"Customer Payments"}) +
+                              inlineRow(2, {"From 2026-01-01 to 2026-02-28"}) +
+                              inlineRow(4, {"Payment Number", "Date", "Customer Name", "Amount", "Notes"}) +
+                              inlineRow(5, {"1", "2026-01-20", "Algoa Bakery", "500"}) +
+                              inlineRow(7, {"2", "2026-02-20", "Algoa Bakery", "500", "late"}) +
+                              "</sheetData></worksheet>";
+    const LoadedTable table = loadTableFile(workbookWithSheet(sheet), "payments.xlsx");
+    EXPECT_EQ(table.headers(), (std::vector<std::string>{"Payment Number", "Date", "Customer Name", "Amount", "Notes"}));
+    EXPECT_EQ(table.rowCount(), 2u);
+    EXPECT_EQ(table.linesAboveHeader(), 3u);
+    EXPECT_EQ(table.fileRow(0), 5u);  // rows keep their numbers in the sheet
+    EXPECT_EQ(table.fileRow(1), 7u);
+
+    // A header in the first row is kept, whatever follows it.
+    const LoadedTable plain = loadTableFile(
+        workbookWithSheet("<worksheet><sheetData>" + inlineRow(2, {"customer", "amount"}) +
+                                inlineRow(3, {"Total"}) + inlineRow(4, {"acme", "10"}) + "</sheetData></worksheet>"),
+        "plain.xlsx");
+    EXPECT_EQ(plain.headers(), (std::vector<std::string>{"customer", "amount"}));
+    EXPECT_EQ(plain.linesAboveHeader(), 0u);
+    EXPECT_EQ(plain.fileRow(0), 3u);
+}
+
 }  // namespace
 }  // namespace tallyrise

@@ -1,0 +1,104 @@
+#include "analysis/column_evidence.hpp"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "analysis/amount_parsing.hpp"
+#include "analysis/date_parsing.hpp"
+#include "analysis/header_folding.hpp"
+
+namespace tallyrise {
+namespace {
+
+// Stems of the words exports use for a payment's state, folded, in the
+// interface's languages: paid, failed, refunded, pending and the like.
+constexpr std::string_view kStatusStems[] = {
+    "paid", "succe", "complet", "settl", "captur", "fail", "refund", "pend", "void", "cancel",
+    "declin", "disput", "authori", "submit", "process", "approv", "reject", "revers", "chargeback",
+    "overdue", "draft", "open", "sent", "partial", "active", "expire", "error", "denied", "unpaid",
+    "done", "received", "charged", "closed", "posted",
+    "abgeschlossen", "ausstehend", "storn", "erstatt", "fehlgeschlagen", "bezahlt", "offen",
+    "pendient", "reembols", "cancelad", "rechaz", "pagad", "pago", "fallid", "termin", "attente",
+    "rembours", "annul", "refus", "paye", "echou", "conclu", "pendent", "recus", "berhasil", "gagal",
+    "lunas", "tamamlan", "basari", "iade", "beklemede", "thanhcong", "thatbai",
+    "成功", "失败", "失敗", "已付", "完了", "支払", "완료", "실패", "결제", "успеш", "оплач",
+    "отмен", "возврат", "ожида", "مكتمل", "مدفوع", "فشل", "सफल", "असफल", "imelipwa",
+};
+
+// Stems of billing interval words, folded: month, year, annual, week, and
+// ISO 8601 durations such as P1M and P1Y.
+constexpr std::string_view kIntervalStems[] = {
+    "month", "year", "annual", "week", "quarter", "daily", "p1m", "p1y", "p3m", "p6m", "p1w",
+    "monat", "jahr", "mensual", "anual", "mois", "annuel", "mensal", "bulan", "tahun", "месяц",
+    "год", "aylik", "yillik", "thang", "hangnam", "月", "年", "월", "년", "شهر", "سنة", "माह", "वर्ष",
+    "mwezi", "mwaka",
+};
+
+bool holdsStem(const std::string& folded, std::span<const std::string_view> stems) {
+    return std::any_of(stems.begin(), stems.end(),
+                       [&](std::string_view stem) { return folded.find(stem) != std::string::npos; });
+}
+
+bool isPlainNumber(std::string_view text) {
+    bool digit = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (!(c == '.' || c == ',' || ((c == '-' || c == '+') && i == 0)))
+            return false;
+    }
+    return digit;
+}
+
+// Something@something.something, without spaces.
+bool looksLikeEmail(std::string_view text) {
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos || at == 0 || text.find(' ') != std::string_view::npos) return false;
+    return text.find('.', at) != std::string_view::npos;
+}
+
+bool mostly(std::size_t part, std::size_t whole) { return whole > 0 && part * 2 > whole; }
+
+}  // namespace
+
+ColumnCells lookAtCells(const LoadedTable& table, std::size_t column) {
+    ColumnCells cells;
+    const std::size_t rows = std::min(table.rowCount(), kEvidenceRows);
+    std::set<std::string_view> values;
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::string_view text = table.cell(r, column);
+        if (text.empty()) continue;
+        ++cells.filled;
+        values.insert(text);
+        if (parseAmount(text)) ++cells.amounts;
+        if (parseDate(text, DateOrder::dmy) || parseDate(text, DateOrder::mdy)) ++cells.dates;
+        if (isPlainNumber(text)) ++cells.numbers;
+        if (looksLikeEmail(text)) ++cells.emails;
+        // Status and interval cells repeat a few short values: folding them is cheap.
+        if (text.size() <= 64) {
+            const std::string folded = foldHeaderText(text);
+            if (holdsStem(folded, kStatusStems)) ++cells.statusWords;
+            if (holdsStem(folded, kIntervalStems)) ++cells.intervalWords;
+        }
+    }
+    cells.distinct = values.size();
+    return cells;
+}
+
+bool cellsSuit(ColumnRole role, const ColumnCells& cells) {
+    if (cells.filled == 0) return false;
+    switch (role) {
+    case ColumnRole::amount: return mostly(cells.amounts, cells.filled);
+    case ColumnRole::date: return mostly(cells.dates, cells.filled);
+    case ColumnRole::interval: return !mostly(cells.dates, cells.filled) && !mostly(cells.numbers, cells.filled);
+    case ColumnRole::status: return mostly(cells.statusWords, cells.filled);
+    case ColumnRole::customer: return cells.filled < 3 || cells.distinct > 1;
+    case ColumnRole::email: return mostly(cells.emails, cells.filled);
+    default: return true;
+    }
+}
+
+}  // namespace tallyrise

@@ -1,0 +1,197 @@
+#include "analysis/export_layouts.hpp"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "analysis/header_folding.hpp"
+
+namespace tallyrise {
+namespace {
+
+using enum ColumnRole;
+
+constexpr const char* kSubscriptionsList =
+    "This is a subscriptions list: one row per subscription with its plan, not the payments made, so "
+    "revenue cannot be followed month by month. Export the payments (or the paid invoices) instead.";
+
+constexpr ExportLayout kLayouts[] = {
+    // Stripe: Payments > Export (the classic and the unified payments export).
+    {"Stripe payments export", "en", {}, {"Amount Refunded", "Converted Amount"},
+     {{customer, "Customer ID"}, {email, "Customer Email"}, {name, "Customer Name"},
+      {name, "Customer Description"}, {name, "Card Name"}, {date, "Created (UTC)"},
+      {date, "Created date (UTC)"}, {date, "Created"}, {amount, "Converted Amount", "Converted Currency"},
+      {amount, "Amount", "Currency"}, {status, "Status"}, {refunded, "Converted Amount Refunded"},
+      {refunded, "Amount Refunded"}, {mode, "Mode"}, {recurring, "Invoice ID"}}},
+    // Stripe: Invoices > Export. What was paid, not what was billed.
+    {"Stripe invoices export", "en", {}, {"Amount Due", "Amount Paid", "Amount Remaining"},
+     {{customer, "Customer"}, {customer, "Customer ID"}, {email, "Customer Email"}, {name, "Customer Name"},
+      {date, "Date (UTC)"}, {date, "Created (UTC)"}, {amount, "Amount Paid", "Currency"}, {status, "Status"},
+      {recurring, "Subscription"}, {mode, "Livemode"}}},
+    {"Stripe subscriptions export", "en", kSubscriptionsList,
+     {"Current Period Start (UTC)", "Current Period End (UTC)"}, {}},
+    {"Stripe customers export", "en",
+     "This is a customers list: one row per customer with what each spent in total, not the payments "
+     "themselves, so revenue cannot be followed month by month. Export the payments instead.",
+     {"Total Spend", "Payment Count", "Refunded Volume"}, {}},
+
+    // PayPal: Activity > Download (all transactions), in the languages it is offered in.
+    {"PayPal activity download", "en", {}, {"Gross", "Fee", "Net", "Type", "Transaction ID"},
+     {{customer, "From Email Address"}, {email, "From Email Address"}, {name, "Name"}, {date, "Date"},
+      {amount, "Gross", "Currency"}, {status, "Status"}, {rowType, "Type"}, {rowType, "Balance Impact"}}},
+    {"PayPal activity download", "de", {}, {"Brutto", "Netto", "Typ", "Transaktionscode"},
+     {{customer, "Absender E-Mail-Adresse"}, {customer, "Von E-Mail-Adresse"}, {email, "Absender E-Mail-Adresse"},
+      {email, "Von E-Mail-Adresse"}, {name, "Name"}, {date, "Datum"}, {amount, "Brutto", "Währung"},
+      {status, "Status"}, {rowType, "Typ"}, {rowType, "Auswirkung auf Guthaben"}}},
+    {"PayPal activity download", "es", {}, {"Bruto", "Neto", "Tipo", "Estado"},
+     {{customer, "Correo electrónico del remitente"}, {customer, "De la dirección de correo electrónico"},
+      {email, "Correo electrónico del remitente"}, {name, "Nombre"}, {date, "Fecha"}, {amount, "Bruto", "Divisa"},
+      {currency, "Moneda"}, {status, "Estado"}, {rowType, "Tipo"}, {rowType, "Impacto en el saldo"}}},
+    {"PayPal activity download", "fr", {}, {"Brut", "Frais", "Net", "Type", "Devise"},
+     {{customer, "De l'adresse email"}, {customer, "De l'adresse e-mail"}, {email, "De l'adresse email"},
+      {email, "De l'adresse e-mail"}, {name, "Nom"}, {date, "Date"}, {amount, "Brut", "Devise"}, {status, "État"},
+      {rowType, "Type"}, {rowType, "Impact sur le solde"}}},
+    // PayPal: Activity > Download with the balance-affecting columns only,
+    // one signed amount instead of gross, fee and net.
+    {"PayPal activity download (amounts only)", "en", {}, {"TimeZone", "Type", "Amount", "Balance"},
+     {{customer, "From Email Address"}, {customer, "Name"}, {email, "From Email Address"}, {name, "Name"},
+      {date, "Date"}, {amount, "Amount", "Currency"}, {status, "Status"}, {rowType, "Type"}}},
+    // PayPal: Reports > Statements, as CSV.
+    {"PayPal statement", "en", {}, {"Gross", "Fee", "Net", "Description", "Balance", "Transaction ID"},
+     {{customer, "From Email Address"}, {email, "From Email Address"}, {name, "Name"}, {date, "Date"},
+      {amount, "Gross", "Currency"}, {rowType, "Description"}}},
+    {"PayPal statement", "de", {}, {"Brutto", "Netto", "Beschreibung", "Guthaben"},
+     {{customer, "Absender E-Mail-Adresse"}, {customer, "Von E-Mail-Adresse"}, {email, "Absender E-Mail-Adresse"},
+      {name, "Name"}, {date, "Datum"}, {amount, "Brutto", "Währung"}, {rowType, "Beschreibung"}}},
+    {"PayPal statement", "es", {}, {"Bruto", "Neto", "Descripción", "Saldo"},
+     {{customer, "Correo electrónico del remitente"}, {email, "Correo electrónico del remitente"},
+      {name, "Nombre"}, {date, "Fecha"}, {amount, "Bruto", "Divisa"}, {currency, "Moneda"},
+      {rowType, "Descripción"}}},
+    {"PayPal statement", "fr", {}, {"Brut", "Frais", "Net", "Description", "Solde"},
+     {{customer, "De l'adresse email"}, {email, "De l'adresse email"}, {name, "Nom"}, {date, "Date"},
+      {amount, "Brut", "Devise"}, {rowType, "Description"}}},
+
+    // Paddle Classic: Transactions export; Paddle Billing: Transactions > Export.
+    {"Paddle transactions export (classic)", "en", {}, {"Order ID", "Checkout ID", "Sale Gross", "Earnings"},
+     {{customer, "Customer Email"}, {email, "Customer Email"}, {name, "Customer Name"}, {date, "Date"},
+      {date, "Transaction Date"}, {amount, "Balance Gross", "Balance Currency"}, {amount, "Sale Gross", "Currency"},
+      {status, "Status"}, {recurring, "Subscription ID"}, {rowType, "Type"}}},
+    {"Paddle transactions export", "en", {}, {"Transaction ID", "Customer ID", "Grand total", "Earnings", "Origin"},
+     {{customer, "Customer ID"}, {email, "Customer email"}, {name, "Customer name"}, {date, "Billed at"},
+      {date, "Created at"}, {amount, "Grand total", "Currency"}, {amount, "Total", "Currency"}, {status, "Status"},
+      {recurring, "Subscription ID"}, {rowType, "Origin"}}},
+
+    // Chargebee: Invoices and Transactions > Export.
+    {"Chargebee invoices export", "en", {}, {"Invoice Number", "Customer Id", "Amount Paid", "Paid On"},
+     {{customer, "Customer Id"}, {email, "Customer Email"}, {name, "Customer Company"},
+      {name, "Customer First Name"}, {date, "Paid On"}, {date, "Invoice Date"}, {amount, "Amount Paid", "Currency"},
+      {status, "Status"}, {recurring, "Subscription Id"}}},
+    {"Chargebee transactions export", "en", {}, {"Transaction Id", "Customer Id", "Subscription Id", "Type", "Amount"},
+     {{customer, "Customer Id"}, {email, "Customer Email"}, {date, "Date"}, {amount, "Amount", "Currency"},
+      {status, "Status"}, {rowType, "Type"}, {recurring, "Subscription Id"}}},
+
+    // Recurly: Transactions export.
+    {"Recurly transactions export", "en", {}, {"account_code", "transaction_type", "transaction_status"},
+     {{customer, "account_code"}, {email, "account_email"}, {email, "email"}, {name, "account_company"},
+      {date, "transaction_date"}, {date, "date"}, {amount, "amount", "currency"}, {status, "transaction_status"},
+      {rowType, "transaction_type"}, {recurring, "subscription_id"}, {recurring, "origin"}}},
+
+    // Braintree: Transactions > Search > Download. A sale counts once settled;
+    // the settlement date is also a plain date where the creation has a time.
+    {"Braintree transactions export", "en", {},
+     {"Transaction ID", "Transaction Type", "Transaction Status", "Amount Submitted For Settlement"},
+     {{customer, "Customer ID"}, {email, "Customer Email"}, {name, "Customer Company"}, {name, "Cardholder Name"},
+      {date, "Settlement Date"}, {date, "Created Datetime"},
+      {amount, "Amount Submitted For Settlement", "Currency ISO Code"}, {amount, "Amount Authorized", "Currency ISO Code"},
+      {status, "Transaction Status"}, {rowType, "Transaction Type"}, {recurring, "Subscription ID"}}},
+
+    // Gumroad: Sales > Export. Amounts are in dollars, named so in the headers.
+    {"Gumroad sales export", "en", {}, {"Purchase ID", "Purchase Email", "Sale Price ($)"},
+     {{customer, "Purchase Email"}, {email, "Purchase Email"}, {email, "Buyer Email"}, {name, "Buyer Name"},
+      {date, "Purchase Date"}, {amount, "Sale Price ($)"}, {amount, "Subtotal ($)"}, {interval, "Recurrence"},
+      {recurring, "Recurring Charge?"}, {refunded, "Fully Refunded?"}, {refunded, "Refunded?"}}},
+
+    // Lemon Squeezy: Orders > Export. The USD columns are the store's one currency.
+    {"Lemon Squeezy orders export", "en", {}, {"order_number", "customer_email", "total_usd"},
+     {{customer, "customer_email"}, {email, "customer_email"}, {name, "customer_name"}, {date, "created_at"},
+      {amount, "total_usd"}, {amount, "total", "currency"}, {status, "status"}, {refunded, "refunded"}}},
+
+    // Shopify: Orders > Export. Line-item rows after an order's first carry no total.
+    {"Shopify orders export", "en", {}, {"Financial Status", "Fulfillment Status", "Lineitem name"},
+     {{customer, "Email"}, {email, "Email"}, {name, "Billing Name"}, {date, "Paid at"}, {date, "Created at"},
+      {amount, "Total", "Currency"}, {status, "Financial Status"}, {refunded, "Refunded Amount"}}},
+
+    // App Store Connect: Sales and Trends reports.
+    {"App Store subscriber report", "en", {}, {"Event Date", "Subscriber ID", "Customer Price", "Developer Proceeds"},
+     {{customer, "Subscriber ID"}, {date, "Event Date"}, {date, "Purchase Date"},
+      {amount, "Customer Price", "Customer Currency"}, {interval, "Standard Subscription Duration"},
+      {refunded, "Refund"}}},
+    {"App Store sales summary", "en",
+     "This is an App Store sales summary: units and proceeds per product, country and day, with no "
+     "subscriber on any row, so payments cannot be followed per customer. Download the Subscriber "
+     "report instead.",
+     {"Provider", "Apple Identifier", "Developer Proceeds", "Units"}, {}},
+    {"App Store subscription report", "en",
+     "This is an App Store subscription report: counts of active subscriptions per day, with no "
+     "payments per customer. Download the Subscriber report instead.",
+     {"Subscription Name", "Active Standard Price Subscriptions"}, {}},
+
+    // Google Play Console: Download reports > Financial.
+    {"Google Play earnings report", "en", {}, {"Transaction Date", "Transaction Type", "Amount (Merchant Currency)"},
+     {{customer, "Description"}, {date, "Transaction Date"},
+      {amount, "Amount (Merchant Currency)", "Merchant Currency"},
+      {amount, "Amount (Buyer Currency)", "Buyer Currency"}, {rowType, "Transaction Type"},
+      {interval, "Base Plan or Purchase Option ID"}, {interval, "Base Plan ID"}}},
+    {"Google Play sales report", "en", {}, {"Order Number", "Order Charged Date", "Charged Amount"},
+     {{customer, "Order Number"}, {date, "Order Charged Date"}, {amount, "Charged Amount", "Currency of Sale"},
+      {status, "Financial Status"}, {interval, "Base Plan ID"}}},
+
+    // Invoicing tools. Payments exports list money received; invoice
+    // exports are read by their paid amount or paid date where they have one.
+    {"Invoice Ninja payments export", "en", {}, {"Transaction Reference", "Amount", "Method"},
+     {{customer, "Client"}, {customer, "Client Name"}, {email, "Client Email"}, {email, "Contact Email"},
+      {date, "Payment Date"}, {date, "Date"}, {amount, "Amount", "Currency"}, {status, "Status"}}},
+    {"Invoice Ninja invoices export", "en", {}, {"Client Name", "Invoice Number", "Invoice Date", "Balance"},
+     {{customer, "Client Name"}, {date, "Invoice Date"}, {amount, "Amount", "Currency"}, {status, "Status"}}},
+    {"Zoho Invoice payments export", "en", {}, {"Payment Number", "Customer Name", "Invoice Number"},
+     {{customer, "Customer ID"}, {customer, "Customer Name"}, {email, "Email"}, {date, "Date"},
+      {date, "Payment Date"}, {amount, "Amount", "Currency Code"}, {amount, "Amount Applied", "Currency Code"},
+      {status, "Status"}}},
+    {"Zoho Invoice invoices export", "en", {}, {"Invoice Number", "Invoice Status", "Customer Name", "Balance"},
+     {{customer, "Customer ID"}, {customer, "Customer Name"}, {date, "Invoice Date"},
+      {amount, "Total", "Currency Code"}, {status, "Invoice Status"}}},
+    {"FreshBooks invoices export", "en", {}, {"Invoice #", "Date Issued", "Invoice Status"},
+     {{customer, "Client Name"}, {customer, "Organization"}, {email, "Email"}, {date, "Date Paid"},
+      {date, "Date Issued"}, {amount, "Amount Paid", "Currency"}, {amount, "Amount", "Currency"},
+      {status, "Invoice Status"}}},
+    {"FreshBooks payments export", "en", {}, {"Client", "Invoice #", "Payment Type"},
+     {{customer, "Client"}, {date, "Date"}, {amount, "Amount", "Currency"}}},
+    {"Wave invoices export", "en", {}, {"Invoice Number", "Customer", "Invoice Date", "Amount Due", "Total"},
+     {{customer, "Customer"}, {email, "Customer Email"}, {date, "Invoice Date"}, {amount, "Amount Paid", "Currency"},
+      {amount, "Total", "Currency"}, {status, "Status"}}},
+};
+
+std::size_t signatureSize(const ExportLayout& layout) {
+    return static_cast<std::size_t>(std::count_if(std::begin(layout.signature), std::end(layout.signature),
+                                                   [](std::string_view header) { return !header.empty(); }));
+}
+
+}  // namespace
+
+std::span<const ExportLayout> exportLayouts() { return kLayouts; }
+
+const ExportLayout* recognizeLayout(const LoadedTable& table) {
+    std::set<std::string, std::less<>> headers;
+    for (const std::string& header : table.headers()) headers.insert(foldHeaderText(header));
+    const ExportLayout* best = nullptr;
+    for (const ExportLayout& layout : kLayouts) {
+        const bool holdsAll = std::all_of(std::begin(layout.signature), std::end(layout.signature),
+                                          [&](std::string_view header) {
+                                              return header.empty() || headers.contains(foldHeaderText(header));
+                                          });
+        if (holdsAll && (!best || signatureSize(layout) > signatureSize(*best))) best = &layout;
+    }
+    return best;
+}
+
+}  // namespace tallyrise
