@@ -55,6 +55,8 @@ PaymentReading readingFor(const LoadedTable& table, const std::string& through,
     PaymentReading reading;
     if (through == kThroughLastCompleteMonth) {
         reading.throughLastCompleteMonth = true;
+    } else if (through == kThroughBeforeFarDates) {
+        reading.throughBeforeFarDates = true;
     } else if (!through.empty()) {
         reading.through = parseMonthKey(through);
         if (!reading.through) throw AnalysisError("Report through needs a month written as YYYY-MM.");

@@ -14,6 +14,9 @@ namespace tallyrise {
 // month the data covers to its last day. Otherwise the option holds a month
 // key (YYYY-MM), or nothing for every month up to the latest date.
 inline constexpr const char* kThroughLastCompleteMonth = "last complete month";
+// The value that makes it end before dates far after the rest of the file
+// (probably mistyped years), and with every month when there are none.
+inline constexpr const char* kThroughBeforeFarDates = "before far dates";
 
 // The title of the finding about an incomplete last month: {date} is the
 // data check's lastDate, {month} its partialMonth. Views translate this text
@@ -24,7 +27,7 @@ std::string incompleteMonthTitle(const DataCheck& check);
 
 // What the user chose for the payments table: the key of each column (""
 // for none; customer, date and amount are required) and where the report
-// ends: "", kThroughLastCompleteMonth or a month key.
+// ends: "", kThroughLastCompleteMonth, kThroughBeforeFarDates or a month key.
 struct PaymentColumns {
     std::string customer;
     std::string date;

@@ -101,6 +101,15 @@ std::optional<MonthIndex> lastCompleteMonth(const LoadedTable& table, std::size_
     return isLastDayOfMonth(*latest) ? monthOf(*latest) : monthOf(*latest) - 1;
 }
 
+// The latest month before dates far after the rest, when there are such dates.
+std::optional<MonthIndex> monthBeforeFarDates(const LoadedTable& table, std::size_t dateColumn, DateOrder order) {
+    DatedMonths months;
+    for (std::size_t r = 0; r < table.rowCount(); ++r)
+        if (const auto date = parseDate(table.cell(r, dateColumn), order)) months.add(monthOf(*date));
+    const auto gap = months.farGap();
+    return gap ? std::optional(gap->lastBefore) : std::nullopt;
+}
+
 // The rows dated in the gap's far months, found again by a second pass:
 // the first pass only counted them by month, and such dates are rare.
 FarDates farDatesOf(const LoadedTable& table, std::size_t dateColumn, DateOrder order, DatedMonths::Gap gap) {
@@ -152,9 +161,10 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
         for (std::size_t r = 0; r < rows && !vote.settled(); ++r) vote.see(table.cell(r, *columns.date));
     const DateOrder order = vote.result();
     const std::optional<MonthIndex> through =
-        !reading.throughLastCompleteMonth ? reading.through
-        : columns.date                    ? lastCompleteMonth(table, *columns.date, order)
-                                          : std::nullopt;
+        !columns.date                     ? reading.through
+        : reading.throughLastCompleteMonth ? lastCompleteMonth(table, *columns.date, order)
+        : reading.throughBeforeFarDates    ? monthBeforeFarDates(table, *columns.date, order)
+                                           : reading.through;
     const std::optional<std::size_t> statusColumn = columns.status ? columns.status : reading.statusToCheck;
 
     LargeVector<Contribution> payments;
@@ -229,7 +239,8 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
     if (through) checkThroughInRange(*through, reading.throughLastCompleteMonth, found);
     // The months end at the through month.
     if (through) found.endMonth = through;
-    if (const auto gap = found.datedMonths.farGap())
+    // Far dates already left out by the through month need no word.
+    if (const auto gap = found.datedMonths.farGap(); gap && !(through && *through < gap->firstAfter))
         tally.noteFarDates(farDatesOf(table, *columns.date, order, *gap));
     return payments;
 }

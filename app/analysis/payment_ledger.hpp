@@ -56,6 +56,9 @@ struct PaymentReading {
     std::optional<MonthIndex> through;
     // Make the report through the last month the data covers to its last day.
     bool throughLastCompleteMonth = false;
+    // Make it through the last month before dates far after the rest (see
+    // DatedMonths), or with every month when there are none.
+    bool throughBeforeFarDates = false;
     // Looked at by the data check only: currency codes of the counted rows,
     // and statuses to warn about when no status column is chosen.
     std::optional<std::size_t> currency;

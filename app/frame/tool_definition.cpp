@@ -77,7 +77,10 @@ ToolDefinition makeTool() {
                      {"status", "state", "outcome"}, true, true),
         ToolOption{"through", "Report through", "The last complete month leaves out a month that is not over yet",
                    "", kPaymentsSlot, OptionKind::choice, {},
-                   {{"", "All months"}, {kThroughLastCompleteMonth, "The last complete month"}}, false, false},
+                   {{"", "All months"},
+                    {kThroughLastCompleteMonth, "The last complete month"},
+                    {kThroughBeforeFarDates, "Before dates far after the rest"}},
+                   false, false},
     };
     tool.analyze = analyzeTool;
     return tool;

@@ -202,6 +202,13 @@ TEST(DataCheck, DatesFarAfterTheRestAreProbablyMistyped) {
         EXPECT_EQ(check.farDates->examples.at(0), (RowExample{242, c.firstExample}));
         EXPECT_EQ(check.farDates->monthBefore, "2025-12");
     }
+    // Ending before them leaves them out, and the check has nothing to add.
+    const AnalysisReport before = analyze(base + "x,2062-06-05,150\n", {{"through", kThroughBeforeFarDates}});
+    EXPECT_EQ(before.cards.at(0).label, "MRR (2025-12)");
+    EXPECT_FALSE(before.dataCheck.farDates);
+    EXPECT_EQ(before.dataCheck.leftOut.back().reason, LeftOutReason::afterThrough);
+    EXPECT_EQ(analyze(base, {{"through", kThroughBeforeFarDates}}).cards.at(0).label, "MRR (2025-12)");
+
     // Half the rows after a long pause are a second period of the business.
     std::string resumed = "customer,date,amount\na,2020-01-10,10\nb,2020-02-10,10\na,2024-01-10,10\nb,2024-01-10,10\n";
     EXPECT_FALSE(analyze(resumed).dataCheck.farDates);

@@ -60,8 +60,8 @@ TEST(ToolDefinition, OneSlotAndFiveColumnOptionsInOrderThenTheMonthItRunsThrough
     EXPECT_EQ(tool.options[3].help, "Rows containing \"year\" or \"annual\" are spread over 12 months");
     EXPECT_TRUE(static_cast<bool>(tool.analyze));
 
-    // Every month, or up to the last one the data covers to its end: the
-    // values the analysis reads for the option "through".
+    // Every month, up to the last one the data covers to its end, or up to
+    // dates far after the rest: the values the analysis reads for "through".
     const ToolOption& through = tool.options.back();
     EXPECT_EQ(through.id, "through");
     EXPECT_EQ(through.label, "Report through");
@@ -69,7 +69,8 @@ TEST(ToolDefinition, OneSlotAndFiveColumnOptionsInOrderThenTheMonthItRunsThrough
     EXPECT_EQ(through.slot, "pay");
     EXPECT_EQ(through.defaultValue, "");
     EXPECT_EQ(through.choices, (std::vector<OptionChoice>{{"", "All months"},
-                                                          {kThroughLastCompleteMonth, "The last complete month"}}));
+                                                          {kThroughLastCompleteMonth, "The last complete month"},
+                                                          {kThroughBeforeFarDates, "Before dates far after the rest"}}));
 
     // Only the status column screens rows; the command line's summaries leave it out.
     for (const ToolOption& option : tool.options) EXPECT_EQ(option.screensRows, option.id == "status") << option.id;

@@ -419,7 +419,9 @@ private Q_SLOTS:
         QCOMPARE(options->value(5, "optionId").toString(), QString("through"));
         QCOMPARE(options->value(5, "choices").toList(),
                  (QVariantList{QVariantMap{{"value", ""}, {"label", "All months"}},
-                               QVariantMap{{"value", kThroughLastCompleteMonth}, {"label", "The last complete month"}}}));
+                               QVariantMap{{"value", kThroughLastCompleteMonth}, {"label", "The last complete month"}},
+                               QVariantMap{{"value", kThroughBeforeFarDates},
+                                           {"label", "Before dates far after the rest"}}}));
         QVERIFY(choicesOf(5).isEmpty());
         QCOMPARE(controller.fileSlots()->value(0, "fileName").toString(), QString("payments.csv"));
         QCOMPARE(controller.fileSlots()->value(0, "rowCount").toInt(), 1);

@@ -114,7 +114,7 @@ private Q_SLOTS:
         QVERIFY(through);
         QStringList entries;
         for (const QVariant& entry : through->property("model").toList()) entries.append(entry.toString());
-        QCOMPARE(entries, (QStringList{"All months", "The last complete month"}));
+        QCOMPARE(entries, (QStringList{"All months", "The last complete month", "Before dates far after the rest"}));
         QCOMPARE(through->property("displayText").toString(), QString("All months"));
         through->forceActiveFocus();
         QTest::keyClick(ui.window(), Qt::Key_Down);
@@ -127,6 +127,31 @@ private Q_SLOTS:
         ui.controller().setOption("through", "");
         ui.settle();
         QCOMPARE(ui.find("field-through")->property("displayText").toString(), QString("All months"));
+    }
+
+    // A mistyped year is named with its rows, and the picker's third choice
+    // ends the report before it; in German the note names the German choice.
+    void datesFarAfterTheRestAreNamedAndCanBeLeftOut() {
+        Harness ui({}, 1280, StartUp{{}, true});
+        ui.controller().loadFile("customer,date,amount\na,2025-11-10,10\nb,2025-12-10,20\na,2025-12-11,10\n"
+                                 "b,2026-01-10,20\nb,2062-01-09,20\n",
+                                 "typo.csv");
+        ui.controller().run();
+        ui.settle();
+        QCOMPARE(ui.controller().report()->cards.at(0).label, std::string("MRR (2062-01)"));
+        const QString note = "Rows dated far after the rest, probably mistyped: 1 (file rows 6: 2062-01-09). Choose "
+                             "“Before dates far after the rest” in Report through to leave them out.";
+        QVERIFY2(textsOf(ui.findAll("dataCheckNote")).contains(note), qPrintable(textsOf(ui.findAll("dataCheckNote")).join('|')));
+        useLanguage("de");
+        ui.settle();
+        QVERIFY(textsOf(ui.findAll("dataCheckNote")).join('|').contains("„Vor Daten weit nach den übrigen“"));
+        useLanguage("en");
+
+        ui.controller().setOption("through", kThroughBeforeFarDates);
+        ui.controller().run();
+        ui.settle();
+        QCOMPARE(ui.controller().report()->cards.at(0).label, std::string("MRR (2026-01)"));
+        QVERIFY(!textsOf(ui.findAll("dataCheckNote")).join('|').contains("far after"));
     }
 
     void retentionHeadersShowTheirFormulasTranslated() {

@@ -85,6 +85,26 @@ QString DataCheckModel::partialMonth() const { return toQ(check().partialMonth.v
 QString DataCheckModel::currencies() const { return valueList(check().currencies); }
 QString DataCheckModel::statusWarnings() const { return valueList(check().statusWarnings); }
 
+int DataCheckModel::customerFallbackRows() const { return toInt(check().customerFallbackRows); }
+QString DataCheckModel::customerFallbackHeader() const { return toQ(printableText(check().customerFallbackHeader)); }
+int DataCheckModel::skippedLines() const { return toInt(check().skippedLines); }
+int DataCheckModel::farDateRows() const { return check().farDates ? toInt(check().farDates->count) : 0; }
+
+QString DataCheckModel::farDates() const {
+    QStringList dates;
+    if (check().farDates)
+        for (const RowExample& example : check().farDates->examples)
+            dates.append(toQ(printableText(example.text, TextPlace::cell)));
+    return dates.join(QStringLiteral(", "));
+}
+
+QString DataCheckModel::farDateFileRows() const {
+    QStringList rows;
+    if (check().farDates)
+        for (const RowExample& example : check().farDates->examples) rows.append(QString::number(example.row));
+    return rows.join(QStringLiteral(", "));
+}
+
 bool DataCheckModel::statusRowsLeftOut() const {
     const auto& leftOut = check().leftOut;
     return std::any_of(leftOut.begin(), leftOut.end(),

@@ -35,6 +35,19 @@ class DataCheckModel : public QAbstractListModel {
     Q_PROPERTY(QString statusWarnings READ statusWarnings NOTIFY checkChanged)
     // Those rows were left out (the status column is chosen) rather than counted.
     Q_PROPERTY(bool statusRowsLeftOut READ statusRowsLeftOut NOTIFY checkChanged)
+    // Counted rows whose blank customer cell was filled from another column
+    // (an e-mail or a name), and that column's header.
+    Q_PROPERTY(int customerFallbackRows READ customerFallbackRows NOTIFY checkChanged)
+    Q_PROPERTY(QString customerFallbackHeader READ customerFallbackHeader NOTIFY checkChanged)
+    // Lines above the header row (a title, a period) that were left out.
+    Q_PROPERTY(int skippedLines READ skippedLines NOTIFY checkChanged)
+    // Rows dated far after the rest (0: none), their first dates and file
+    // rows ("2062-06-05, 2099-01-01"; "242, 243").
+    Q_PROPERTY(int farDateRows READ farDateRows NOTIFY checkChanged)
+    // Whether the check opens by itself: rows were left out, or dates look mistyped.
+    Q_PROPERTY(bool opensByItself READ opensByItself NOTIFY checkChanged)
+    Q_PROPERTY(QString farDates READ farDates NOTIFY checkChanged)
+    Q_PROPERTY(QString farDateFileRows READ farDateFileRows NOTIFY checkChanged)
 
 public:
     enum Role {
@@ -66,6 +79,13 @@ public:
     QString currencies() const;
     QString statusWarnings() const;
     bool statusRowsLeftOut() const;
+    int customerFallbackRows() const;
+    QString customerFallbackHeader() const;
+    int skippedLines() const;
+    int farDateRows() const;
+    bool opensByItself() const { return !allRowsUsed() || farDateRows() > 0; }
+    QString farDates() const;
+    QString farDateFileRows() const;
 
 Q_SIGNALS:
     void checkChanged();

@@ -12,7 +12,7 @@ import Tallyrise.Theme
 ColumnLayout {
     id: section
     required property DataCheckModel check
-    property bool expanded: !check.allRowsUsed
+    property bool expanded: check.opensByItself
     readonly property string summary: I18n.tr("Rows read: {read}. Counted as payments: {used}.",
                                               {read: check.rowsRead, used: check.rowsUsed})
 
@@ -22,7 +22,7 @@ ColumnLayout {
 
     Connections {
         target: section.check
-        function onCheckChanged() { section.expanded = !section.check.allRowsUsed }
+        function onCheckChanged() { section.expanded = section.check.opensByItself }
     }
 
     AbstractButton {
@@ -176,11 +176,19 @@ ColumnLayout {
             if (c.blankCustomer > 0)
                 notes.push(I18n.tr("Counted rows without a customer: {n}. They count together as one customer without a name.",
                                    {n: c.blankCustomer}))
+            if (c.customerFallbackRows > 0)
+                notes.push(I18n.tr("Counted rows whose customer was blank, named by {column}: {n}.",
+                                   {column: c.customerFallbackHeader, n: c.customerFallbackRows}))
+            if (c.skippedLines > 0)
+                notes.push(I18n.tr("Lines above the header row left out: {n}.", {n: c.skippedLines}))
             notes.push(I18n.tr("Data ends on {date}.", {date: c.lastDate})
                        + (c.partialMonth !== "" ? " " + I18n.tr("{month} is not complete.", {month: c.partialMonth}) : ""))
             if (c.currencies !== "")
                 notes.push(I18n.tr("Amounts in more than one currency were added as they stand. Rows per currency: {list}.",
                                    {list: c.currencies}))
+            if (c.farDateRows > 0)
+                notes.push(I18n.tr("Rows dated far after the rest, probably mistyped: {n} (file rows {rows}: {dates}). Choose “Before dates far after the rest” in Report through to leave them out.",
+                                   {n: c.farDateRows, rows: c.farDateFileRows, dates: c.farDates}))
             if (c.statusWarnings !== "")
                 notes.push(c.statusRowsLeftOut
                            ? I18n.tr("Rows whose status says the payment did not go through were left out. Rows per status: {list}.",
