@@ -1,7 +1,6 @@
-// Windows: the new content is built in a temporary file of its own beside the
-// target and renamed over it in one step, so programs saving into one folder
-// at once never share a file. Links, devices and pipes do not arise from the
-// save dialog there; a folder is refused.
+// Windows: each save builds its content in a file of its own beside the
+// target and moves it over the target in one step (the cases are in the
+// header).
 #include "results/output_file.hpp"
 
 #include <windows.h>
@@ -34,13 +33,14 @@ constexpr DWORD kRenamePauseMs = 25;
 // WriteFile takes a 32-bit length: the content goes in pieces this large.
 constexpr std::size_t kPieceBytes = std::size_t(1) << 20;
 
-// The same words the POSIX side takes from the system, for the errors a save
-// meets; the system's own text for the rest.
+// The same words the POSIX side takes from the system for the errors a save
+// meets, and the one Windows has of its own; the system's text for the rest.
 std::string describe(Status error) {
     switch (error) {
-    case ERROR_ACCESS_DENIED:
+    case ERROR_ACCESS_DENIED: return "Permission denied";
+    // A program that has the file open, as a spreadsheet does, keeps it.
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return "Permission denied";
+    case ERROR_LOCK_VIOLATION: return "it is open in another program";
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE:
