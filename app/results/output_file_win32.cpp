@@ -170,7 +170,9 @@ std::optional<std::string> writeOutputFile(const std::string& path, std::string_
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(L".");
     if (const Status created = temporary.create(folder))
         return created == ERROR_ACCESS_DENIED ? "its folder cannot be written to" : describe(created);
-    if (temporary.fill(bytes) != 0) return "the disk refused the write";
+    if (const Status filled = temporary.fill(bytes))
+        return filled == ERROR_DISK_FULL || filled == ERROR_HANDLE_DISK_FULL ? describe(filled)
+                                                                             : "the disk refused the write";
     if (const Status renamed = temporary.renameOver(target.wstring())) return describe(renamed);
     return std::nullopt;
 }
