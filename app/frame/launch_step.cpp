@@ -1,7 +1,5 @@
 #include "frame/launch_step.hpp"
 
-#include <QtGlobal>
-
 #include "tallyrise_version.h"
 
 namespace tallyrise {
@@ -51,9 +49,9 @@ LaunchStep launchStep(const std::vector<std::string_view>& arguments, bool displ
 
 bool displayReachable(const std::vector<std::string_view>& arguments,
                       const std::function<std::string(const char* name)>& environment) {
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-    Q_UNUSED(arguments);
-    Q_UNUSED(environment);
+#if defined(_WIN32) || defined(__APPLE__)
+    static_cast<void>(arguments);
+    static_cast<void>(environment);
     return true;
 #else
     // Qt takes "-platform" (or "--platform") anywhere among the arguments.

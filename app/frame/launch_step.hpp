@@ -2,6 +2,7 @@
 // What the program does with its command line before any window exists. The
 // help and the version need no display; where no display can be had, the
 // program says so in one line instead of letting the platform plug-in abort.
+// Plain C++, so the Windows host, which starts Qt only later, asks it too.
 
 #include <functional>
 #include <string>

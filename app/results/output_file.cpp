@@ -10,13 +10,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <utility>
+
+#include "results/temporary_name.hpp"
 
 namespace tallyrise {
 namespace {
@@ -203,18 +202,6 @@ Status writeInPlace(const fs::path& path, std::string_view bytes) {
     return file.close();
 }
 
-// A short name that no other file of the folder is likely to have; the
-// target's own name is not in it, so a name near the length limit fits.
-std::string temporaryName() {
-    static std::atomic<unsigned> counter{0};
-    const auto clock = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    const unsigned mixed = static_cast<unsigned>(clock ^ (clock >> 32)) ^ (unsigned(::getpid()) << 12) ^
-                           (counter.fetch_add(1) * 0x9E3779B9u);
-    char name[32];
-    std::snprintf(name, sizeof name, ".tallyrise-%08x.tmp", mixed);
-    return name;
-}
-
 // The new content's file while it is written: anonymous where the file
 // system allows, else under a temporary name. Removed unless kept.
 class Temporary {
@@ -265,7 +252,7 @@ private:
     template <class Make>
     Status withFreshName(Make make) {
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-            std::string name = temporaryName();
+            std::string name = temporaryFileName();
             if (make(name)) {
                 name_ = std::move(name);
                 return 0;

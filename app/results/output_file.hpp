@@ -26,6 +26,14 @@
 // behind. Where the file system has no anonymous files, a short-named
 // temporary file is used and removed on failure.
 //
+// On Windows, where the save dialog offers no links, devices or pipes: a
+// folder and a read-only file are refused; anything else is replaced by a
+// file built beside it under a name of its own (created only where no file
+// has it, so programs saving into one folder at once never share one),
+// flushed to the disk and then moved over the target. A move refused because
+// another program is replacing or holding the same file is tried again for
+// about a second. On failure the temporary file goes and the old file stays.
+//
 // SIGINT, SIGTERM and SIGHUP are held back while a regular file is written.
 // One that is pending while a replacement is built stops it: the temporary
 // file goes, the old file stays, and the signal is delivered on return (an
