@@ -145,8 +145,8 @@ double scaledValue(std::string_view number, int exponent) {
     return place + exponent > 0 ? HUGE_VAL : 0.0;
 }
 
-// Most amounts are digits with at most one point between currency signs,
-// letters and spaces, which the clean-up drops: with no sign, comma,
+// Most amounts are digits with at most one "." or "," between currency
+// signs, letters and spaces, which the clean-up drops: with no sign,
 // opening parenthesis or other punctuation, no exponent, no second run of
 // digits and at most 15 digits, the general steps come to the digits over a
 // power of ten, read here in one pass. Nothing when the text needs the
@@ -155,22 +155,25 @@ std::optional<std::optional<double>> plainAmount(std::string_view text, DecimalM
     if (!text.empty() && text.front() == '(') return std::nullopt;
     std::uint64_t digits = 0;
     std::size_t digitCount = 0, fractionDigits = 0;
-    std::size_t points = 0;
+    std::size_t marks = 0;       // "." and "," seen
+    std::size_t inFraction = 0;  // 1 after the decimal mark
     bool started = false, ended = false;  // the run of digits
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (scan::isDigit(c)) {
             if (ended || ++digitCount > 15) return std::nullopt;
             digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            fractionDigits += points;
+            fractionDigits += inFraction;
             started = true;
             continue;
         }
-        if (c == '.') {
-            // A point the general steps drop, or one a comma column may read as grouping.
-            if (ended || points > 0 || mark == DecimalMark::comma) return std::nullopt;
-            if (!started && (i + 1 == text.size() || !scan::isDigit(text[i + 1]))) return std::nullopt;
-            points = 1;
+        if (c == '.' || c == ',') {
+            // One mark at most, and none the general steps drop; it is the
+            // decimal mark or groups by the rules of resolveSeparators.
+            const std::size_t after = scan::digitRun(text, i + 1);
+            if (ended || marks++ > 0 || (!started && after == 0)) return std::nullopt;
+            inFraction = c == '.' ? (after != 3 || mark == DecimalMark::point)
+                                  : (after != 0 && (after != 3 || mark == DecimalMark::comma));
             continue;
         }
         if (scan::isLetter(c)) {

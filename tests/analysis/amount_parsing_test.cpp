@@ -197,16 +197,17 @@ TEST(ParseAmount, NearestDoubleWhateverTheDigitCount) {
     }
 }
 
-// Cells of digits, points and dropped characters are read in one pass; the
-// value is the general steps' to the bit, also where a sign, a comma, a
-// parenthesis or a 16th digit sends the cell down the general path.
+// Cells of digits, one "." or "," and dropped characters are read in one
+// pass; the value is the general steps' to the bit in either kind of column,
+// also where a sign, a second mark, a parenthesis, an exponent, a second run
+// of digits or a 16th digit sends the cell down the general path.
 TEST(ParseAmount, CellsReadInOnePassAsByTheGeneralSteps) {
     for (const std::string text :
          {"$99.00", "USD 1200.5", "  42 ", "5.", ".5", ".", "..5", "1.2.3", "1..2", "$.", "abc", "",
           "\u20AC0.07", "12 34.5", "999999999999999", "99999999999999.9", "0000000000000001", "1234567890123456",
           "0.1234567890123456", "$1,200.00", "-$49.00", "($49.00)", "(49.00", "49.00)", "+5", "12,50", "1.2,5",
           "5.-3", "0", "0.00", ".000000000000001", "1.250", "1e5", "12E", "Rs. 5", "\u2212" "5", "0x10",
-          "12 34", "\u00A3" "12.5", "\u20AC" "9.99", "12.50/mo", "<b>1</b>"}) {
+          "12 34", "\u00A3" "12.5", "\u20AC" "9.99", "12.50/mo", "<b>1</b>", "99,00 \u20AC", "1,250", ",500", ".500", "12,", "1,2345", "12,5e3"}) {
         for (const DecimalMark mark : {DecimalMark::point, DecimalMark::comma}) {
             const auto fast = parseAmount(text, mark);
             const auto general = detail::parseAmountInGeneral(text, mark);
