@@ -160,6 +160,11 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
     if (columns.date)
         for (std::size_t r = 0; r < rows && !vote.settled(); ++r) vote.see(table.cell(r, *columns.date));
     const DateOrder order = vote.result();
+    // One decimal mark for the whole amount column, so that "1.250" reads alike in every row.
+    DecimalMarkVote marks;
+    if (columns.amount)
+        for (std::size_t r = 0; r < rows && !marks.settled(); ++r) marks.see(table.cell(r, *columns.amount));
+    const DecimalMark mark = marks.result();
     const std::optional<MonthIndex> through =
         !columns.date                     ? reading.through
         : reading.throughLastCompleteMonth ? lastCompleteMonth(table, *columns.date, order)
@@ -199,7 +204,7 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
         if (!afterThrough && (!found.endMonth || month > *found.endMonth)) found.endMonth = month;
 
         const std::string_view amountText = cellOf(cells, columns.amount);
-        const auto amount = parseAmount(amountText);
+        const auto amount = parseAmount(amountText, mark);
         const std::optional<LeftOutReason> amountProblem =
             amountText.empty() ? LeftOutReason::noAmount
             : !amount          ? LeftOutReason::badAmount

@@ -31,12 +31,14 @@ void checkDate(const std::optional<CalendarDate>& date) {
 }
 
 void checkCell(std::string_view text) {
-    const auto amount = parseAmount(text);
-    if (amount) FUZZ_CHECK(std::isfinite(*amount));
-    // Read in one pass where it can be, to the same bits as by the general steps.
-    const auto general = detail::parseAmountInGeneral(text);
-    FUZZ_CHECK(amount.has_value() == general.has_value());
-    if (amount) FUZZ_CHECK(std::bit_cast<std::uint64_t>(*amount) == std::bit_cast<std::uint64_t>(*general));
+    for (DecimalMark mark : {DecimalMark::point, DecimalMark::comma}) {
+        const auto amount = parseAmount(text, mark);
+        if (amount) FUZZ_CHECK(std::isfinite(*amount));
+        // Read in one pass where it can be, to the same bits as by the general steps.
+        const auto general = detail::parseAmountInGeneral(text, mark);
+        FUZZ_CHECK(amount.has_value() == general.has_value());
+        if (amount) FUZZ_CHECK(std::bit_cast<std::uint64_t>(*amount) == std::bit_cast<std::uint64_t>(*general));
+    }
     for (DateOrder order : {DateOrder::automatic, DateOrder::dmy, DateOrder::mdy}) {
         checkDate(parseDate(text, order));
         checkDate(FreeFormDateReader(order).read(text));
@@ -72,7 +74,7 @@ void checkAnalysis(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     checkCell(bytes);
-    // Each line as a cell of a date column, and the whole input as a file.
+    // Each line as a cell of a date and an amount column, and the whole input as a file.
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start <= bytes.size();) {
         const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
@@ -81,6 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
     detectDateOrder(lines);
+    DecimalMarkVote marks;
+    for (const std::string_view line : lines) marks.see(line);
+    (void)marks.result();
     checkAnalysis(bytes);
     return 0;
 }
