@@ -21,4 +21,10 @@ std::optional<DatedMonths::Gap> DatedMonths::farGap() {
     return gap;
 }
 
+std::optional<DatedMonths::Span> DatedMonths::span() {
+    flush();
+    if (rows_.empty()) return std::nullopt;
+    return Span{rows_.begin()->first, rows_.rbegin()->first};
+}
+
 }  // namespace tallyrise

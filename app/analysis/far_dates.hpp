@@ -35,6 +35,13 @@ public:
     };
     std::optional<Gap> farGap();
 
+    // The first and the last month with a dated row; nothing when none is.
+    struct Span {
+        MonthIndex first;
+        MonthIndex last;
+    };
+    std::optional<Span> span();
+
 private:
     void flush() {
         if (runRows_ > 0) rows_[runMonth_] += runRows_;

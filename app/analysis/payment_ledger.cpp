@@ -124,12 +124,11 @@ FarDates farDatesOf(const LoadedTable& table, std::size_t dateColumn, DateOrder 
     return far;
 }
 
-
+// What the payment pass learns besides the payments.
 struct PassFindings {
     std::optional<MonthIndex> endMonth;   // of the latest readable date not after the through month
-    std::optional<CalendarDate> firstDate;  // earliest readable date of the whole table
-    std::optional<CalendarDate> lastDate;   // latest readable date of the whole table
-    DatedMonths datedMonths;
+    std::optional<CalendarDate> lastDate;  // latest readable date of the whole table
+    DatedMonths datedMonths;               // every readable date's month
     DataCheckTally tally;
     // Customers numbered in the order of their first counted payment, and
     // the month of each one's earliest.
@@ -139,9 +138,10 @@ struct PassFindings {
 
 // A month to report through must lie within the data's dates: after them it
 // would show months with no data as churn, before them nothing at all.
-void checkThroughInRange(MonthIndex through, bool lastComplete, const PassFindings& found) {
-    if (!found.firstDate) return;  // nothing is dated: the caller says there are no payments
-    const MonthIndex first = monthOf(*found.firstDate), last = monthOf(*found.lastDate);
+void checkThroughInRange(MonthIndex through, bool lastComplete, PassFindings& found) {
+    const auto span = found.datedMonths.span();
+    if (!span) return;  // nothing is dated: the caller says there are no payments
+    const auto [first, last] = *span;
     const std::string range = "The data runs from " + monthKey(first) + " to " + monthKey(last);
     if (lastComplete && through < first)
         throw AnalysisError(range + " and has no complete month yet: report all months instead.");
@@ -195,7 +195,6 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
             continue;
         }
         if (!found.lastDate || *date > *found.lastDate) found.lastDate = date;
-        if (!found.firstDate || *date < *found.firstDate) found.firstDate = date;
         const MonthIndex month = monthOf(*date);
         found.datedMonths.add(month);
         const bool afterThrough = through && month > *through;
@@ -241,9 +240,10 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
         // Customers are bounded by the table's rows, far below 2^31: the mask only tells the compiler.
         payments.push_back({customer & 0x7fff'ffffu, yearly, month, *amount / (yearly ? 12 : 1)});
     }
-    if (through) checkThroughInRange(*through, reading.throughLastCompleteMonth, found);
-    // The months end at the through month.
-    if (through) found.endMonth = through;
+    if (through) {
+        checkThroughInRange(*through, reading.throughLastCompleteMonth, found);
+        found.endMonth = through;  // the months end at the through month
+    }
     // Far dates already left out by the through month need no word.
     if (const auto gap = found.datedMonths.farGap(); gap && !(through && *through < gap->firstAfter))
         tally.noteFarDates(farDatesOf(table, *columns.date, order, *gap));
