@@ -101,6 +101,7 @@ private Q_SLOTS:
                  (QStringList{"Counted rows without a customer: 1. They count together as one customer without a name.",
                               "Data ends on 2026-03-16. 2026-03 is not complete.",
                               "Amounts in more than one currency were added as they stand. Rows per currency: USD 4, EUR 2.",
+                              "Share of the counted amount by currency: USD 87.0%, EUR 13.0%.",
                               "Rows whose status says the payment did not go through were left out. Rows per status: failed 1."}));
     }
 
