@@ -7,6 +7,8 @@
 
 #include "analysis/header_folding.hpp"
 #include "analysis/interval_words.hpp"
+#include "fixture_report.hpp"
+#include "payments_table.hpp"
 
 namespace tallyrise {
 namespace {
@@ -125,6 +127,41 @@ TEST(IntervalWords, AreFoldedAndOrdered) {
     }
     for (const auto& word : interval::countWords()) EXPECT_EQ(foldHeaderText(word.text), word.text);
     for (const auto word : interval::joiningWords()) EXPECT_EQ(foldHeaderText(word), word);
+}
+
+// Plans of every length in one file, with the plan name as the interval.
+TEST(IntervalSpread, QuarterlyAndYearlyPlansCountTheirMonthlyShare) {
+    const AnalysisReport report = testing::fixtureReport("intervals/mixed-plans.csv");
+    // March by hand: ann 300 a quarter from January (100) + ben 1,200 a year
+    // from January (100) + hal P3M 60 from January (20) + cat monthly 50 +
+    // dan semi-annual 600 from February (100) + eve weekly 10 + 10, each in
+    // its month as paid (20) + fay every_two_years 240 (10) + gus "Gold",
+    // no period, as monthly (99) = 499.00 from 8 customers.
+    EXPECT_EQ(report.cards.at(0), (MetricCard{"MRR (2026-03)", "499.00", Tone::good}));
+    EXPECT_EQ(report.cards.at(2).value, "8");
+    // February: ann 100 + ben 100 + hal 20 + cat 50 + dan 100; January: ann, ben and hal.
+    EXPECT_EQ(report.tables.at(0).rows.at(1).at(1), "370.00");
+    EXPECT_EQ(report.tables.at(0).rows.at(2).at(1), "220.00");
+    EXPECT_EQ(report.dataCheck.unknownIntervals, (UnknownIntervals{1, {{"Gold", 1, {10}}}, 0}));
+}
+
+// A column of dates chosen as the interval has a new text on every row: the
+// check names the first ones and counts the rest, and no date's "12" makes
+// a payment yearly.
+TEST(IntervalSpread, UnknownIntervalsAreListedWithinBounds) {
+    std::string csv = "customer,date,amount,interval";
+    for (int day = 1; day <= 28; ++day)
+        csv += "\nc" + std::to_string(day) + ",2026-12-" + (day < 10 ? "0" : "") + std::to_string(day) + ",120,12/" +
+               std::to_string(day) + "/2026";
+    const auto tables = testing::payTables(csv);
+    const AnalysisReport report = tallyriseTool().analyze(tables, testing::standardOptions());
+    EXPECT_EQ(report.cards.at(0).value, "3,360.00");  // 28 x 120, none spread
+    ASSERT_TRUE(report.dataCheck.unknownIntervals);
+    const UnknownIntervals& unknown = *report.dataCheck.unknownIntervals;
+    EXPECT_EQ(unknown.rows, 28u);
+    ASSERT_EQ(unknown.values.size(), kListedIntervals);
+    EXPECT_EQ(unknown.values.front(), (UnknownInterval{"12/1/2026", 1, {2}}));
+    EXPECT_EQ(unknown.otherRows, 28u - kListedIntervals);
 }
 
 }  // namespace
