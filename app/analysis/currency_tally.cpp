@@ -2,20 +2,16 @@
 
 #include <algorithm>
 
-#include "intake/text_rules.hpp"
 
 namespace tallyrise {
 
-void CurrencyTally::add(std::string_view code, double amount) {
-    if (isBlankText(code)) return;
-    if (last_ >= shares_.size() || shares_[last_].code != code) {
-        auto found = index_.find(code);
-        if (found == index_.end()) {
-            found = index_.emplace(std::string(code), shares_.size()).first;
-            shares_.push_back({std::string(code), 0, 0});
-        }
-        last_ = found->second;
+void CurrencyTally::addAnother(std::string_view code, double amount) {
+    auto found = index_.find(code);
+    if (found == index_.end()) {
+        found = index_.emplace(std::string(code), shares_.size()).first;
+        shares_.push_back({std::string(code), 0, 0});
     }
+    last_ = found->second;
     ++shares_[last_].rows;
     shares_[last_].amount += amount;
 }

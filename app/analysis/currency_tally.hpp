@@ -10,19 +10,31 @@
 #include <vector>
 
 #include "analysis/data_check.hpp"
+#include "analysis/key_text.hpp"
 
 namespace tallyrise {
 
 class CurrencyTally {
 public:
-    // A counted payment: the text of its currency cell (blank when the row
-    // names none) and its amount.
-    void add(std::string_view code, double amount);
+    // A counted payment: the text of its currency cell (empty when the row
+    // names none) and its amount. Inline for the run of one code that most
+    // exports are.
+    void add(std::string_view code, double amount) {
+        if (code.empty()) return;  // cells come trimmed
+        if (last_ < shares_.size() && sameText(shares_[last_].code, code)) {
+            ++shares_[last_].rows;
+            shares_[last_].amount += amount;
+            return;
+        }
+        addAnother(code, amount);
+    }
     // Fills the check's currency, or its currencyShares when the rows name
-    // several; blank cells are not a currency of their own.
+    // several; empty cells are not a currency of their own.
     void finishInto(DataCheck& check) const;
 
 private:
+    void addAnother(std::string_view code, double amount);
+
     // code -> position in shares_; ordered, as a file can pile its texts on
     // one bucket of a hash table whose hash is known.
     std::map<std::string, std::size_t, std::less<>> index_;

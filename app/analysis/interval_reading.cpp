@@ -7,6 +7,7 @@
 
 #include "analysis/header_folding.hpp"
 #include "analysis/interval_words.hpp"
+#include "analysis/key_text.hpp"
 #include "analysis/text_scan.hpp"
 #include "intake/text_rules.hpp"
 
@@ -226,6 +227,11 @@ std::optional<int> readPeriodMonths(std::string_view text) {
                    ? std::optional(months)
                    : std::nullopt;
     }
+    // Without a letter of any script, only an ISO duration's "P" could name a
+    // period, and that is a letter: dates, times and amounts stop here.
+    if (std::none_of(text.begin(), text.end(),
+                     [](char c) { return scan::isLetter(c) || static_cast<unsigned char>(c) >= 0x80; }))
+        return std::nullopt;
     const std::vector<Piece> pieces = piecesOf(text);
     Findings found;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -273,7 +279,7 @@ std::optional<int> readPeriodMonths(std::string_view text) {
 
 std::optional<int> PeriodReader::operator()(std::string_view text) {
     for (std::size_t i = 0; i < known_; ++i)
-        if (texts_[i] == text) return answers_[i];
+        if (sameText(texts_[i], text)) return answers_[i];
     const std::size_t slot = next_++ % kSlots;
     known_ = std::max(known_, slot + 1);
     texts_[slot] = text;

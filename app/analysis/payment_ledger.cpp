@@ -17,7 +17,6 @@
 #include "analysis/row_screening.hpp"
 #include "analysis/text_scan.hpp"
 #include "intake/huge_pages.hpp"
-#include "intake/text_rules.hpp"
 
 namespace tallyrise {
 namespace {
@@ -32,7 +31,9 @@ struct Contribution {
     double perMonth;
 
     MonthIndex firstMonth() const { return MonthIndex(month); }
-    int months() const { return int(spread); }
+    // The months of the spread up to `end`: later ones are never reported,
+    // and a three-year plan near the end would otherwise cost 36 entries.
+    int monthsUpTo(MonthIndex end) const { return std::min(int(spread), end - firstMonth() + 1); }
 };
 static_assert(sizeof(Contribution) == 16);
 static_assert(monthIndex(9999, 12) < (1 << 24) && kLongestPeriodMonths < (1 << 8));
@@ -136,9 +137,9 @@ struct PassFindings {
 
 // The months a counted payment is spread over: those its interval cell
 // names; one for less than a month, and for a blank cell. A cell that names
-// no period counts as monthly and is listed.
+// no period counts as monthly and is listed. Cells come trimmed.
 int spreadOf(std::string_view interval, std::size_t fileRow, PeriodReader& periods, PassFindings& found) {
-    if (isBlankText(interval)) return 1;
+    if (interval.empty()) return 1;
     const std::optional<int> months = periods(interval);
     if (!months) found.unknownIntervals.add(interval, fileRow);
     return std::max(1, months.value_or(1));
@@ -260,19 +261,19 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
     return payments;
 }
 
-// The payments' months grouped by customer (a counting sort, so each
-// customer's stay in file order); customer c's are grouped[begin[c], begin[c + 1]).
+// The payments' months up to `end` grouped by customer (a counting sort, so
+// each customer's stay in file order); customer c's are grouped[begin[c], begin[c + 1]).
 LargeVector<MonthRevenue> groupByCustomer(const LargeVector<Contribution>& payments, std::size_t customers,
-                                          std::vector<std::size_t>& begin) {
+                                          MonthIndex end, std::vector<std::size_t>& begin) {
     begin.assign(customers + 1, 0);
-    for (const Contribution& p : payments) begin[p.customer + 1] += static_cast<std::size_t>(p.months());
+    for (const Contribution& p : payments) begin[p.customer + 1] += static_cast<std::size_t>(p.monthsUpTo(end));
     for (std::size_t c = 0; c < customers; ++c) begin[c + 1] += begin[c];
     LargeVector<MonthRevenue> grouped;
     reserveLarge(grouped, begin.back());
     grouped.resize(begin.back());
     std::vector<std::size_t> next(begin.begin(), begin.end() - 1);
     for (const Contribution& p : payments)
-        for (int l = 0; l < p.months(); ++l) grouped[next[p.customer]++] = {p.firstMonth() + l, p.perMonth};
+        for (int l = 0; l < p.monthsUpTo(end); ++l) grouped[next[p.customer]++] = {p.firstMonth() + l, p.perMonth};
     return grouped;
 }
 
@@ -326,9 +327,9 @@ PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& column
     ledger.customerKeyEnds_ = found.customers.takeEnds();
     ledger.firstMonths_ = std::move(found.firstMonths);
 
-    // Each payment spread over its months.
+    // Each payment spread over its months, as far as the report goes.
     std::vector<std::size_t> begin;
-    LargeVector<MonthRevenue> grouped = groupByCustomer(payments, customers, begin);
+    LargeVector<MonthRevenue> grouped = groupByCustomer(payments, customers, *found.endMonth, begin);
     payments = {};
 
     // Per customer: months ascending (stable, so the payments of one month

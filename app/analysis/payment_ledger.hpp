@@ -79,7 +79,8 @@ public:
     std::string_view customerKey(std::size_t customer) const;
     // The month of the customer's earliest counted payment.
     MonthIndex firstMonth(std::size_t customer) const { return firstMonths_[customer]; }
-    // The customer's months with revenue, ascending, one entry per month.
+    // The customer's months with revenue up to endMonth, ascending, one
+    // entry per month.
     std::span<const MonthRevenue> revenue(std::size_t customer) const;
     // The customer's MRR in a month, 0 when it has no entry.
     double mrrIn(std::size_t customer, MonthIndex month) const;
