@@ -227,8 +227,8 @@ std::optional<int> readPeriodMonths(std::string_view text) {
                    ? std::optional(months)
                    : std::nullopt;
     }
-    // Without a letter of any script, only an ISO duration's "P" could name a
-    // period, and that is a letter: dates, times and amounts stop here.
+    // A period takes a word, and dates, times and amounts hold no letter of
+    // any script: most cells of other columns stop here.
     if (std::none_of(text.begin(), text.end(),
                      [](char c) { return scan::isLetter(c) || static_cast<unsigned char>(c) >= 0x80; }))
         return std::nullopt;

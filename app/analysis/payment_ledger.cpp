@@ -39,8 +39,8 @@ static_assert(sizeof(Contribution) == 16);
 static_assert(monthIndex(9999, 12) < (1 << 24) && kLongestPeriodMonths < (1 << 8));
 
 // A test's answers for the last few texts it was asked about: the status
-// and interval cells of an export repeat a few values row after row, and
-// the tests scan each text for several words.
+// cells of an export repeat a few values row after row, and the test scans
+// each text for several words.
 class RecentAnswers {
 public:
     explicit RecentAnswers(bool (*test)(std::string_view)) : test_(test) {}
