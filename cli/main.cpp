@@ -22,7 +22,7 @@ constexpr const char* kUsage =
     "  tallyrise load FILE [--json]\n"
     "  tallyrise report (FILE | --sample) [--customer KEY] [--date KEY] [--amount KEY]\n"
     "                   [--interval KEY] [--format text|json|csv|html] [--table N] [-o PATH]\n"
-    "                   [--status KEY] [--through YYYY-MM]\n"
+    "                   [--status KEY] [--through YYYY-MM] [--date-order dmy|mdy]\n"
     "  tallyrise --version | --help\n"
     "\n"
     "load     reads FILE (CSV, TSV, TXT or XLSX, at most 20 MB) as the app does and prints\n"
@@ -31,7 +31,8 @@ constexpr const char* kUsage =
     "         guesses), runs the analysis and writes the report: text (default), json,\n"
     "         csv (table N, default 0) or html (the printable report); -o writes to PATH.\n"
     "         --status leaves out rows whose status says failed, refunded and the like;\n"
-    "         --through ends the months at YYYY-MM and leaves out rows dated after it.\n"
+    "         --through ends the months at YYYY-MM and leaves out rows dated after it;\n"
+    "         --date-order reads dates such as 03/04/2024 day first (dmy) or month first (mdy).\n"
     "\n"
     "Exit codes: 0 done, 1 the file or the analysis failed (the message is the last line on\n"
     "standard error), 2 usage error.\n";

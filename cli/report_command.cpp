@@ -31,6 +31,7 @@ struct ReportRequest {
     bool sample = false;
     OptionValues overrides;  // option id -> column key given by a flag
     std::string through;     // YYYY-MM, or empty for every month
+    std::string dateOrder;   // kDayFirst, kMonthFirst, or empty to leave it to the file
     std::string format = "text";
     std::optional<std::size_t> table;
     std::optional<std::string> output;
@@ -75,7 +76,7 @@ ReportRequest parseArguments(const Arguments& arguments) {
             argument.resize(equals);
         }
         const bool known = argument == "--format" || argument == "--table" || argument == "-o" ||
-                           argument == "--through" ||
+                           argument == "--through" || argument == "--date-order" ||
                            (argument.starts_with("--") && isColumnOption(argument.substr(2)));
         if (!known) throw UsageProblem{"unknown option '" + quotedName(argument) + "'"};
         if (!value) {
@@ -92,6 +93,10 @@ ReportRequest parseArguments(const Arguments& arguments) {
             if (!parseMonthKey(*value))
                 throw UsageProblem{"--through needs a month as YYYY-MM, not '" + *value + "'"};
             request.through = *value;
+        } else if (argument == "--date-order") {
+            if (*value != kDayFirst && *value != kMonthFirst)
+                throw UsageProblem{"--date-order is dmy or mdy, not '" + quotedName(*value) + "'"};
+            request.dateOrder = *value;
         } else if (argument == "-o") {
             if (value->empty()) throw UsageProblem{"-o needs a file path"};
             request.output = *value;
@@ -202,6 +207,7 @@ int runReportCommand(const Arguments& arguments) {
         const OptionValues columns = chooseColumns(tables, *table, request.overrides);
         PaymentColumns chosen = paymentColumnsOf(columns);
         chosen.through = request.through;
+        chosen.dateOrder = request.dateOrder;
         AnalysisReport report = analyzePayments(*table, chosen);
         describeColumns(*table, tallyriseTool().options, columns, report.dataCheck);
         std::string output = render(request, report, *table, columns);

@@ -40,6 +40,15 @@ public:
         out_.append(digits, end);
     }
 
+    // A number with a fixed count of decimals: amounts as cents, shares.
+    void number(double value, int decimals) {
+        char digits[64];
+        const auto [end, error] =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+        if (error != std::errc()) return null();
+        out_.append(digits, end);
+    }
+
     void null() { out_ += "null"; }
 
     // An object or array: `open`, then each member or element after item(),
@@ -131,6 +140,69 @@ void rowExamples(JsonWriter& json, const std::vector<RowExample>& examples) {
     json.close(']');
 }
 
+std::string_view dateOrderName(DateOrder order) { return order == DateOrder::mdy ? "mdy" : "dmy"; }
+
+// How the run read intervals, dates and currencies; each only when it
+// applies, so reports without them keep their bytes.
+void readingChecks(JsonWriter& json, const DataCheck& check) {
+    if (const auto& unknown = check.unknownIntervals) {
+        json.key("unknownIntervals");
+        json.open('{');
+        json.member("rows", unknown->rows);
+        json.key("values");
+        json.open('[');
+        for (const UnknownInterval& value : unknown->values) {
+            json.item();
+            json.open('{');
+            json.member("value", value.value);
+            json.member("rows", value.rows);
+            json.key("firstRows");
+            json.open('[');
+            for (const std::size_t row : value.firstRows) {
+                json.item();
+                json.number(row);
+            }
+            json.close(']');
+            json.close('}');
+        }
+        json.close(']');
+        json.member("otherRows", unknown->otherRows);
+        json.close('}');
+    }
+    if (const auto& dates = check.dateOrder) {
+        json.key("dateOrder");
+        json.open('{');
+        json.member("order", dateOrderName(dates->order));
+        json.member("decidedBy", dateOrderSourceName(dates->decidedBy));
+        json.key("example");
+        json.open('{');
+        json.member("row", dates->example.row);
+        json.member("text", dates->example.text);
+        json.member("read", dates->read);
+        json.close('}');
+        json.close('}');
+    }
+    if (!check.currency.empty()) json.member("currency", check.currency);
+    if (!check.currencyShares.empty()) {
+        double total = 0;
+        for (const CurrencyShare& share : check.currencyShares) total += share.amount;
+        json.key("currencyShares");
+        json.open('[');
+        for (const CurrencyShare& share : check.currencyShares) {
+            json.item();
+            json.open('{');
+            json.member("code", share.code);
+            json.member("rows", share.rows);
+            json.key("amount");
+            json.number(share.amount, 2);
+            json.key("share");
+            json.number(total > 0 ? share.amount / total : 0.0, 4);
+            json.close('}');
+        }
+        json.close(']');
+    }
+}
+
 void dataCheck(JsonWriter& json, const DataCheck& check) {
     json.open('{');
     json.member("rowsRead", check.rowsRead);
@@ -192,6 +264,7 @@ void dataCheck(JsonWriter& json, const DataCheck& check) {
         json.member("monthBefore", check.farDates->monthBefore);
         json.close('}');
     }
+    readingChecks(json, check);
     json.close('}');
 }
 

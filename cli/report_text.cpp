@@ -114,6 +114,9 @@ std::string reportAsText(const AnalysisReport& report, const std::string& headin
         if (card.tone != Tone::neutral) out += "  (" + std::string(toneName(card.tone)) + ")";
         out += "\n";
     }
+    // Beside the figures, not in them: scripts read the values as they were.
+    if (const std::string currency = currencySentence(report.dataCheck); !currency.empty())
+        out += printableText(currency) + "\n";
     out += "\n";
     out += printableText(report.note);
     out += "\n";

@@ -8,6 +8,7 @@
 #include "analysis/amount_parsing.hpp"
 #include "analysis/date_parsing.hpp"
 #include "analysis/header_folding.hpp"
+#include "analysis/interval_reading.hpp"
 
 namespace tallyrise {
 namespace {
@@ -25,15 +26,6 @@ constexpr std::string_view kStatusStems[] = {
     "lunas", "tamamlan", "basari", "iade", "beklemede", "thanhcong", "thatbai",
     "成功", "失败", "失敗", "已付", "完了", "支払", "완료", "실패", "결제", "успеш", "оплач",
     "отмен", "возврат", "ожида", "مكتمل", "مدفوع", "فشل", "सफल", "असफल", "imelipwa",
-};
-
-// Stems of billing interval words, folded: month, year, annual, week, and
-// ISO 8601 durations such as P1M and P1Y.
-constexpr std::string_view kIntervalStems[] = {
-    "month", "year", "annual", "week", "quarter", "daily", "p1m", "p1y", "p3m", "p6m", "p1w",
-    "monat", "jahr", "mensual", "anual", "mois", "annuel", "mensal", "bulan", "tahun", "месяц",
-    "год", "aylik", "yillik", "thang", "hangnam", "月", "年", "월", "년", "شهر", "سنة", "माह", "वर्ष",
-    "mwezi", "mwaka",
 };
 
 bool holdsStem(const std::string& folded, std::span<const std::string_view> stems) {
@@ -77,11 +69,10 @@ ColumnCells lookAtCells(const LoadedTable& table, std::size_t column) {
         if (parseDate(text, DateOrder::dmy) || parseDate(text, DateOrder::mdy)) ++cells.dates;
         if (isPlainNumber(text)) ++cells.numbers;
         if (looksLikeEmail(text)) ++cells.emails;
-        // Status and interval cells repeat a few short values: folding them is cheap.
+        // Status and interval cells repeat a few short values: reading them is cheap.
         if (text.size() <= 64) {
-            const std::string folded = foldHeaderText(text);
-            if (holdsStem(folded, kStatusStems)) ++cells.statusWords;
-            if (holdsStem(folded, kIntervalStems)) ++cells.intervalWords;
+            if (holdsStem(foldHeaderText(text), kStatusStems)) ++cells.statusWords;
+            if (readPeriodMonths(text)) ++cells.intervalWords;
         }
     }
     cells.distinct = values.size();

@@ -21,7 +21,7 @@ struct ColumnCells {
     std::size_t dates = 0;         // read as dates in either day order
     std::size_t numbers = 0;       // only digits, with a sign or a decimal point
     std::size_t statusWords = 0;   // hold a word of a payment's status
-    std::size_t intervalWords = 0; // hold a word of a billing interval (month, annual, P1Y, ...)
+    std::size_t intervalWords = 0; // name a billing period (readPeriodMonths: month, annual, P1Y, ...)
     std::size_t emails = 0;        // look like an e-mail address
     std::size_t distinct = 0;      // different texts among the filled cells
 };

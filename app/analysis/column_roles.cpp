@@ -296,8 +296,20 @@ void describeColumns(const LoadedTable& table, std::span<const ToolOption> optio
     const ColumnRecognition recognition = recognizeColumns(table, options);
     if (recognition.layout) check.layout = std::string(recognition.layout->name);
     check.columns.clear();
+    // The currency read is the one of the amount read, which may be chosen by hand.
+    std::optional<RoleColumn> currencyOfAmount;
+    if (const auto amount = values.find(std::string(columnRoleName(ColumnRole::amount)));
+        amount != values.end() && table.columnIndex(amount->second))
+        if (const auto column = currencyColumnFor(table, *table.columnIndex(amount->second))) {
+            const RoleColumn* recognised = recognition.column(ColumnRole::currency);
+            currencyOfAmount = recognised && recognised->key == table.keys()[*column]
+                                   ? *recognised
+                                   : RoleColumn{ColumnRole::currency, table.keys()[*column], ColumnReason::header};
+        }
     for (const ColumnRole role : kAllColumnRoles) {
-        const RoleColumn* recognised = recognition.column(role);
+        const RoleColumn* recognised = role == ColumnRole::currency && values.contains("amount")
+                                           ? (currencyOfAmount ? &*currencyOfAmount : nullptr)
+                                           : recognition.column(role);
         ColumnUse use{std::string(columnRoleName(role)), {}, {}, ColumnReason::chosen};
         if (const auto chosen = values.find(use.role); chosen != values.end()) {
             if (chosen->second.empty()) continue;

@@ -16,4 +16,14 @@ std::string_view leftOutReasonName(LeftOutReason reason) {
     return "noDate";
 }
 
+std::string_view dateOrderSourceName(DateOrderSource source) {
+    switch (source) {
+    case DateOrderSource::values: return "values";
+    case DateOrderSource::layout: return "layout";
+    case DateOrderSource::guess: return "guess";
+    case DateOrderSource::chosen: return "chosen";
+    }
+    return "guess";
+}
+
 }  // namespace tallyrise

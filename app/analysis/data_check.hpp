@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/column_role.hpp"
+#include "analysis/date_parsing.hpp"
 
 namespace tallyrise {
 
@@ -72,6 +73,59 @@ struct FarDates {
     bool operator==(const FarDates&) const = default;
 };
 
+// An interval text that names no period the reader knows: its rows count
+// as monthly.
+struct UnknownInterval {
+    std::string value;
+    std::size_t rows = 0;
+    std::vector<std::size_t> firstRows;  // the first kLeftOutExamples, numbered as in the file
+
+    bool operator==(const UnknownInterval&) const = default;
+};
+
+// At most this many unknown interval texts are told apart, the first ones
+// in the file; the rows of any others are counted together.
+inline constexpr std::size_t kListedIntervals = 20;
+
+struct UnknownIntervals {
+    std::size_t rows = 0;                 // counted rows whose interval names no period
+    std::vector<UnknownInterval> values;  // most rows first; equal counts in file order
+    std::size_t otherRows = 0;            // rows of texts beyond the listed ones
+
+    bool operator==(const UnknownIntervals&) const = default;
+};
+
+// What decided whether dates such as 03/04/2024 put the day or the month first.
+enum class DateOrderSource {
+    values,  // other dates of the column (a day above 12)
+    layout,  // the recognised export writes its dates in this order
+    guess,   // nothing decided: day first
+    chosen,  // chosen by hand
+};
+
+// "values", "layout", "guess", "chosen".
+std::string_view dateOrderSourceName(DateOrderSource source);
+
+// How the ambiguous dates of the date column were read: in which order,
+// decided by what, and the first of them as an example.
+struct DateOrderUse {
+    DateOrder order = DateOrder::dmy;  // dmy or mdy
+    DateOrderSource decidedBy = DateOrderSource::guess;
+    RowExample example;  // the first date whose day and month could be either
+    std::string read;    // that date as read, YYYY-MM-DD
+
+    bool operator==(const DateOrderUse&) const = default;
+};
+
+// The counted rows and amount of one currency.
+struct CurrencyShare {
+    std::string code;
+    std::size_t rows = 0;
+    double amount = 0;  // the counted payments' amounts as they stand
+
+    bool operator==(const CurrencyShare&) const = default;
+};
+
 // A column the run read: its role ("customer", "email", ...), key and
 // header, and why it was taken.
 struct ColumnUse {
@@ -114,6 +168,16 @@ struct DataCheck {
     std::size_t skippedLines = 0;
     // Dates far after the rest, when there are any.
     std::optional<FarDates> farDates;
+    // Counted rows whose interval cell names no known period, when there are any.
+    std::optional<UnknownIntervals> unknownIntervals;
+    // When the date column holds dates whose day and month could be either.
+    std::optional<DateOrderUse> dateOrder;
+    // The one currency of every counted row that names one, from the
+    // column that belongs to the chosen amount; empty when there is no such
+    // column or the rows name several.
+    std::string currency;
+    // When they name several: each one's rows and amount, most amount first.
+    std::vector<CurrencyShare> currencyShares;
 
     bool operator==(const DataCheck&) const = default;
 };

@@ -195,14 +195,14 @@ std::optional<CalendarDate> scanWords(std::string_view text) {
 
 }  // namespace
 
-void DateOrderVote::see(std::string_view cell) {
+DateEvidence dateOrderEvidence(std::string_view cell) {
     const std::string_view text = trimText(cell);
     // Most cells are told apart by their first bytes: only one or two
     // digits and a separator can start the pattern.
     const std::size_t separator = text.size() > 1 && scan::isDigit(text[1]) ? 2 : 1;
     if (text.size() <= separator || !scan::isDigit(text[0]) ||
         std::string_view("/.-").find(text[separator]) == std::string_view::npos)
-        return;
+        return DateEvidence::none;
     // ^(\d{1,2})[/.\-](\d{1,2})[/.\-](\d{2,4}), a prefix: a time may follow.
     Matcher m(text);
     const int a = m.number(1, 2);
@@ -210,11 +210,17 @@ void DateOrderVote::see(std::string_view cell) {
     const int b = m.number(1, 2);
     m.oneOf("/.-");
     m.leadingDigits(2, 4);
-    if (!m) return;
-    if (a > 12 && b <= 12)
-        dayFirst_ = true;
-    else if (b > 12 && a <= 12)
-        monthFirst_ = true;
+    if (!m) return DateEvidence::none;
+    if (a > 12 && b <= 12) return DateEvidence::dayFirst;
+    if (b > 12 && a <= 12) return DateEvidence::monthFirst;
+    return a <= 12 && b <= 12 && a != b ? DateEvidence::either : DateEvidence::none;
+}
+
+DateEvidence DateOrderVote::see(std::string_view cell) {
+    const DateEvidence evidence = dateOrderEvidence(cell);
+    if (evidence == DateEvidence::dayFirst) dayFirst_ = true;
+    if (evidence == DateEvidence::monthFirst) monthFirst_ = true;
+    return evidence;
 }
 
 DateOrder DateOrderVote::result() const {

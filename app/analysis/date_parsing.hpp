@@ -36,6 +36,13 @@ inline std::optional<CalendarDate> makeDate(int year, int month, int day) {
     return CalendarDate{year, month, day};
 }
 
+// What one cell that starts with n/n/yy..yyyy (separators "/", "." or "-")
+// tells of the order: a first number above 12 with a second of at most 12
+// puts the day first, the reverse the month; two different numbers of at
+// most 12 could be either. Other cells tell nothing.
+enum class DateEvidence { none, dayFirst, monthFirst, either };
+DateEvidence dateOrderEvidence(std::string_view cell);
+
 // Votes over the cells that start with n/n/yy..yyyy (separators "/", "." or
 // "-"): a first number above 12 with a second of at most 12 votes day first,
 // the reverse votes month first. Returns dmy or mdy when the votes agree,
@@ -45,7 +52,8 @@ DateOrder detectDateOrder(std::span<const std::string_view> cells);
 // The same vote, one cell at a time, for cells that are not in one list.
 class DateOrderVote {
 public:
-    void see(std::string_view cell);
+    // Counts the cell's vote, and returns what it told.
+    DateEvidence see(std::string_view cell);
     // Both kinds of vote came: no further cell can change the result.
     bool settled() const { return dayFirst_ && monthFirst_; }
     DateOrder result() const;

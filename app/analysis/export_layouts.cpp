@@ -10,11 +10,19 @@ namespace tallyrise {
 namespace {
 
 using enum ColumnRole;
+using enum DateOrder;
 
 constexpr const char* kSubscriptionsList =
     "This is a subscriptions list: one row per subscription with its plan, not the payments made, so "
     "revenue cannot be followed month by month. Export the payments (or the paid invoices) instead.";
 
+// Date orders are given only where the system writes one order whatever
+// the account: the US systems write ISO dates or month first (a file saved
+// again by a US spreadsheet too); PayPal writes its German, Spanish and
+// French downloads day first and its English ones month first, as US
+// accounts hold most of them (a UK account's dates show their order once a
+// day passes 12). Paddle, Chargebee, Recurly and the invoicing tools follow
+// the account's locale or write ISO dates: not given.
 constexpr ExportLayout kLayouts[] = {
     // Stripe: Payments > Export (the classic and the unified payments export).
     {"Stripe payments export", "en", {}, {"Amount Refunded", "Converted Amount"},
@@ -22,12 +30,12 @@ constexpr ExportLayout kLayouts[] = {
       {name, "Customer Description"}, {name, "Card Name"}, {date, "Created (UTC)"},
       {date, "Created date (UTC)"}, {date, "Created"}, {amount, "Converted Amount", "Converted Currency"},
       {amount, "Amount", "Currency"}, {status, "Status"}, {refunded, "Converted Amount Refunded"},
-      {refunded, "Amount Refunded"}, {mode, "Mode"}, {recurring, "Invoice ID"}}},
+      {refunded, "Amount Refunded"}, {mode, "Mode"}, {recurring, "Invoice ID"}}, mdy},
     // Stripe: Invoices > Export. What was paid, not what was billed.
     {"Stripe invoices export", "en", {}, {"Amount Due", "Amount Paid", "Amount Remaining"},
      {{customer, "Customer"}, {customer, "Customer ID"}, {email, "Customer Email"}, {name, "Customer Name"},
       {date, "Date (UTC)"}, {date, "Created (UTC)"}, {amount, "Amount Paid", "Currency"}, {status, "Status"},
-      {recurring, "Subscription"}, {mode, "Livemode"}}},
+      {recurring, "Subscription"}, {mode, "Livemode"}}, mdy},
     {"Stripe subscriptions export", "en", kSubscriptionsList,
      {"Current Period Start (UTC)", "Current Period End (UTC)"}, {}},
     {"Stripe customers export", "en",
@@ -38,38 +46,38 @@ constexpr ExportLayout kLayouts[] = {
     // PayPal: Activity > Download (all transactions), in the languages it is offered in.
     {"PayPal activity download", "en", {}, {"Gross", "Fee", "Net", "Type", "Transaction ID"},
      {{customer, "From Email Address"}, {email, "From Email Address"}, {name, "Name"}, {date, "Date"},
-      {amount, "Gross", "Currency"}, {status, "Status"}, {rowType, "Type"}, {rowType, "Balance Impact"}}},
+      {amount, "Gross", "Currency"}, {status, "Status"}, {rowType, "Type"}, {rowType, "Balance Impact"}}, mdy},
     {"PayPal activity download", "de", {}, {"Brutto", "Netto", "Typ", "Transaktionscode"},
      {{customer, "Absender E-Mail-Adresse"}, {customer, "Von E-Mail-Adresse"}, {email, "Absender E-Mail-Adresse"},
       {email, "Von E-Mail-Adresse"}, {name, "Name"}, {date, "Datum"}, {amount, "Brutto", "Währung"},
-      {status, "Status"}, {rowType, "Typ"}, {rowType, "Auswirkung auf Guthaben"}}},
+      {status, "Status"}, {rowType, "Typ"}, {rowType, "Auswirkung auf Guthaben"}}, dmy},
     {"PayPal activity download", "es", {}, {"Bruto", "Neto", "Tipo", "Estado"},
      {{customer, "Correo electrónico del remitente"}, {customer, "De la dirección de correo electrónico"},
       {email, "Correo electrónico del remitente"}, {name, "Nombre"}, {date, "Fecha"}, {amount, "Bruto", "Divisa"},
-      {currency, "Moneda"}, {status, "Estado"}, {rowType, "Tipo"}, {rowType, "Impacto en el saldo"}}},
+      {currency, "Moneda"}, {status, "Estado"}, {rowType, "Tipo"}, {rowType, "Impacto en el saldo"}}, dmy},
     {"PayPal activity download", "fr", {}, {"Brut", "Frais", "Net", "Type", "Devise"},
      {{customer, "De l'adresse email"}, {customer, "De l'adresse e-mail"}, {email, "De l'adresse email"},
       {email, "De l'adresse e-mail"}, {name, "Nom"}, {date, "Date"}, {amount, "Brut", "Devise"}, {status, "État"},
-      {rowType, "Type"}, {rowType, "Impact sur le solde"}}},
+      {rowType, "Type"}, {rowType, "Impact sur le solde"}}, dmy},
     // PayPal: Activity > Download with the balance-affecting columns only,
     // one signed amount instead of gross, fee and net.
     {"PayPal activity download (amounts only)", "en", {}, {"TimeZone", "Type", "Amount", "Balance"},
      {{customer, "From Email Address"}, {customer, "Name"}, {email, "From Email Address"}, {name, "Name"},
-      {date, "Date"}, {amount, "Amount", "Currency"}, {status, "Status"}, {rowType, "Type"}}},
+      {date, "Date"}, {amount, "Amount", "Currency"}, {status, "Status"}, {rowType, "Type"}}, mdy},
     // PayPal: Reports > Statements, as CSV.
     {"PayPal statement", "en", {}, {"Gross", "Fee", "Net", "Description", "Balance", "Transaction ID"},
      {{customer, "From Email Address"}, {email, "From Email Address"}, {name, "Name"}, {date, "Date"},
-      {amount, "Gross", "Currency"}, {rowType, "Description"}}},
+      {amount, "Gross", "Currency"}, {rowType, "Description"}}, mdy},
     {"PayPal statement", "de", {}, {"Brutto", "Netto", "Beschreibung", "Guthaben"},
      {{customer, "Absender E-Mail-Adresse"}, {customer, "Von E-Mail-Adresse"}, {email, "Absender E-Mail-Adresse"},
-      {name, "Name"}, {date, "Datum"}, {amount, "Brutto", "Währung"}, {rowType, "Beschreibung"}}},
+      {name, "Name"}, {date, "Datum"}, {amount, "Brutto", "Währung"}, {rowType, "Beschreibung"}}, dmy},
     {"PayPal statement", "es", {}, {"Bruto", "Neto", "Descripción", "Saldo"},
      {{customer, "Correo electrónico del remitente"}, {email, "Correo electrónico del remitente"},
       {name, "Nombre"}, {date, "Fecha"}, {amount, "Bruto", "Divisa"}, {currency, "Moneda"},
-      {rowType, "Descripción"}}},
+      {rowType, "Descripción"}}, dmy},
     {"PayPal statement", "fr", {}, {"Brut", "Frais", "Net", "Description", "Solde"},
      {{customer, "De l'adresse email"}, {email, "De l'adresse email"}, {name, "Nom"}, {date, "Date"},
-      {amount, "Brut", "Devise"}, {rowType, "Description"}}},
+      {amount, "Brut", "Devise"}, {rowType, "Description"}}, dmy},
 
     // Paddle Classic: Transactions export; Paddle Billing: Transactions > Export.
     {"Paddle transactions export (classic)", "en", {}, {"Order ID", "Checkout ID", "Sale Gross", "Earnings"},
@@ -103,13 +111,13 @@ constexpr ExportLayout kLayouts[] = {
      {{customer, "Customer ID"}, {email, "Customer Email"}, {name, "Customer Company"}, {name, "Cardholder Name"},
       {date, "Settlement Date"}, {date, "Created Datetime"},
       {amount, "Amount Submitted For Settlement", "Currency ISO Code"}, {amount, "Amount Authorized", "Currency ISO Code"},
-      {status, "Transaction Status"}, {rowType, "Transaction Type"}, {recurring, "Subscription ID"}}},
+      {status, "Transaction Status"}, {rowType, "Transaction Type"}, {recurring, "Subscription ID"}}, mdy},
 
     // Gumroad: Sales > Export. Amounts are in dollars, named so in the headers.
     {"Gumroad sales export", "en", {}, {"Purchase ID", "Purchase Email", "Sale Price ($)"},
      {{customer, "Purchase Email"}, {email, "Purchase Email"}, {email, "Buyer Email"}, {name, "Buyer Name"},
       {date, "Purchase Date"}, {amount, "Sale Price ($)"}, {amount, "Subtotal ($)"}, {interval, "Recurrence"},
-      {recurring, "Recurring Charge?"}, {refunded, "Fully Refunded?"}, {refunded, "Refunded?"}}},
+      {recurring, "Recurring Charge?"}, {refunded, "Fully Refunded?"}, {refunded, "Refunded?"}}, mdy},
 
     // Lemon Squeezy: Orders > Export. The USD columns are the store's one currency.
     {"Lemon Squeezy orders export", "en", {}, {"order_number", "customer_email", "total_usd"},
@@ -119,13 +127,13 @@ constexpr ExportLayout kLayouts[] = {
     // Shopify: Orders > Export. Line-item rows after an order's first carry no total.
     {"Shopify orders export", "en", {}, {"Financial Status", "Fulfillment Status", "Lineitem name"},
      {{customer, "Email"}, {email, "Email"}, {name, "Billing Name"}, {date, "Paid at"}, {date, "Created at"},
-      {amount, "Total", "Currency"}, {status, "Financial Status"}, {refunded, "Refunded Amount"}}},
+      {amount, "Total", "Currency"}, {status, "Financial Status"}, {refunded, "Refunded Amount"}}, mdy},
 
     // App Store Connect: Sales and Trends reports.
     {"App Store subscriber report", "en", {}, {"Event Date", "Subscriber ID", "Customer Price", "Developer Proceeds"},
      {{customer, "Subscriber ID"}, {date, "Event Date"}, {date, "Purchase Date"},
       {amount, "Customer Price", "Customer Currency"}, {interval, "Standard Subscription Duration"},
-      {refunded, "Refund"}}},
+      {refunded, "Refund"}}, mdy},
     {"App Store sales summary", "en",
      "This is an App Store sales summary: units and proceeds per product, country and day, with no "
      "subscriber on any row, so payments cannot be followed per customer. Download the Subscriber "
@@ -141,10 +149,10 @@ constexpr ExportLayout kLayouts[] = {
      {{customer, "Description"}, {date, "Transaction Date"},
       {amount, "Amount (Merchant Currency)", "Merchant Currency"},
       {amount, "Amount (Buyer Currency)", "Buyer Currency"}, {rowType, "Transaction Type"},
-      {interval, "Base Plan or Purchase Option ID"}, {interval, "Base Plan ID"}}},
+      {interval, "Base Plan or Purchase Option ID"}, {interval, "Base Plan ID"}}, mdy},
     {"Google Play sales report", "en", {}, {"Order Number", "Order Charged Date", "Charged Amount"},
      {{customer, "Order Number"}, {date, "Order Charged Date"}, {amount, "Charged Amount", "Currency of Sale"},
-      {status, "Financial Status"}, {interval, "Base Plan ID"}}},
+      {status, "Financial Status"}, {interval, "Base Plan ID"}}, mdy},
 
     // Invoicing tools. Payments exports list money received; invoice
     // exports are read by their paid amount or paid date where they have one.

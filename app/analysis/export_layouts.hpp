@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "analysis/column_role.hpp"
+#include "analysis/date_parsing.hpp"
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise {
@@ -44,6 +45,9 @@ struct ExportLayout {
     // its headers the file holds: exports rename columns between versions,
     // and a converted amount is preferred over the amount as charged.
     LayoutColumn columns[kMaxLayoutColumns];
+    // The order of day and month in its n/n/year dates, read when the
+    // file's own dates do not show it; automatic where it is not known.
+    DateOrder dateOrder = DateOrder::automatic;
 };
 
 // Every known layout.

@@ -50,9 +50,17 @@ LedgerColumns chosenColumns(const LoadedTable& table, const PaymentColumns& chos
     return columns;
 }
 
-PaymentReading readingFor(const LoadedTable& table, const std::string& through,
+DateOrder dateOrderOf(const std::string& value) {
+    if (value.empty()) return DateOrder::automatic;
+    if (value == kDayFirst) return DateOrder::dmy;
+    if (value == kMonthFirst) return DateOrder::mdy;
+    throw AnalysisError("The date order is day first (dmy) or month first (mdy).");
+}
+
+PaymentReading readingFor(const LoadedTable& table, const PaymentColumns& chosen,
                           std::optional<std::size_t> amountColumn) {
     PaymentReading reading;
+    const std::string& through = chosen.through;
     if (through == kThroughLastCompleteMonth) {
         reading.throughLastCompleteMonth = true;
     } else if (through == kThroughBeforeFarDates) {
@@ -65,6 +73,8 @@ PaymentReading readingFor(const LoadedTable& table, const std::string& through,
     // amount is in one currency whatever the currencies charged.
     reading.currency = amountColumn ? currencyColumnFor(table, *amountColumn) : firstColumnWhere(table, isCurrencyKey);
     reading.statusToCheck = firstColumnWhere(table, isStatusKey);
+    reading.dateOrder = dateOrderOf(chosen.dateOrder);
+    if (const ExportLayout* layout = recognizeLayout(table)) reading.layoutDateOrder = layout->dateOrder;
     return reading;
 }
 
@@ -149,7 +159,7 @@ std::string incompleteMonthTitle(const DataCheck& check) {
 
 AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& columns) {
     const LedgerColumns chosen = chosenColumns(table, columns);
-    const PaymentLedger ledger = readPayments(table, chosen, readingFor(table, columns.through, chosen.amount));
+    const PaymentLedger ledger = readPayments(table, chosen, readingFor(table, columns, chosen.amount));
     const std::vector<MonthMovement> movement = computeMovement(ledger);
     const double churn = averageRevenueChurn(movement);
 

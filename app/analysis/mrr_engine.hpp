@@ -25,9 +25,15 @@ inline constexpr std::string_view kIncompleteMonthTitle = "Data ends on {date}: 
 // kIncompleteMonthTitle filled in from the check.
 std::string incompleteMonthTitle(const DataCheck& check);
 
+// The values of the option "dateOrder" that read dates such as 03/04/2024
+// day first and month first; "" leaves it to the file.
+inline constexpr const char* kDayFirst = "dmy";
+inline constexpr const char* kMonthFirst = "mdy";
+
 // What the user chose for the payments table: the key of each column (""
-// for none; customer, date and amount are required) and where the report
-// ends: "", kThroughLastCompleteMonth, kThroughBeforeFarDates or a month key.
+// for none; customer, date and amount are required), where the report
+// ends ("", kThroughLastCompleteMonth, kThroughBeforeFarDates or a month
+// key) and the order of day and month ("", kDayFirst or kMonthFirst).
 struct PaymentColumns {
     std::string customer;
     std::string date;
@@ -35,6 +41,7 @@ struct PaymentColumns {
     std::string interval;
     std::string status;
     std::string through;
+    std::string dateOrder;
 };
 
 // The tables of every report: the movement by month, the cohorts and the

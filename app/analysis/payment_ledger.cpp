@@ -5,9 +5,13 @@
 #include <utility>
 
 #include "analysis/amount_parsing.hpp"
+#include "analysis/currency_tally.hpp"
 #include "analysis/customer_numbers.hpp"
+#include "analysis/date_order.hpp"
 #include "analysis/date_parsing.hpp"
 #include "analysis/far_dates.hpp"
+#include "analysis/interval_reading.hpp"
+#include "analysis/interval_tally.hpp"
 #include "analysis/key_text.hpp"
 #include "analysis/report.hpp"
 #include "analysis/row_screening.hpp"
@@ -18,33 +22,25 @@ namespace tallyrise {
 namespace {
 
 // A row that counts (a readable date and an amount above 0), in file order:
-// 12 consecutive months from `month` for a yearly payment, else that month,
-// each with `perMonth`. 16 bytes: customers are far fewer than 2^31.
+// `spread` consecutive months from `month`, each with `perMonth`. 16 bytes:
+// a month of the years 1000 to 9999 needs 17 bits, a spread 6.
 struct Contribution {
-    std::uint32_t customer : 31;
-    std::uint32_t yearly : 1;
-    MonthIndex month;
+    std::uint32_t customer;
+    std::uint32_t month : 24;
+    std::uint32_t spread : 8;  // 1 to kLongestPeriodMonths
     double perMonth;
 
-    int months() const { return yearly ? 12 : 1; }
+    MonthIndex firstMonth() const { return MonthIndex(month); }
+    // The months of the spread up to `end`: later ones are never reported,
+    // and a three-year plan near the end would otherwise cost 36 entries.
+    int monthsUpTo(MonthIndex end) const { return std::min(int(spread), end - firstMonth() + 1); }
 };
-
-// Whether the text holds "year", "annual" or "12", any case.
-bool isYearly(std::string_view text) {
-    const auto holdsAt = [&](std::size_t at, std::string_view word) {
-        if (text.size() - at < word.size()) return false;
-        for (std::size_t i = 0; i < word.size(); ++i)
-            if (scan::toLowerAscii(text[at + i]) != word[i]) return false;
-        return true;
-    };
-    for (std::size_t at = 0; at < text.size(); ++at)
-        if (holdsAt(at, "year") || holdsAt(at, "annual") || holdsAt(at, "12")) return true;
-    return false;
-}
+static_assert(sizeof(Contribution) == 16);
+static_assert(monthIndex(9999, 12) < (1 << 24) && kLongestPeriodMonths < (1 << 8));
 
 // A test's answers for the last few texts it was asked about: the status
-// and interval cells of an export repeat a few values row after row, and
-// the tests scan each text for several words.
+// cells of an export repeat a few values row after row, and the test scans
+// each text for several words.
 class RecentAnswers {
 public:
     explicit RecentAnswers(bool (*test)(std::string_view)) : test_(test) {}
@@ -130,11 +126,24 @@ struct PassFindings {
     std::optional<CalendarDate> lastDate;  // latest readable date of the whole table
     DatedMonths datedMonths;               // every readable date's month
     DataCheckTally tally;
+    UnknownIntervalTally unknownIntervals;
+    CurrencyTally currencies;
+    std::optional<DateOrderUse> dateOrder;
     // Customers numbered in the order of their first counted payment, and
     // the month of each one's earliest.
     CustomerNumbers customers;
     std::vector<MonthIndex> firstMonths;
 };
+
+// The months a counted payment is spread over: those its interval cell
+// names; one for less than a month, and for a blank cell. A cell that names
+// no period counts as monthly and is listed. Cells come trimmed.
+int spreadOf(std::string_view interval, std::size_t fileRow, PeriodReader& periods, PassFindings& found) {
+    if (interval.empty()) return 1;
+    const std::optional<int> months = periods(interval);
+    if (!months) found.unknownIntervals.add(interval, fileRow);
+    return std::max(1, months.value_or(1));
+}
 
 // A month to report through must lie within the data's dates: after them it
 // would show months with no data as churn, before them nothing at all.
@@ -156,10 +165,10 @@ void checkThroughInRange(MonthIndex through, bool lastComplete, PassFindings& fo
 LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const LedgerColumns& columns,
                                               const PaymentReading& reading, PassFindings& found) {
     const std::size_t rows = table.rowCount();
-    DateOrderVote vote;
-    if (columns.date)
-        for (std::size_t r = 0; r < rows && !vote.settled(); ++r) vote.see(table.cell(r, *columns.date));
-    const DateOrder order = vote.result();
+    ColumnDateOrder dates;
+    if (columns.date) dates = decideDateOrder(table, *columns.date, reading.dateOrder, reading.layoutDateOrder);
+    const DateOrder order = dates.order;
+    found.dateOrder = std::move(dates.use);
     // One decimal mark for the whole amount column, so that "1.250" reads alike in every row.
     DecimalMarkVote marks;
     if (columns.amount)
@@ -175,7 +184,7 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
     LargeVector<Contribution> payments;
     reserveLarge(payments, rows);
     RecentAnswers notPaid(meansNotPaid);
-    RecentAnswers yearlyInterval(isYearly);
+    PeriodReader periods;
     DataCheckTally& tally = found.tally;
     for (std::size_t r = 0; r < rows; ++r) {
         const RowCells cells = table.cells(r);
@@ -230,15 +239,17 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
         }
 
         tally.count(key, cellOf(cells, reading.currency));
+        found.currencies.add(cellOf(cells, reading.currency), *amount);
         if (fallback) tally.countCustomerFallback();
-        const bool yearly = columns.interval && yearlyInterval(cells[*columns.interval]);
+        const int spread = spreadOf(cellOf(cells, columns.interval), table.fileRow(r), periods, found);
         const auto [customer, isNew] = found.customers.findOrAdd(key, keyHashed);
         if (isNew)
             found.firstMonths.push_back(month);
         else
             found.firstMonths[customer] = std::min(found.firstMonths[customer], month);
-        // Customers are bounded by the table's rows, far below 2^31: the mask only tells the compiler.
-        payments.push_back({customer & 0x7fff'ffffu, yearly, month, *amount / (yearly ? 12 : 1)});
+        // Months and spreads fit their fields (see Contribution): the masks only tell the compiler.
+        payments.push_back({static_cast<std::uint32_t>(customer), static_cast<std::uint32_t>(month) & 0xff'ffffu,
+                            static_cast<std::uint32_t>(spread) & 0xffu, *amount / spread});
     }
     if (through) {
         checkThroughInRange(*through, reading.throughLastCompleteMonth, found);
@@ -250,19 +261,19 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
     return payments;
 }
 
-// The payments' months grouped by customer (a counting sort, so each
-// customer's stay in file order); customer c's are grouped[begin[c], begin[c + 1]).
+// The payments' months up to `end` grouped by customer (a counting sort, so
+// each customer's stay in file order); customer c's are grouped[begin[c], begin[c + 1]).
 LargeVector<MonthRevenue> groupByCustomer(const LargeVector<Contribution>& payments, std::size_t customers,
-                                          std::vector<std::size_t>& begin) {
+                                          MonthIndex end, std::vector<std::size_t>& begin) {
     begin.assign(customers + 1, 0);
-    for (const Contribution& p : payments) begin[p.customer + 1] += static_cast<std::size_t>(p.months());
+    for (const Contribution& p : payments) begin[p.customer + 1] += static_cast<std::size_t>(p.monthsUpTo(end));
     for (std::size_t c = 0; c < customers; ++c) begin[c + 1] += begin[c];
     LargeVector<MonthRevenue> grouped;
     reserveLarge(grouped, begin.back());
     grouped.resize(begin.back());
     std::vector<std::size_t> next(begin.begin(), begin.end() - 1);
     for (const Contribution& p : payments)
-        for (int l = 0; l < p.months(); ++l) grouped[next[p.customer]++] = {p.month + l, p.perMonth};
+        for (int l = 0; l < p.monthsUpTo(end); ++l) grouped[next[p.customer]++] = {p.firstMonth() + l, p.perMonth};
     return grouped;
 }
 
@@ -316,9 +327,9 @@ PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& column
     ledger.customerKeyEnds_ = found.customers.takeEnds();
     ledger.firstMonths_ = std::move(found.firstMonths);
 
-    // Each payment spread over its months.
+    // Each payment spread over its months, as far as the report goes.
     std::vector<std::size_t> begin;
-    LargeVector<MonthRevenue> grouped = groupByCustomer(payments, customers, begin);
+    LargeVector<MonthRevenue> grouped = groupByCustomer(payments, customers, *found.endMonth, begin);
     payments = {};
 
     // Per customer: months ascending (stable, so the payments of one month
@@ -348,6 +359,9 @@ PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& column
     ledger.endMonth_ = *found.endMonth;
     ledger.lastDate_ = *found.lastDate;
     ledger.dataCheck_ = found.tally.finish(table.rowCount());
+    ledger.dataCheck_.unknownIntervals = found.unknownIntervals.result();
+    ledger.dataCheck_.dateOrder = std::move(found.dateOrder);
+    found.currencies.finishInto(ledger.dataCheck_);
     return ledger;
 }
 

@@ -63,6 +63,11 @@ struct PaymentReading {
     // and statuses to warn about when no status column is chosen.
     std::optional<std::size_t> currency;
     std::optional<std::size_t> statusToCheck;
+    // Whether dates such as 03/04/2024 put the day or the month first, as
+    // chosen by hand and as the recognised export writes them; automatic
+    // for none (see decideDateOrder).
+    DateOrder dateOrder = DateOrder::automatic;
+    DateOrder layoutDateOrder = DateOrder::automatic;
 };
 
 // MRR per customer and month. Customers are numbered in the order of their
@@ -74,7 +79,8 @@ public:
     std::string_view customerKey(std::size_t customer) const;
     // The month of the customer's earliest counted payment.
     MonthIndex firstMonth(std::size_t customer) const { return firstMonths_[customer]; }
-    // The customer's months with revenue, ascending, one entry per month.
+    // The customer's months with revenue up to endMonth, ascending, one
+    // entry per month.
     std::span<const MonthRevenue> revenue(std::size_t customer) const;
     // The customer's MRR in a month, 0 when it has no entry.
     double mrrIn(std::size_t customer, MonthIndex month) const;
@@ -105,10 +111,12 @@ private:
 
 // Reads every row: a row counts when its date is readable, its amount is
 // greater than 0, its status (when chosen) does not say it failed and it is
-// not dated after the month the report is made through; a yearly payment
-// (the interval cell holds "year", "annual" or "12", any case) is spread
-// evenly over 12 months from its own. Every other row is tallied with the
-// first reason that leaves it out. Throws AnalysisError when no row counts.
+// not dated after the month the report is made through. A payment whose
+// interval cell says it covers N months (readPeriodMonths) is spread evenly
+// over N months from its own; one covering less than a month counts in its
+// month as it stands; one whose cell names no period counts as monthly and
+// is listed in the data check. Every other row is tallied with the first
+// reason that leaves it out. Throws AnalysisError when no row counts.
 PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& columns,
                            const PaymentReading& reading = {});
 

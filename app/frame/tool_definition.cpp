@@ -70,7 +70,7 @@ ToolDefinition makeTool() {
                      false),
         columnOption("amount", "Amount", "", {"amount", "net", "total", "paid"}, false),
         columnOption("interval", "Billing interval",
-                     "Rows containing \"year\" or \"annual\" are spread over 12 months",
+                     "Quarterly, yearly and other longer payments are spread over the months they cover",
                      {"interval", "plan interval", "billing period", "period"}, true),
         columnOption("status", "Status",
                      "Rows whose status says failed, refunded, pending or the like are left out",
@@ -80,6 +80,12 @@ ToolDefinition makeTool() {
                    {{"", "All months"},
                     {kThroughLastCompleteMonth, "The last complete month"},
                     {kThroughBeforeFarDates, "Before dates far after the rest"}},
+                   false, false},
+        ToolOption{"dateOrder", "Date order", "For dates such as 03/04/2024 that the file leaves open", "",
+                   kPaymentsSlot, OptionKind::choice, {},
+                   {{"", "Read from the file"},
+                    {kDayFirst, "Day first (31/12/2024)"},
+                    {kMonthFirst, "Month first (12/31/2024)"}},
                    false, false},
     };
     tool.analyze = analyzeTool;
@@ -100,8 +106,9 @@ const ToolDefinition& tallyriseTool() {
 }
 
 PaymentColumns paymentColumnsOf(const OptionValues& options) {
-    return PaymentColumns{valueOf(options, "customer"), valueOf(options, "date"),   valueOf(options, "amount"),
-                          valueOf(options, "interval"), valueOf(options, "status"), valueOf(options, "through")};
+    return PaymentColumns{valueOf(options, "customer"), valueOf(options, "date"),    valueOf(options, "amount"),
+                          valueOf(options, "interval"), valueOf(options, "status"),  valueOf(options, "through"),
+                          valueOf(options, "dateOrder")};
 }
 
 }  // namespace tallyrise

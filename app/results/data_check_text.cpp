@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "analysis/number_format.hpp"
+
 namespace tallyrise {
 namespace {
 
@@ -15,6 +17,55 @@ std::string valueList(const std::vector<ValueCount>& values) {
         text += value.value + " (" + rowsText(value.rows) + ")";
     }
     return text;
+}
+
+double totalAmount(const std::vector<CurrencyShare>& shares) {
+    double total = 0;
+    for (const CurrencyShare& share : shares) total += share.amount;
+    return total;
+}
+
+std::string shareOf(const CurrencyShare& share, double total) {
+    return share.code + " " + formatPercent(total > 0 ? share.amount / total : 0.0, 1);
+}
+
+// "USD 80.0% (9,000.00 in 120 rows), EUR 20.0% (2,250.00 in 30 rows)".
+std::string shareList(const std::vector<CurrencyShare>& shares) {
+    const double total = totalAmount(shares);
+    std::string text;
+    for (const CurrencyShare& share : shares) {
+        if (!text.empty()) text += ", ";
+        text += shareOf(share, total) + " (" + formatMoney(share.amount) + " in " + rowsText(share.rows) + ")";
+    }
+    return text;
+}
+
+// "rows 2, 5, 9".
+std::string fileRows(const std::vector<std::size_t>& rows) {
+    std::string text = rows.size() == 1 ? "row " : "rows ";
+    for (std::size_t i = 0; i < rows.size(); ++i) text += (i > 0 ? ", " : "") + std::to_string(rows[i]);
+    return text;
+}
+
+// "\"Gold\" (12 rows, first rows 2, 5, 9, 14, 20), other texts (4 rows)".
+std::string unknownIntervalList(const UnknownIntervals& unknown) {
+    std::string text;
+    for (const UnknownInterval& value : unknown.values) {
+        if (!text.empty()) text += ", ";
+        text += "\"" + value.value + "\" (" + rowsText(value.rows) + ", first " + fileRows(value.firstRows) + ")";
+    }
+    if (unknown.otherRows > 0) text += ", other texts (" + rowsText(unknown.otherRows) + ")";
+    return text;
+}
+
+std::string dateOrderNote(const DateOrderUse& use) {
+    const std::string example = "Dates such as \"" + use.example.text + "\" (row " + std::to_string(use.example.row) +
+                                ") could put the day or the month first";
+    const std::string order = use.order == DateOrder::mdy ? "month first" : "day first";
+    if (use.decidedBy == DateOrderSource::layout)
+        return example + ": they were read " + order + ", as the recognised export writes them (" + use.read + ").";
+    return example + " and nothing in the file tells which: they were read " + order + " (" + use.read +
+           "). Set the date order if they are " + (use.order == DateOrder::mdy ? "day" : "month") + " first.";
 }
 
 }  // namespace
@@ -65,6 +116,8 @@ std::vector<std::string> dataCheckNotes(const DataCheck& check) {
     if (!check.currencies.empty())
         notes.push_back("Amounts in more than one currency were added as they stand: " +
                         valueList(check.currencies) + ".");
+    if (!check.currencyShares.empty())
+        notes.push_back("Share of the counted amount by currency: " + shareList(check.currencyShares) + ".");
     if (check.farDates)
         notes.push_back("Dates far after the rest, probably mistyped: " + rowsText(check.farDates->count) + " (" +
                         rowExamples(check.farDates->examples) + "). Report through " + check.farDates->monthBefore +
@@ -78,7 +131,29 @@ std::vector<std::string> dataCheckNotes(const DataCheck& check) {
                                       valueList(check.statusWarnings) +
                                       ". Choose the Status column to leave them out.");
     }
+    if (check.unknownIntervals)
+        notes.push_back("Intervals that name no known period were counted as monthly: " +
+                        unknownIntervalList(*check.unknownIntervals) + ".");
+    // An order the values or the user decided needs no word.
+    if (check.dateOrder && (check.dateOrder->decidedBy == DateOrderSource::layout ||
+                            check.dateOrder->decidedBy == DateOrderSource::guess))
+        notes.push_back(dateOrderNote(*check.dateOrder));
     return notes;
+}
+
+std::string headlineCurrency(const DataCheck& check) {
+    return !check.currencyShares.empty() ? "several currencies" : check.currency;
+}
+
+std::string currencySentence(const DataCheck& check) {
+    if (!check.currencyShares.empty()) {
+        const double total = totalAmount(check.currencyShares);
+        std::string shares;
+        for (const CurrencyShare& share : check.currencyShares)
+            shares += (shares.empty() ? "" : ", ") + shareOf(share, total);
+        return "Amounts in several currencies, added as they stand: " + shares + ".";
+    }
+    return check.currency.empty() ? std::string() : "Amounts in " + check.currency + ".";
 }
 
 }  // namespace tallyrise

@@ -30,8 +30,17 @@ std::string rowExamples(const std::vector<RowExample>& examples);
 
 // The notes after the reasons, in this order and only those that apply:
 // counted rows without a customer, where the data ends (and whether that
-// month is complete), several currencies, dates far after the rest,
-// statuses that mean not paid.
+// month is complete), several currencies and each one's share, dates far
+// after the rest, statuses that mean not paid, intervals that name no
+// known period, and dates read in an order nothing in them decided.
 std::vector<std::string> dataCheckNotes(const DataCheck& check);
+
+// The currency the figures are in, to show beside the headline: its code,
+// "several currencies", or empty when the amount has no currency column.
+std::string headlineCurrency(const DataCheck& check);
+
+// The same as a sentence: "Amounts in USD.", or "Amounts in several
+// currencies, added as they stand: USD 80.0%, EUR 20.0%."; empty as above.
+std::string currencySentence(const DataCheck& check);
 
 }  // namespace tallyrise

@@ -87,14 +87,22 @@ void appendDate(std::string& out, ReportDate date) {
     appendTwoDigits(out, date.day);
 }
 
+// The headline card names the currency the figures are in, under its value.
 void appendCards(std::string& out, const AnalysisReport& report) {
+    const std::string currency = headlineCurrency(report.dataCheck);
     out += "<div class=\"m\">";
     for (const MetricCard& card : report.cards) {
         out += "<div class=\"c\">";
         appendEscaped(out, card.label);
         out += "<b>";
         appendEscaped(out, numberForDisplay(card.value));
-        out += "</b></div>";
+        out += "</b>";
+        if (&card == &report.cards.front() && !currency.empty()) {
+            out += "<small>";
+            appendEscaped(out, currency);
+            out += "</small>";
+        }
+        out += "</div>";
     }
     out += "</div><p>";
     appendEscaped(out, report.note);

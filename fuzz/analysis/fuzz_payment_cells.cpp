@@ -1,9 +1,9 @@
-// The amount and date scanners on arbitrary cell text, and the whole
-// analysis on arbitrary bytes read as a payments file. Besides the
+// The amount, date and interval scanners on arbitrary cell text, and the
+// whole analysis on arbitrary bytes read as a payments file. Besides the
 // sanitizers' checks it holds the scanners' promises: an amount is finite
 // and the same to the bit as by the general steps, a date is a real
-// calendar day from year 1000 to 9999, and every table row of a report has
-// as many cells as the table has columns.
+// calendar day from year 1000 to 9999, a period is 0 to the longest spread,
+// and every table row of a report has as many cells as the table has columns.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "analysis/amount_parsing.hpp"
 #include "analysis/column_mapping.hpp"
 #include "analysis/date_parsing.hpp"
+#include "analysis/interval_reading.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "frame/tool_definition.hpp"
 #include "intake/load_table.hpp"
@@ -43,6 +44,7 @@ void checkCell(std::string_view text) {
         checkDate(parseDate(text, order));
         checkDate(FreeFormDateReader(order).read(text));
     }
+    if (const auto months = readPeriodMonths(text)) FUZZ_CHECK(*months >= 0 && *months <= kLongestPeriodMonths);
 }
 
 void checkAnalysis(std::string_view bytes) {

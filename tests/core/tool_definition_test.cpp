@@ -21,7 +21,7 @@ TEST(ToolDefinition, SampleIsSeventeenLinesOf440CharactersWithoutFinalLineFeed) 
     EXPECT_EQ(sample.substr(sample.rfind('\n') + 1), "fern,2026-06-25,500,month");
 }
 
-TEST(ToolDefinition, OneSlotAndFiveColumnOptionsInOrderThenTheMonthItRunsThrough) {
+TEST(ToolDefinition, OneSlotAndFiveColumnOptionsInOrderThenTheMonthItRunsThroughAndTheDateOrder) {
     const ToolDefinition& tool = tallyriseTool();
     EXPECT_EQ(tool.slug, "tallyrise");
     EXPECT_EQ(tool.title, "Tallyrise");
@@ -44,7 +44,7 @@ TEST(ToolDefinition, OneSlotAndFiveColumnOptionsInOrderThenTheMonthItRunsThrough
         {"interval", "Billing interval", {"interval", "plan interval", "billing period", "period"}, true},
         {"status", "Status", {"status", "state", "outcome"}, true},
     };
-    ASSERT_EQ(tool.options.size(), std::size(expected) + 1);
+    ASSERT_EQ(tool.options.size(), std::size(expected) + 2);
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const ToolOption& option = tool.options[i];
         SCOPED_TRACE(option.id);
@@ -57,12 +57,12 @@ TEST(ToolDefinition, OneSlotAndFiveColumnOptionsInOrderThenTheMonthItRunsThrough
         EXPECT_EQ(option.defaultValue, "");
         EXPECT_TRUE(option.choices.empty());
     }
-    EXPECT_EQ(tool.options[3].help, "Rows containing \"year\" or \"annual\" are spread over 12 months");
+    EXPECT_EQ(tool.options[3].help, "Quarterly, yearly and other longer payments are spread over the months they cover");
     EXPECT_TRUE(static_cast<bool>(tool.analyze));
 
     // Every month, up to the last one the data covers to its end, or up to
     // dates far after the rest: the values the analysis reads for "through".
-    const ToolOption& through = tool.options.back();
+    const ToolOption& through = tool.options.at(5);
     EXPECT_EQ(through.id, "through");
     EXPECT_EQ(through.label, "Report through");
     EXPECT_EQ(through.kind, OptionKind::choice);
@@ -71,6 +71,16 @@ TEST(ToolDefinition, OneSlotAndFiveColumnOptionsInOrderThenTheMonthItRunsThrough
     EXPECT_EQ(through.choices, (std::vector<OptionChoice>{{"", "All months"},
                                                           {kThroughLastCompleteMonth, "The last complete month"},
                                                           {kThroughBeforeFarDates, "Before dates far after the rest"}}));
+
+    // Dates such as 03/04/2024 as the file tells, or day or month first: the
+    // values the analysis reads for "dateOrder".
+    const ToolOption& dateOrder = tool.options.back();
+    EXPECT_EQ(dateOrder.id, "dateOrder");
+    EXPECT_EQ(dateOrder.kind, OptionKind::choice);
+    EXPECT_EQ(dateOrder.defaultValue, "");
+    EXPECT_EQ(dateOrder.choices, (std::vector<OptionChoice>{{"", "Read from the file"},
+                                                            {kDayFirst, "Day first (31/12/2024)"},
+                                                            {kMonthFirst, "Month first (12/31/2024)"}}));
 
     // Only the status column screens rows; the command line's summaries leave it out.
     for (const ToolOption& option : tool.options) EXPECT_EQ(option.screensRows, option.id == "status") << option.id;
@@ -82,7 +92,7 @@ TEST(ToolDefinition, AnalysisPassesTheOptionValuesAsTypedChoices) {
     const ToolDefinition& tool = tallyriseTool();
     const OptionValues values{{"customer", "c"}, {"date", "d"},          {"amount", "a"},
                               {"interval", "i"}, {"status", "s"},        {"through", "2026-02"},
-                              {"unknown", "u"}};
+                              {"dateOrder", "mdy"}, {"unknown", "u"}};
     const PaymentColumns columns = paymentColumnsOf(values);
     EXPECT_EQ(columns.customer, "c");
     EXPECT_EQ(columns.date, "d");
@@ -90,6 +100,7 @@ TEST(ToolDefinition, AnalysisPassesTheOptionValuesAsTypedChoices) {
     EXPECT_EQ(columns.interval, "i");
     EXPECT_EQ(columns.status, "s");
     EXPECT_EQ(columns.through, "2026-02");
+    EXPECT_EQ(columns.dateOrder, "mdy");
     EXPECT_EQ(paymentColumnsOf({}).customer, "");
 
     const auto table = std::make_shared<const LoadedTable>(

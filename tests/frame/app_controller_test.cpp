@@ -93,8 +93,8 @@ private Q_SLOTS:
         QVERIFY(!controller.isReady());
         QVERIFY(controller.visibleFindings().empty());
         QVERIFY(controller.filteredRowIndices().empty());
-        QCOMPARE(controller.optionValues().size(), std::size_t(6));
-        for (const char* id : {"customer", "date", "amount", "interval", "status", "through"})
+        QCOMPARE(controller.optionValues().size(), std::size_t(7));
+        for (const char* id : {"customer", "date", "amount", "interval", "status", "through", "dateOrder"})
             QCOMPARE(controller.optionValues().at(id), std::string());
         QVERIFY(!controller.report());
         QVERIFY(!controller.errorText());
@@ -403,7 +403,7 @@ private Q_SLOTS:
         QCOMPARE(controller.shownOptions()->count(), 0);
         controller.loadFile("", "payments.csv");
         RecordListModel* options = controller.shownOptions();
-        QCOMPARE(options->count(), 6);
+        QCOMPARE(options->count(), 7);
         const auto choicesOf = [&](int row) {
             auto* model = qobject_cast<RecordListModel*>(options->value(row, "columnChoices").value<QObject*>());
             QStringList entries;

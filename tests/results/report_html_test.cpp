@@ -101,6 +101,39 @@ TEST(BuildReportHtml, DataCheckComesLastWithItsReasonsAndNotes) {
                   kFooter);
 }
 
+// The headline card names the currency, and the notes say how intervals,
+// dates and currencies were read.
+TEST(BuildReportHtml, CurrencyBesideTheHeadlineAndTheReadingNotes) {
+    AnalysisReport report;
+    report.cards = {{"MRR (2026-02)", "75.00", Tone::good}, {"ARR", "900.00", Tone::neutral}};
+    DataCheck& check = report.dataCheck;
+    check.rowsRead = 3;
+    check.rowsUsed = 3;
+    check.lastDate = "2026-02-28";
+    check.currencies = {{"USD", 2}, {"EUR", 1}};
+    check.currencyShares = {{"USD", 2, 60}, {"EUR", 1, 15}};
+    check.unknownIntervals = UnknownIntervals{3, {{"Gold", 2, {2, 4}}, {"<b>", 1, {3}}}, 0};
+    check.dateOrder = DateOrderUse{DateOrder::dmy, DateOrderSource::guess, {2, "05/01/2026"}, "2026-01-05"};
+    EXPECT_EQ(buildReportHtml(report, "Tallyrise", kFifthOfMarch),
+              kHead + kTitleLine +
+                  "<div class=\"m\"><div class=\"c\">MRR (2026-02)<b>75.00</b><small>several currencies</small></div>"
+                  "<div class=\"c\">ARR<b>900.00</b></div></div><p></p>"
+                  "<h2>Data check</h2><p>3 rows read, 3 counted as payments.</p>"
+                  "<p>Data ends on 2026-02-28.</p>"
+                  "<p>Amounts in more than one currency were added as they stand: USD (2 rows), EUR (1 row).</p>"
+                  "<p>Share of the counted amount by currency: USD 80.0% (60.00 in 2 rows), EUR 20.0% (15.00 in 1 row).</p>"
+                  "<p>Intervals that name no known period were counted as monthly: &quot;Gold&quot; (2 rows, first rows "
+                  "2, 4), &quot;&lt;b&gt;&quot; (1 row, first row 3).</p>"
+                  "<p>Dates such as &quot;05&#47;01&#47;2026&quot; (row 2) could put the day or the month first and "
+                  "nothing in the file tells which: they were read day first (2026-01-05). Set the date order if they "
+                  "are month first.</p>" +
+                  kFooter);
+    check.currencyShares.clear();
+    check.currency = "EUR";
+    EXPECT_NE(buildReportHtml(report, "Tallyrise", kFifthOfMarch).find("<b>75.00</b><small>EUR</small></div>"),
+              std::string::npos);
+}
+
 TEST(BuildReportHtml, WritesEveryFindingWithItsSeverityAsClassAndText) {
     AnalysisReport report;
     report.findings = {{Severity::low, "<script>", "a/b", "1,000.00"},

@@ -101,6 +101,7 @@ private Q_SLOTS:
                  (QStringList{"Counted rows without a customer: 1. They count together as one customer without a name.",
                               "Data ends on 2026-03-16. 2026-03 is not complete.",
                               "Amounts in more than one currency were added as they stand. Rows per currency: USD 4, EUR 2.",
+                              "Share of the counted amount by currency: USD 87.0%, EUR 13.0%.",
                               "Rows whose status says the payment did not go through were left out. Rows per status: failed 1."}));
     }
 
@@ -152,6 +153,49 @@ private Q_SLOTS:
         ui.settle();
         QCOMPARE(ui.controller().report()->cards.at(0).label, std::string("MRR (2026-01)"));
         QVERIFY(!textsOf(ui.findAll("dataCheckNote")).join('|').contains("far after"));
+    }
+
+    // An interval that names no period and dates whose order nothing tells
+    // open the check with a note each; the headline card names the currency;
+    // the "Date order" picker reads the dates month first.
+    void readingNotesTheCurrencyAndTheDateOrderPicker() {
+        Harness ui({}, 1280, StartUp{{}, true});
+        ui.controller().loadFile("customer,date,amount,interval,currency\na,09/04/2025,30,quarterly,EUR\n"
+                                 "b,10/04/2025,10,Gold,EUR\n",
+                                 "plans.csv");
+        ui.controller().run();
+        ui.settle();
+        // April, day first: a's quarter 30 / 3 + b's 10 counted as monthly.
+        QCOMPARE(ui.controller().report()->cards.at(0).value, std::string("20.00"));
+        QVERIFY(ui.find("dataCheckSection")->property("expanded").toBool());
+        const QStringList notes = textsOf(ui.findAll("dataCheckNote"));
+        QVERIFY2(notes.contains("Intervals that name no known period were counted as monthly. Rows per interval, "
+                                "with the first file rows: “Gold” 1 (3)."),
+                 qPrintable(notes.join('|')));
+        QVERIFY2(notes.contains("Dates such as “09/04/2025” (row 2) could put the day or the month first and nothing "
+                                "in the file tells which: they were read day first, as 2025-04-09. Choose “Month "
+                                "first” in Date order if they are month first."),
+                 qPrintable(notes.join('|')));
+        QCOMPARE(textsOf(ui.findAll("metricCurrency")), QStringList{"EUR"});
+        useLanguage("de");
+        ui.settle();
+        QVERIFY(textsOf(ui.findAll("dataCheckNote")).join('|').contains("Wählen Sie „Monat zuerst“"));
+        useLanguage("en");
+
+        QQuickItem* order = ui.find("field-dateOrder");
+        QVERIFY(order);
+        QStringList entries;
+        for (const QVariant& entry : order->property("model").toList()) entries.append(entry.toString());
+        QCOMPARE(entries, (QStringList{"Read from the file", "Day first (31/12/2024)", "Month first (12/31/2024)"}));
+        order->forceActiveFocus();
+        QTest::keyClick(ui.window(), Qt::Key_Down);
+        QTest::keyClick(ui.window(), Qt::Key_Down);
+        ui.settle();
+        QCOMPARE(ui.controller().optionValues().at("dateOrder"), std::string(kMonthFirst));
+        ui.controller().run();
+        ui.settle();
+        QCOMPARE(ui.controller().report()->cards.at(0).label, std::string("MRR (2025-10)"));
+        QVERIFY(!textsOf(ui.findAll("dataCheckNote")).join('|').contains("Dates such as"));
     }
 
     void retentionHeadersShowTheirFormulasTranslated() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "analysis/number_format.hpp"
 #include "intake/printable_text.hpp"
 #include "results/data_check_text.hpp"
 
@@ -104,6 +105,54 @@ QString DataCheckModel::farDateFileRows() const {
         for (const RowExample& example : check().farDates->examples) rows.append(QString::number(example.row));
     return rows.join(QStringLiteral(", "));
 }
+
+QString DataCheckModel::currency() const { return toQ(printableText(check().currency, TextPlace::cell)); }
+
+QString DataCheckModel::currencyShares() const {
+    const auto& shares = check().currencyShares;
+    double total = 0;
+    for (const CurrencyShare& share : shares) total += share.amount;
+    QStringList parts;
+    for (const CurrencyShare& share : shares)
+        parts.append(toQ(printableText(share.code, TextPlace::cell)) + u' ' +
+                     toQ(formatPercent(total > 0 ? share.amount / total : 0.0, 1)));
+    return parts.join(QStringLiteral(", "));
+}
+
+int DataCheckModel::unknownIntervalRows() const {
+    return check().unknownIntervals ? toInt(check().unknownIntervals->rows) : 0;
+}
+
+QString DataCheckModel::unknownIntervals() const {
+    QStringList parts;
+    if (check().unknownIntervals)
+        for (const UnknownInterval& value : check().unknownIntervals->values) {
+            QStringList rows;
+            for (const std::size_t row : value.firstRows) rows.append(QString::number(row));
+            parts.append(QStringLiteral("\u201C%1\u201D %2 (%3)")
+                             .arg(toQ(printableText(value.value, TextPlace::cell)), QString::number(value.rows),
+                                  rows.join(QStringLiteral(", "))));
+        }
+    return parts.join(QStringLiteral(", "));
+}
+
+int DataCheckModel::otherIntervalRows() const {
+    return check().unknownIntervals ? toInt(check().unknownIntervals->otherRows) : 0;
+}
+
+QString DataCheckModel::dateOrderSource() const {
+    return check().dateOrder ? toQ(dateOrderSourceName(check().dateOrder->decidedBy)) : QString();
+}
+
+bool DataCheckModel::datesMonthFirst() const { return check().dateOrder && check().dateOrder->order == DateOrder::mdy; }
+
+QString DataCheckModel::dateExample() const {
+    return check().dateOrder ? toQ(printableText(check().dateOrder->example.text, TextPlace::cell)) : QString();
+}
+
+int DataCheckModel::dateExampleRow() const { return check().dateOrder ? toInt(check().dateOrder->example.row) : 0; }
+
+QString DataCheckModel::dateExampleRead() const { return check().dateOrder ? toQ(check().dateOrder->read) : QString(); }
 
 bool DataCheckModel::statusRowsLeftOut() const {
     const auto& leftOut = check().leftOut;

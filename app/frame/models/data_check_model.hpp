@@ -44,10 +44,32 @@ class DataCheckModel : public QAbstractListModel {
     // Rows dated far after the rest (0: none), their first dates and file
     // rows ("2062-06-05, 2099-01-01"; "242, 243").
     Q_PROPERTY(int farDateRows READ farDateRows NOTIFY checkChanged)
-    // Whether the check opens by itself: rows were left out, or dates look mistyped.
+    // Whether the check opens by itself: rows were left out, dates look
+    // mistyped, intervals name no period, or the order of day and month was guessed.
     Q_PROPERTY(bool opensByItself READ opensByItself NOTIFY checkChanged)
     Q_PROPERTY(QString farDates READ farDates NOTIFY checkChanged)
     Q_PROPERTY(QString farDateFileRows READ farDateFileRows NOTIFY checkChanged)
+    // The one currency of the counted rows ("USD"), shown beside the
+    // headline; empty for none or several.
+    Q_PROPERTY(QString currency READ currency NOTIFY checkChanged)
+    // "USD 87.0%, EUR 13.0%": each currency's share of the counted amount,
+    // most first; empty unless there are several.
+    Q_PROPERTY(QString currencyShares READ currencyShares NOTIFY checkChanged)
+    // Counted rows whose interval names no known period (counted as
+    // monthly), the texts with their rows and first file rows ("“Gold” 12
+    // (2, 5, 9)"), and the rows of texts beyond those listed.
+    Q_PROPERTY(int unknownIntervalRows READ unknownIntervalRows NOTIFY checkChanged)
+    Q_PROPERTY(QString unknownIntervals READ unknownIntervals NOTIFY checkChanged)
+    Q_PROPERTY(int otherIntervalRows READ otherIntervalRows NOTIFY checkChanged)
+    // How dates that could be either were read, when one is in the column:
+    // what decided ("values", "layout", "guess", "chosen"; empty for no
+    // such date), whether month first, and the first such date, its file
+    // row and the date read (YYYY-MM-DD).
+    Q_PROPERTY(QString dateOrderSource READ dateOrderSource NOTIFY checkChanged)
+    Q_PROPERTY(bool datesMonthFirst READ datesMonthFirst NOTIFY checkChanged)
+    Q_PROPERTY(QString dateExample READ dateExample NOTIFY checkChanged)
+    Q_PROPERTY(int dateExampleRow READ dateExampleRow NOTIFY checkChanged)
+    Q_PROPERTY(QString dateExampleRead READ dateExampleRead NOTIFY checkChanged)
 
 public:
     enum Role {
@@ -83,9 +105,22 @@ public:
     QString customerFallbackHeader() const;
     int skippedLines() const;
     int farDateRows() const;
-    bool opensByItself() const { return !allRowsUsed() || farDateRows() > 0; }
+    bool opensByItself() const {
+        return !allRowsUsed() || farDateRows() > 0 || unknownIntervalRows() > 0 ||
+               (check().dateOrder && check().dateOrder->decidedBy == DateOrderSource::guess);
+    }
     QString farDates() const;
     QString farDateFileRows() const;
+    QString currency() const;
+    QString currencyShares() const;
+    int unknownIntervalRows() const;
+    QString unknownIntervals() const;
+    int otherIntervalRows() const;
+    QString dateOrderSource() const;
+    bool datesMonthFirst() const;
+    QString dateExample() const;
+    int dateExampleRow() const;
+    QString dateExampleRead() const;
 
 Q_SIGNALS:
     void checkChanged();

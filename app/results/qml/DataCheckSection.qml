@@ -186,6 +186,8 @@ ColumnLayout {
             if (c.currencies !== "")
                 notes.push(I18n.tr("Amounts in more than one currency were added as they stand. Rows per currency: {list}.",
                                    {list: c.currencies}))
+            if (c.currencyShares !== "")
+                notes.push(I18n.tr("Share of the counted amount by currency: {list}.", {list: c.currencyShares}))
             if (c.farDateRows > 0)
                 notes.push(I18n.tr("Rows dated far after the rest, probably mistyped: {n} (file rows {rows}: {dates}). Choose “Before dates far after the rest” in Report through to leave them out.",
                                    {n: c.farDateRows, rows: c.farDateFileRows, dates: c.farDates}))
@@ -195,6 +197,22 @@ ColumnLayout {
                                      {list: c.statusWarnings})
                            : I18n.tr("Rows whose status says the payment may not have gone through were counted. Rows per status: {list}. Choose the Status column to leave them out.",
                                      {list: c.statusWarnings}))
+            if (c.unknownIntervalRows > 0)
+                notes.push(I18n.tr("Intervals that name no known period were counted as monthly. Rows per interval, with the first file rows: {list}.",
+                                   {list: c.unknownIntervals})
+                           + (c.otherIntervalRows > 0
+                              ? " " + I18n.tr("Rows of other such intervals: {n}.", {n: c.otherIntervalRows}) : ""))
+            // An order the other dates or the user decided needs no word.
+            const date = {text: c.dateExample, row: c.dateExampleRow, date: c.dateExampleRead}
+            if (c.dateOrderSource === "guess")
+                notes.push(I18n.tr("Dates such as “{text}” (row {row}) could put the day or the month first and nothing in the file tells which: they were read day first, as {date}. Choose “Month first” in Date order if they are month first.",
+                                   date))
+            else if (c.dateOrderSource === "layout")
+                notes.push(c.datesMonthFirst
+                           ? I18n.tr("Dates such as “{text}” (row {row}) could put the day or the month first: they were read month first, as {date}, as the recognised export writes them.",
+                                     date)
+                           : I18n.tr("Dates such as “{text}” (row {row}) could put the day or the month first: they were read day first, as {date}, as the recognised export writes them.",
+                                     date))
             return notes
         }
         delegate: Label {

@@ -13,6 +13,10 @@ Flow {
     id: grid
     // The controller's cards: roles label, value and tone.
     required property RecordListModel cards
+    // Named under the headline card's value: the one currency of the
+    // counted rows, or that there are several; neither when both are empty.
+    property string currency: ""
+    property bool severalCurrencies: false
     readonly property int perRow: width <= 700 ? 2 : (cards.count % 4 === 0 ? 4 : 3)
     readonly property real cardWidth: Math.floor((width - (perRow - 1) * spacing) / perRow)
 
@@ -23,14 +27,17 @@ Flow {
         model: grid.cards
         delegate: AppCard {
             id: card
+            required property int index
             required property string label
             required property string value
             required property string tone
+            readonly property string currencyText: index !== 0 ? ""
+                                                   : grid.severalCurrencies ? I18n.tr("Several currencies") : grid.currency
             objectName: "metricCard"
             width: grid.cardWidth
             padding: 14
             Accessible.role: Accessible.StaticText
-            Accessible.name: I18n.tr(label) + ": " + value
+            Accessible.name: I18n.tr(label) + ": " + value + (currencyText !== "" ? " " + currencyText : "")
 
             ColumnLayout {
                 width: parent.width
@@ -70,6 +77,17 @@ Flow {
                         size: 18
                         color: Theme.toneColor(card.tone)
                     }
+                }
+                Label {
+                    objectName: "metricCurrency"
+                    visible: card.currencyText !== ""
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    text: card.currencyText
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.bodySmall
+                    color: Theme.textOnSurfaceVariant
                 }
             }
         }

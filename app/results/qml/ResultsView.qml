@@ -57,6 +57,8 @@ Item {
             MetricCardGrid {
                 Layout.fillWidth: true
                 cards: view.controller.cards
+                currency: view.controller.dataCheck.currency
+                severalCurrencies: view.controller.dataCheck.currencyShares !== ""
             }
 
             ChartsSection {
