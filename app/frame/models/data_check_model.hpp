@@ -48,6 +48,10 @@ class DataCheckModel : public QAbstractListModel {
     Q_PROPERTY(bool opensByItself READ opensByItself NOTIFY checkChanged)
     Q_PROPERTY(QString farDates READ farDates NOTIFY checkChanged)
     Q_PROPERTY(QString farDateFileRows READ farDateFileRows NOTIFY checkChanged)
+    // For the one-line summary under the cards: the rows left out, the label
+    // of the reason with the most of them ("" without any).
+    Q_PROPERTY(int rowsLeftOut READ rowsLeftOut NOTIFY checkChanged)
+    Q_PROPERTY(QString mainReason READ mainReason NOTIFY checkChanged)
 
 public:
     enum Role {
@@ -72,6 +76,8 @@ public:
     bool available() const;
     int rowsRead() const;
     int rowsUsed() const;
+    int rowsLeftOut() const;
+    QString mainReason() const;
     bool allRowsUsed() const;
     int blankCustomer() const;
     QString lastDate() const;

@@ -11,7 +11,7 @@ import Tallyrise.Theme
 // colour alone.
 Flow {
     id: grid
-    // The controller's cards: roles label, value and tone.
+    // The controller's cards: roles label, value, tone and judged.
     required property RecordListModel cards
     readonly property int perRow: width <= 700 ? 2 : (cards.count % 4 === 0 ? 4 : 3)
     readonly property real cardWidth: Math.floor((width - (perRow - 1) * spacing) / perRow)
@@ -26,6 +26,7 @@ Flow {
             required property string label
             required property string value
             required property string tone
+            required property bool judged
             objectName: "metricCard"
             width: grid.cardWidth
             padding: 14
@@ -61,10 +62,11 @@ Flow {
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 10
                         verticalAlignment: Text.AlignVCenter
-                        color: Theme.toneColor(card.tone)
+                        color: card.judged ? Theme.toneColor(card.tone) : Theme.textOnSurface
                     }
                     AppIcon {
-                        visible: card.tone !== "neutral"
+                        objectName: "toneIcon"
+                        visible: card.judged && card.tone !== "neutral"
                         glyph: card.tone === "good" ? "check"
                               : card.tone === "warn" ? "warning_amber" : "error_outline"
                         size: 18
