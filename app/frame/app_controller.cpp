@@ -12,7 +12,7 @@
 #include "frame/models/view_records.hpp"
 #include "intake/load_table.hpp"
 #include "results/finding_groups.hpp"
-#include "results/report_numbers.hpp"
+#include "results/partial_month.hpp"
 
 namespace tallyrise {
 namespace {
@@ -160,26 +160,13 @@ void AppController::setThemeChoice(const QString& choice) {
 }
 
 QVariantMap AppController::partialMonth() const {
-    if (!report_ || !report_->dataCheck.partialMonth) return {};
-    QVariantMap month{{"month", toQ(*report_->dataCheck.partialMonth)},
-                      {"lastDate", toQ(report_->dataCheck.lastDate)},
-                      {"completeMonth", QString()},
-                      {"completeMrr", QString()},
-                      {"completeGrowth", QString()}};
-    // The movement table lists the newest month first: the second row is
-    // the month before the partial one.
-    const auto table = std::find_if(report_->tables.begin(), report_->tables.end(),
-                                    [](const ResultTable& each) { return each.title == "MRR by month"; });
-    if (table == report_->tables.end() || table->rows.size() < 2) return month;
-    const auto column = [&](std::string_view name) {
-        const auto at = std::find(table->columns.begin(), table->columns.end(), name);
-        return at == table->columns.end() ? QString()
-                                          : toQ(numberForDisplay(table->rows[1][std::size_t(at - table->columns.begin())]));
-    };
-    month["completeMonth"] = column("Month");
-    month["completeMrr"] = column("MRR");
-    month["completeGrowth"] = column("Growth");
-    return month;
+    const std::optional<PartialMonth> partial = report_ ? partialMonthOf(*report_) : std::nullopt;
+    if (!partial) return {};
+    return {{"month", toQ(partial->month)},
+            {"lastDate", toQ(partial->lastDate)},
+            {"completeMonth", toQ(partial->completeMonth)},
+            {"completeMrr", toQ(partial->completeMrr)},
+            {"completeGrowth", toQ(partial->completeGrowth)}};
 }
 
 void AppController::resetOptions() {
