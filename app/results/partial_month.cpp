@@ -31,8 +31,8 @@ std::string partialMonthWords(const PartialMonth& partial) {
 
 std::string completeMonthWords(const PartialMonth& partial) {
     if (partial.completeMonth.empty()) return {};
-    return "Last complete month, " + partial.completeMonth + ": MRR " + partial.completeMrr + ", growth " +
-           (partial.completeGrowth.empty() ? std::string("-") : partial.completeGrowth) + ".";
+    const std::string figures = "Last complete month, " + partial.completeMonth + ": MRR " + partial.completeMrr;
+    return partial.completeGrowth.empty() ? figures + "." : figures + ", growth " + partial.completeGrowth + ".";
 }
 
 }  // namespace tallyrise

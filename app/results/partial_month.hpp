@@ -24,7 +24,8 @@ std::optional<PartialMonth> partialMonthOf(const AnalysisReport& report);
 
 // "2026-06 is not over yet: the data ends on 2026-06-25."
 std::string partialMonthWords(const PartialMonth& partial);
-// "Last complete month, 2026-05: MRR 580.00, growth −7.9%."; empty without one.
+// "Last complete month, 2026-05: MRR 580.00, growth −7.9%." (no growth after
+// a month without MRR); empty without such a month.
 std::string completeMonthWords(const PartialMonth& partial);
 
 }  // namespace tallyrise

@@ -14,11 +14,12 @@ AppCard {
     readonly property bool shown: month.month !== undefined
     readonly property string words: shown ? I18n.tr("{month} is not over yet: the data ends on {date}.",
                                                      {month: month.month, date: month.lastDate}) : ""
-    readonly property string completeWords: shown && month.completeMonth !== ""
-        ? I18n.tr("Last complete month, {month}: MRR {mrr}, growth {growth}.",
-                  {month: month.completeMonth, mrr: month.completeMrr,
-                   growth: month.completeGrowth !== "" ? month.completeGrowth : "-"})
-        : ""
+    // Growth is left out after a month without MRR, where it has none.
+    readonly property string completeWords: !shown || month.completeMonth === "" ? ""
+        : month.completeGrowth === ""
+          ? I18n.tr("Last complete month, {month}: MRR {mrr}.", {month: month.completeMonth, mrr: month.completeMrr})
+          : I18n.tr("Last complete month, {month}: MRR {mrr}, growth {growth}.",
+                    {month: month.completeMonth, mrr: month.completeMrr, growth: month.completeGrowth})
 
     objectName: "partialMonthNotice"
     visible: shown
@@ -26,16 +27,24 @@ AppCard {
     Accessible.role: Accessible.StaticText
     Accessible.name: words + " " + completeWords
 
-    RowLayout {
+    // The switch goes under the words when the card is too narrow for both.
+    GridLayout {
+        readonly property bool roomy: notice.availableWidth >= 560
         width: parent.width
-        spacing: 12
+        columns: roomy ? 3 : 2
+        columnSpacing: 12
+        rowSpacing: 8
         AppIcon {
+            Layout.row: 0
+            Layout.column: 0
             Layout.alignment: Qt.AlignTop
             glyph: "warning_amber"
             size: 20
             color: Theme.statusPalette.warn
         }
         ColumnLayout {
+            Layout.row: 0
+            Layout.column: 1
             Layout.fillWidth: true
             spacing: 4
             Label {
@@ -64,7 +73,9 @@ AppCard {
         OutlinedButton {
             id: switchButton
             objectName: "lastCompleteMonthButton"
-            Layout.alignment: Qt.AlignVCenter
+            Layout.alignment: parent.roomy ? Qt.AlignVCenter : Qt.AlignLeft
+            Layout.row: parent.roomy ? 0 : 1
+            Layout.column: parent.roomy ? 2 : 1
             text: I18n.tr("Show the last complete month")
             Accessible.name: text
             enabled: !notice.controller.busy
