@@ -110,7 +110,15 @@ void AppController::setOption(const QString& optionId, const QString& value) {
 }
 
 void AppController::scheduleRerun() {
-    if (rerunArmed_ && isReady()) rerunTimer_.start();
+    if (!rerunArmed_ || !isReady()) return;
+    // Back at the choices the shown report was made from: nothing to run,
+    // and a run of other choices still under way must not replace it.
+    if (report_ && !stale()) {
+        rerunTimer_.stop();
+        ++runSerial_;
+        return;
+    }
+    rerunTimer_.start();
 }
 
 void AppController::reportThroughLastCompleteMonth() {

@@ -165,6 +165,12 @@ private Q_SLOTS:
         QTRY_VERIFY(controller.report() != first);
         QCOMPARE(runs.load(), 2);
         QVERIFY(!controller.stale());
+        // A change undone before the pause ends runs nothing.
+        controller.setOption("amount", "b");
+        controller.setOption("amount", "amo");
+        QVERIFY(!controller.stale());
+        QTest::qWait(AppController::kRerunDelayMs + 100);
+        QCOMPARE(runs.load(), 2);
 
         // An error shows once its cause is chosen and clears once it is undone.
         controller.setOption("date", "when");
