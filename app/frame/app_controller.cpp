@@ -10,6 +10,7 @@
 #include "analysis/mrr_engine.hpp"
 #include "analysis/retention.hpp"
 #include "frame/models/view_records.hpp"
+#include "frame/report_currency.hpp"
 #include "intake/load_table.hpp"
 #include "results/finding_groups.hpp"
 #include "results/partial_month.hpp"
@@ -282,10 +283,20 @@ void AppController::run(std::function<void(bool)> onDone) {
     rerunArmed_ = true;
     const int serial = ++runSerial_;
     setBusy(true);
-    std::function<AnalysisReportPtr()> job = [tables = std::move(tables), options, analyze = tool_.analyze] {
-        return std::make_shared<const AnalysisReport>(analyze(tables, options));
+    struct Answer {
+        AnalysisReportPtr report;
+        std::string currency;
     };
-    runInBackground<AnalysisReportPtr>(std::move(job), this, [this, onDone, serial, options](JobOutcome<AnalysisReportPtr> outcome) {
+    std::function<Answer()> job = [tables = std::move(tables), options, analyze = tool_.analyze,
+                                   slot = tool_.slots.front().id] {
+        Answer answer{std::make_shared<const AnalysisReport>(analyze(tables, options)), {}};
+        const auto table = tables.find(slot);
+        const auto amount = options.find("amount");
+        if (table != tables.end() && amount != options.end())
+            answer.currency = soleCurrency(*table->second, amount->second);
+        return answer;
+    };
+    runInBackground<Answer>(std::move(job), this, [this, onDone, serial, options](JobOutcome<Answer> outcome) {
         // A newer run was started meanwhile: its answer is the one to show.
         if (serial != runSerial_) {
             setBusy(false);
@@ -294,7 +305,9 @@ void AppController::run(std::function<void(bool)> onDone) {
         }
         bool produced = false;
         try {
-            report_ = outcome.value();
+            Answer answer = outcome.value();
+            report_ = std::move(answer.report);
+            reportCurrency_ = QString::fromStdString(answer.currency);
             reportOptions_ = options;
             severityFilter_.reset();
             selectedTableIndex_ = 0;

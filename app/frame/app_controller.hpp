@@ -61,6 +61,8 @@ class AppController : public QObject {
     // completeMonth, completeMrr, completeGrowth}, the last three from the
     // month before it ("" without one). Empty otherwise.
     Q_PROPERTY(QVariantMap partialMonth READ partialMonth NOTIFY reportChanged)
+    // The one currency of the counted file's amounts, when it has one ("USD").
+    Q_PROPERTY(QString reportCurrency READ reportCurrency NOTIFY reportChanged)
     // The files opened last, newest first (paths).
     Q_PROPERTY(QStringList recentFiles READ recentFiles NOTIFY recentFilesChanged)
     // The loaded file's layout has column choices made by hand and kept.
@@ -137,6 +139,7 @@ public:
     bool hasReport() const { return report_ != nullptr; }
     bool stale() const { return report_ && reportOptions_ != optionValues_; }
     QVariantMap partialMonth() const;
+    QString reportCurrency() const { return reportCurrency_; }
     QStringList recentFiles() const { return remembered_.recentFiles(); }
     bool columnsRemembered() const;
     QString themeChoice() const { return remembered_.theme(); }
@@ -270,6 +273,7 @@ private:
     OptionValues optionValues_;
     AnalysisReportPtr report_;
     OptionValues reportOptions_;  // the choices report_ was made from
+    QString reportCurrency_;
     std::optional<std::string> errorText_;
     bool busy_ = false;
     int jobsUnderWay_ = 0;  // loads and runs; busy while any is

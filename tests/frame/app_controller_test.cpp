@@ -401,6 +401,33 @@ private Q_SLOTS:
         QVERIFY(!controller.busy());
     }
 
+    void theCurrencyIsTheOneValueOfTheAmountsCurrencyColumn_data() {
+        QTest::addColumn<QStringList>("currencyCells");
+        QTest::addColumn<QString>("currency");
+        QTest::newRow("one, with blanks and spaces") << QStringList{"USD", "", " USD "} << "USD";
+        QTest::newRow("two") << QStringList{"USD", "EUR", "USD"} << "";
+        QTest::newRow("too long for a code") << QStringList{"United States dollar"} << "";
+        QTest::newRow("no column") << QStringList{} << "";
+    }
+
+    void theCurrencyIsTheOneValueOfTheAmountsCurrencyColumn() {
+        QFETCH(QStringList, currencyCells);
+        QFETCH(QString, currency);
+        std::vector<std::string> keys{"customer", "date", "amount"};
+        std::vector<std::vector<std::string>> rows;
+        for (int row = 0; row < std::max<int>(1, currencyCells.size()); ++row) rows.push_back({"c", "2026-01-05", "10"});
+        if (!currencyCells.isEmpty()) {
+            keys.push_back("currency");
+            for (int row = 0; row < currencyCells.size(); ++row) rows[row].push_back(currencyCells[row].toStdString());
+        }
+        AppController controller(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }),
+                                 [&](const std::string&, const std::string& name) { return makeTable(name, keys, rows); });
+        controller.loadFile("", "pay.csv");
+        controller.setOption("amount", "amount");
+        controller.run();
+        QCOMPARE(controller.reportCurrency(), currency);
+    }
+
     void overlappingLoadsKeepTheLastFinisher() {
         RealWorkers workers;
         Gate slow;

@@ -5,11 +5,13 @@ import Tallyrise.App
 import Tallyrise.Theme
 
 // One line under the cards saying what the data check found: rows counted of
-// rows read, the rows left out with their main reason, the currencies when
-// there are several, the last date. Activating it opens the full check.
+// rows read, the rows left out with their main reason, the currency (or the
+// currencies when several), the last date. Activating it opens the full check.
 AbstractButton {
     id: line
     required property DataCheckModel check
+    // The one currency of the amounts, when the file names one; several are in the check.
+    property string currency
     readonly property string summary: {
         if (!check.available)
             return ""
@@ -19,6 +21,8 @@ AbstractButton {
                                {count: check.rowsLeftOut, reason: I18n.tr(check.mainReason)}))
         if (check.currencies !== "")
             parts.push(I18n.tr("Currencies: {currencies}", {currencies: check.currencies}))
+        else if (currency !== "")
+            parts.push(I18n.tr("Currency: {currency}", {currency: currency}))
         if (check.lastDate !== "")
             parts.push(I18n.tr("Last date: {date}", {date: check.lastDate}))
         return parts.join(" · ")

@@ -72,6 +72,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: -8
                 check: view.controller.dataCheck
+                currency: view.controller.reportCurrency
                 onOpenRequested: {
                     dataCheckSection.expanded = true
                     scroller.contentY = Math.max(0, Math.min(dataCheckSection.y + column.y,
