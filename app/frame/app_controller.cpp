@@ -233,6 +233,8 @@ void AppController::undoStartOver() {
     optionValues_ = std::move(back.optionValues);
     report_ = std::move(back.report);
     reportOptions_ = std::move(back.reportOptions);
+    // Brought back with its report or error, a change runs again as before.
+    rerunArmed_ = report_ || back.errorText;
     errorText_ = std::move(back.errorText);
     severityFilter_ = back.severityFilter;
     selectedTableIndex_ = back.selectedTableIndex;

@@ -178,6 +178,13 @@ private Q_SLOTS:
         controller.setOption("date", "date");
         QTRY_VERIFY(controller.report());
         QVERIFY(!controller.errorText());
+
+        // Started over and undone, a change still runs by itself.
+        controller.startOver();
+        controller.undoStartOver();
+        controller.setOption("amount", "again");
+        QTRY_COMPARE(runs.load(), 5);
+        QVERIFY(!controller.stale());
     }
 
     void startOverEmptiesDataButKeepsTheViewState() {
