@@ -39,6 +39,9 @@ struct MetricCard {
     std::string label;  // source language, translated when shown
     std::string value;  // formatted, never translated
     Tone tone = Tone::neutral;
+    // The tone weighs the figure against a threshold (churn), rather than
+    // being the card's fixed colour: only then does a view mark it good or bad.
+    bool judged = false;
 
     bool operator==(const MetricCard&) const = default;
 };

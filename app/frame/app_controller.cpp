@@ -7,10 +7,12 @@
 
 #include "analysis/background_run.hpp"
 #include "analysis/column_mapping.hpp"
+#include "analysis/mrr_engine.hpp"
 #include "analysis/retention.hpp"
 #include "frame/models/view_records.hpp"
 #include "intake/load_table.hpp"
 #include "results/finding_groups.hpp"
+#include "results/partial_month.hpp"
 
 namespace tallyrise {
 namespace {
@@ -65,6 +67,18 @@ AppController::AppController(const ToolDefinition& tool, TableLoader loader, QOb
         columnChoices_.push_back(new RecordListModel(records::kColumnChoiceRoles, this));
     resetOptions();
     connect(&shownTable_, &ShownTable::rowsReordered, this, &AppController::publish);
+    rerunTimer_.setSingleShot(true);
+    rerunTimer_.setInterval(kRerunDelayMs);
+    connect(&rerunTimer_, &QTimer::timeout, this, [this] {
+        if (isReady()) run();
+    });
+    publish();
+}
+
+void AppController::setChoiceStore(ChoiceStore* store) {
+    remembered_ = RememberedChoices(store);
+    Q_EMIT recentFilesChanged();
+    Q_EMIT themeChoiceChanged();
     publish();
 }
 
@@ -82,9 +96,85 @@ bool AppController::canStartOver() const { return !loadedTables_.empty() || repo
 
 void AppController::setOption(const QString& optionId, const QString& value) {
     cleared_.reset();
-    optionValues_[toStd(optionId)] = toStd(value);
-    report_.reset();
+    const std::string id = toStd(optionId);
+    optionValues_[id] = toStd(value);
+    // A column picked by hand is kept for the next file of this layout.
+    const auto option = std::find_if(tool_.options.begin(), tool_.options.end(),
+                                     [&](const ToolOption& each) { return each.id == id; });
+    if (option != tool_.options.end() && option->kind == OptionKind::column) {
+        const QString layout = loadedLayout();
+        if (!layout.isEmpty()) remembered_.rememberColumn(layout, id, optionValues_[id]);
+    }
+    scheduleRerun();
     publish();
+}
+
+void AppController::scheduleRerun() {
+    if (!rerunArmed_ || !isReady()) return;
+    // Back at the choices the shown report was made from: nothing to run,
+    // and a run of other choices still under way must not replace it.
+    if (report_ && !stale()) {
+        rerunTimer_.stop();
+        ++runSerial_;
+        return;
+    }
+    rerunTimer_.start();
+}
+
+void AppController::reportThroughLastCompleteMonth() {
+    cleared_.reset();
+    optionValues_["through"] = kThroughLastCompleteMonth;
+    publish();
+    run();
+}
+
+void AppController::openRecent(const QString& path) { Q_EMIT recentFileRequested(QUrl::fromLocalFile(path)); }
+
+QString AppController::loadedLayout() const {
+    const auto found = loadedTables_.find(tool_.slots.front().id);
+    return found == loadedTables_.end() ? QString() : layoutKeyOf(found->second->headers());
+}
+
+bool AppController::columnsRemembered() const {
+    const QString layout = loadedLayout();
+    return !layout.isEmpty() && !remembered_.columnChoices(layout).empty();
+}
+
+void AppController::restoreColumnChoices() {
+    const auto found = loadedTables_.find(tool_.slots.front().id);
+    if (found == loadedTables_.end()) return;
+    const auto& keys = found->second->keys();
+    for (const auto& [optionId, key] : remembered_.columnChoices(loadedLayout())) {
+        // Only a column the file has, or none; a stale entry changes nothing.
+        if (key.empty() || std::find(keys.begin(), keys.end(), key) != keys.end()) optionValues_[optionId] = key;
+    }
+}
+
+void AppController::resetColumnChoices() {
+    const QString layout = loadedLayout();
+    if (layout.isEmpty()) return;
+    remembered_.forgetColumns(layout);
+    for (const auto& option : tool_.options)
+        if (option.kind == OptionKind::column) optionValues_[option.id] = option.defaultValue;
+    autoMapColumns();
+    scheduleRerun();
+    publish();
+}
+
+void AppController::setThemeChoice(const QString& choice) {
+    if (choice == themeChoice()) return;
+    remembered_.setTheme(choice);
+    Q_EMIT themeChoiceChanged();
+}
+
+QVariantMap AppController::partialMonth() const {
+    const std::optional<PartialMonth> partial = report_ ? partialMonthOf(*report_) : std::nullopt;
+    if (!partial) return {};
+    return {{"month", toQ(partial->month)},
+            {"lastDate", toQ(partial->lastDate)},
+            {"completeMonth", toQ(partial->completeMonth)},
+            {"completeMrr", toQ(partial->completeMrr)},
+            {"completeGrowth", toQ(partial->completeGrowth)}};
 }
 
 void AppController::resetOptions() {
@@ -94,7 +184,8 @@ void AppController::resetOptions() {
 void AppController::autoMapColumns() { autoMapOptionValues(tool_.options, loadedTables_, optionValues_); }
 
 void AppController::setBusy(bool busy, QString loadingFileName) {
-    busy_ = busy;
+    jobsUnderWay_ = std::max(0, jobsUnderWay_ + (busy ? 1 : -1));
+    busy_ = jobsUnderWay_ > 0;
     loadingFileName_ = std::move(loadingFileName);
     Q_EMIT busyChanged();
 }
@@ -110,6 +201,9 @@ void AppController::loadSample() {
     autoMapColumns();
     report_.reset();
     errorText_.reset();
+    rerunArmed_ = false;
+    rerunTimer_.stop();
+    ++runSerial_;
     publish();
 }
 
@@ -117,9 +211,12 @@ void AppController::startOver() {
     const bool clearsSomething = canStartOver();
     cleared_.reset();
     if (clearsSomething)
-        cleared_ = Cleared{std::move(loadedTables_), optionValues_,   std::move(report_), std::move(errorText_),
-                           severityFilter_,         selectedTableIndex_, rowSearch_};
+        cleared_ = Cleared{std::move(loadedTables_), optionValues_,      std::move(report_), reportOptions_,
+                           std::move(errorText_),   severityFilter_,    selectedTableIndex_, rowSearch_};
     loadedTables_.clear();
+    rerunArmed_ = false;
+    rerunTimer_.stop();
+    ++runSerial_;
     resetOptions();
     report_.reset();
     errorText_.reset();
@@ -134,6 +231,9 @@ void AppController::undoStartOver() {
     loadedTables_ = std::move(back.loadedTables);
     optionValues_ = std::move(back.optionValues);
     report_ = std::move(back.report);
+    reportOptions_ = std::move(back.reportOptions);
+    // Brought back with its report or error, a change runs again as before.
+    rerunArmed_ = report_ || back.errorText;
     errorText_ = std::move(back.errorText);
     severityFilter_ = back.severityFilter;
     selectedTableIndex_ = back.selectedTableIndex;
@@ -141,19 +241,26 @@ void AppController::undoStartOver() {
     publish();
 }
 
-void AppController::loadFile(std::string bytes, std::string fileName, std::function<void()> onDone) {
+void AppController::loadFile(std::string bytes, std::string fileName, std::function<void()> onDone,
+                             const QString& path) {
     cleared_.reset();
     setBusy(true, toQ(fileName));
     std::function<LoadedTablePtr()> job = [bytes = std::move(bytes), fileName = std::move(fileName),
                                            loader = loader_]() mutable {
         return std::make_shared<const LoadedTable>(loader(std::move(bytes), fileName));
     };
-    runInBackground<LoadedTablePtr>(std::move(job), this, [this, onDone](JobOutcome<LoadedTablePtr> outcome) {
+    runInBackground<LoadedTablePtr>(std::move(job), this, [this, onDone, path](JobOutcome<LoadedTablePtr> outcome) {
         try {
             loadedTables_[tool_.slots.front().id] = outcome.value();
             autoMapColumns();
+            restoreColumnChoices();
             errorText_.reset();
             report_.reset();
+            rerunArmed_ = false;
+            rerunTimer_.stop();
+            ++runSerial_;  // a run of the file before must not come back over this one
+            remembered_.noteOpened(path);
+            if (!path.isEmpty()) Q_EMIT recentFilesChanged();
         } catch (const FileReadError& error) {
             errorText_ = error.message();
         } catch (const std::exception& error) {
@@ -171,17 +278,27 @@ void AppController::run() { run(std::function<void(bool)>{}); }
 
 void AppController::run(std::function<void(bool)> onDone) {
     TableMap tables = loadedTables_;
-    OptionValues options = optionValues_;
+    const OptionValues options = optionValues_;
     cleared_.reset();
+    rerunTimer_.stop();
+    rerunArmed_ = true;
+    const int serial = ++runSerial_;
     setBusy(true);
-    std::function<AnalysisReportPtr()> job = [tables = std::move(tables), options = std::move(options),
-                                              analyze = tool_.analyze] {
+    std::function<AnalysisReportPtr()> job = [tables = std::move(tables), options, analyze = tool_.analyze] {
         return std::make_shared<const AnalysisReport>(analyze(tables, options));
     };
-    runInBackground<AnalysisReportPtr>(std::move(job), this, [this, onDone](JobOutcome<AnalysisReportPtr> outcome) {
+    runInBackground<AnalysisReportPtr>(std::move(job), this,
+                                       [this, onDone, serial, options](JobOutcome<AnalysisReportPtr> outcome) {
+        // A newer run was started meanwhile: its answer is the one to show.
+        if (serial != runSerial_) {
+            setBusy(false);
+            if (onDone) onDone(false);
+            return;
+        }
         bool produced = false;
         try {
             report_ = outcome.value();
+            reportOptions_ = options;
             severityFilter_.reset();
             selectedTableIndex_ = 0;
             rowSearch_.clear();
@@ -259,7 +376,7 @@ std::vector<int> AppController::filteredRowIndices() const {
 }
 
 void AppController::publish() {
-    Published now{isReady(),       canStartOver(),     errorText_,         optionValues_,     report_,
+    Published now{isReady(),       canStartOver(),     stale(),            columnsRemembered(), errorText_,         optionValues_,     report_,
                   severityFilter_, selectedTableIndex_, shownTableIndex(), shownTableTitle(),
                   shownTableColumns(), shownTableFormulas(), rowSearch_};
     Published before = std::exchange(published_, now);
@@ -298,6 +415,9 @@ void AppController::publish() {
     const bool rowTotalMoved = std::exchange(rowTotal_, rowTotal) != rowTotal;
     if (before.ready != now.ready) Q_EMIT readyChanged();
     if (before.canStartOver != now.canStartOver) Q_EMIT canStartOverChanged();
+    if (before.stale != now.stale) Q_EMIT staleChanged();
+    if (before.columnsRemembered != now.columnsRemembered) Q_EMIT columnsRememberedChanged();
+    if (before.report != now.report) Q_EMIT reportChanged();
     if (before.errorText != now.errorText) Q_EMIT errorTextChanged();
     if (before.optionValues != now.optionValues) Q_EMIT optionValuesChanged();
     if ((before.report != nullptr) != (now.report != nullptr)) Q_EMIT hasReportChanged();

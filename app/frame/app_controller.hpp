@@ -9,6 +9,8 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
+#include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,6 +22,7 @@
 #include "analysis/report.hpp"
 #include "frame/models/data_check_model.hpp"
 #include "frame/models/record_list_model.hpp"
+#include "frame/settings/remembered_choices.hpp"
 #include "frame/tool_definition.hpp"
 #include "results/chart_data.hpp"
 #include "results/finding_groups_model.hpp"
@@ -51,6 +54,19 @@ class AppController : public QObject {
     Q_PROPERTY(QString errorText READ errorTextForView NOTIFY errorTextChanged)
     Q_PROPERTY(QVariantMap optionValues READ optionValuesForView NOTIFY optionValuesChanged)
     Q_PROPERTY(bool hasReport READ hasReport NOTIFY hasReportChanged)
+    // The shown report was made from other choices than the current ones; a
+    // new run follows by itself, and the view dims the old figures till then.
+    Q_PROPERTY(bool stale READ stale NOTIFY staleChanged)
+    // When the report ends in a month that is not over: {month, lastDate,
+    // completeMonth, completeMrr, completeGrowth}, the last three from the
+    // month before it ("" without one). Empty otherwise.
+    Q_PROPERTY(QVariantMap partialMonth READ partialMonth NOTIFY reportChanged)
+    // The files opened last, newest first (paths).
+    Q_PROPERTY(QStringList recentFiles READ recentFiles NOTIFY recentFilesChanged)
+    // The loaded file's layout has column choices made by hand and kept.
+    Q_PROPERTY(bool columnsRemembered READ columnsRemembered NOTIFY columnsRememberedChanged)
+    // "system", "light" or "dark", kept across runs.
+    Q_PROPERTY(QString themeChoice READ themeChoice WRITE setThemeChoice NOTIFY themeChoiceChanged)
     Q_PROPERTY(QString note READ note NOTIFY noteChanged)
     Q_PROPERTY(QString severityFilter READ severityFilterName NOTIFY severityFilterChanged)
     Q_PROPERTY(int selectedTableIndex READ selectedTableIndex NOTIFY selectedTableIndexChanged)
@@ -95,9 +111,16 @@ public:
 
     static constexpr int kFindingLimit = 300;
     static constexpr int kRowLimit = 200;
+    // The pause after the last change before the analysis runs again, so
+    // typing a month runs once.
+    static constexpr int kRerunDelayMs = 400;
 
     explicit AppController(const ToolDefinition& tool, QObject* parent = nullptr);
     AppController(const ToolDefinition& tool, TableLoader loader, QObject* parent = nullptr);
+
+    // Where recent files, column choices and the theme are kept; without a
+    // store (the default) nothing is kept. The store outlives the controller.
+    void setChoiceStore(ChoiceStore* store);
 
     // --- Fields ---------------------------------------------------------------
     const ToolDefinition& tool() const { return tool_; }
@@ -112,6 +135,11 @@ public:
     const std::string& rowSearch() const { return rowSearch_; }
     bool isReady() const;
     bool hasReport() const { return report_ != nullptr; }
+    bool stale() const { return report_ && reportOptions_ != optionValues_; }
+    QVariantMap partialMonth() const;
+    QStringList recentFiles() const { return remembered_.recentFiles(); }
+    bool columnsRemembered() const;
+    QString themeChoice() const { return remembered_.theme(); }
     int shownTableIndex() const;
     std::vector<std::string> columnKeysFor(const std::string& slotId) const;
     std::vector<Finding> visibleFindings() const;
@@ -125,10 +153,13 @@ public:
     // and undoStartOver() brings it back until the next change.
     Q_INVOKABLE void startOver();
     Q_INVOKABLE void undoStartOver();
-    // Reads the file on a worker; calls onDone (if any) after the second notification.
-    void loadFile(std::string bytes, std::string fileName, std::function<void()> onDone = {});
+    // Reads the file on a worker; calls onDone (if any) after the second
+    // notification. A file read from `path` joins the recent files.
+    void loadFile(std::string bytes, std::string fileName, std::function<void()> onDone = {},
+                  const QString& path = {});
     // Analyses copies of the tables and options on a worker; runFinished(produced)
-    // follows, then onDone (if any) with the same answer.
+    // follows, then onDone (if any) with the same answer. Only the newest run
+    // is shown: an older one that ends later calls onDone(false) and nothing else.
     Q_INVOKABLE void run();
     void run(std::function<void(bool)> onDone);
     Q_INVOKABLE void toggleSeverity(const QString& severityName);
@@ -137,6 +168,13 @@ public:
     Q_INVOKABLE void selectTable(int index);
     void selectTable(std::optional<int> index);
     Q_INVOKABLE void searchRows(const QString& text);
+    // Sets "Report through" to the last complete month and runs at once.
+    Q_INVOKABLE void reportThroughLastCompleteMonth();
+    // Asks the window to read a recent file (recentFileRequested).
+    Q_INVOKABLE void openRecent(const QString& path);
+    // Forgets the kept column choices of the loaded layout and chooses anew.
+    Q_INVOKABLE void resetColumnChoices();
+    void setThemeChoice(const QString& choice);
 
     // --- The same for the screens ------------------------------------------------
     QString toolTitle() const;
@@ -188,12 +226,20 @@ Q_SIGNALS:
     void findingTotalChanged();
     void rowTotalChanged();
     void runFinished(bool produced);
+    void staleChanged();
+    void reportChanged();
+    void recentFilesChanged();
+    void columnsRememberedChanged();
+    void themeChoiceChanged();
+    void recentFileRequested(const QUrl& file);
 
 private:
     // What the screens saw after the previous operation, to notify only what changed.
     struct Published {
         bool ready = false;
         bool canStartOver = false;
+        bool stale = false;
+        bool columnsRemembered = false;
         std::optional<std::string> errorText;
         OptionValues optionValues;
         AnalysisReportPtr report;
@@ -208,6 +254,11 @@ private:
 
     void resetOptions();
     void autoMapColumns();
+    // The layout name of the loaded payments table; empty without one.
+    QString loadedLayout() const;
+    void restoreColumnChoices();
+    // Runs again after the pause once a run was asked for since the file came in.
+    void scheduleRerun();
     void setBusy(bool busy, QString loadingFileName = {});
     // Brings every property and model up to date with the fields and emits
     // the notify signal of each property that changed.
@@ -218,8 +269,14 @@ private:
     TableMap loadedTables_;
     OptionValues optionValues_;
     AnalysisReportPtr report_;
+    OptionValues reportOptions_;  // the choices report_ was made from
     std::optional<std::string> errorText_;
     bool busy_ = false;
+    int jobsUnderWay_ = 0;  // loads and runs; busy while any is
+    int runSerial_ = 0;     // the newest run's number; older answers are dropped
+    bool rerunArmed_ = false;
+    QTimer rerunTimer_;
+    RememberedChoices remembered_;
     QString loadingFileName_;
     std::optional<Severity> severityFilter_;
     int selectedTableIndex_ = 0;
@@ -230,6 +287,7 @@ private:
         TableMap loadedTables;
         OptionValues optionValues;
         AnalysisReportPtr report;
+        OptionValues reportOptions;
         std::optional<std::string> errorText;
         std::optional<Severity> severityFilter;
         int selectedTableIndex = 0;

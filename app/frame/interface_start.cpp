@@ -44,7 +44,9 @@ std::unique_ptr<RunningInterface> startInterface(const QStringList& arguments) {
     Q_UNUSED(languageStarted);
 
     auto running = std::make_unique<RunningInterface>();
+    running->choices = std::make_unique<SettingsChoiceStore>();
     running->controller = std::make_unique<AppController>(tallyriseTool());
+    running->controller->setChoiceStore(running->choices.get());
     running->qml = makeInterfaceEngine();
     running->qml->setInitialProperties({{"controller", QVariant::fromValue(running->controller.get())},
                                         {"startFile", fileToOpen(arguments)}});

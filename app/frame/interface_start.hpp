@@ -15,6 +15,8 @@
 namespace tallyrise {
 
 struct RunningInterface {
+    // Before the controller, which reads and writes it until it goes.
+    std::unique_ptr<ChoiceStore> choices;
     std::unique_ptr<AppController> controller;
     // Declared after the controller so it goes first: its bindings read the
     // controller.

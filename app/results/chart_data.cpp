@@ -26,4 +26,8 @@ QString ChartData::latestMonth() const { return charts_ ? toQ(charts_->latest().
 
 QString ChartData::latestMrr() const { return charts_ ? toQ(charts_->latest().mrrText) : QString(); }
 
+QString ChartData::partialMonth() const {
+    return charts_ && charts_->latestPartial ? toQ(charts_->latest().month) : QString();
+}
+
 }  // namespace tallyrise

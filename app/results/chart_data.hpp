@@ -26,6 +26,8 @@ class ChartData : public QObject {
     Q_PROPERTY(QString firstMonth READ firstMonth NOTIFY chartsChanged)
     Q_PROPERTY(QString latestMonth READ latestMonth NOTIFY chartsChanged)
     Q_PROPERTY(QString latestMrr READ latestMrr NOTIFY chartsChanged)
+    // The latest month when it is not over yet (the plots hatch it), else "".
+    Q_PROPERTY(QString partialMonth READ partialMonth NOTIFY chartsChanged)
 
 public:
     explicit ChartData(QObject* parent = nullptr) : QObject(parent) {}
@@ -41,6 +43,7 @@ public:
     QString firstMonth() const;
     QString latestMonth() const;
     QString latestMrr() const;
+    QString partialMonth() const;
 
 Q_SIGNALS:
     void availableChanged();

@@ -204,6 +204,12 @@ void ChartPlot::paint(QPainter* painter) {
         painter->fillRect(QRectF(x - at.band() / 2, at.plot.top(), at.band(), at.plot.height()),
                           withAlpha(gridColor_, 0.6f));
     }
+    if (at.charts->latestPartial) {
+        // The month not over yet, hatched behind its figures; the legend names it.
+        const double x = at.x(at.months() - 1);
+        fillPart(*painter, QRectF(x - at.band() / 2, at.plot.top(), at.band(), at.plot.height()),
+                 withAlpha(axisTextColor_, 0.35f), PartFill::risingHatch);
+    }
     paintMoneyAxis(*painter, at);
     if (kind_ == Mrr)
         paintMrr(*painter, at);
@@ -256,7 +262,17 @@ void ChartPlot::paintMrr(QPainter& painter, const Frame& at) const {
     area.lineTo(points.front().x(), zero);
     area.closeSubpath();
     painter.fillPath(area, withAlpha(accentColor_, 0.16f));
-    painter.strokePath(line, QPen(accentColor_, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // The segment into a month not over yet is dashed: its end may still rise.
+    if (at.charts->latestPartial && months.size() > 1) {
+        QPainterPath solid(points.front());
+        for (std::size_t point = 1; point + 1 < points.size(); ++point) solid.lineTo(points[point]);
+        painter.strokePath(solid, QPen(accentColor_, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath last(points[points.size() - 2]);
+        last.lineTo(points.back());
+        painter.strokePath(last, QPen(accentColor_, 2, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+    } else {
+        painter.strokePath(line, QPen(accentColor_, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(accentColor_);

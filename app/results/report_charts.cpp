@@ -186,6 +186,7 @@ std::optional<ReportCharts> chartsForReport(const AnalysisReport& report) {
     }
     charts.mrrAxis = niceMoneyAxis(lowest, highest);
     charts.movementAxis = niceMoneyAxis(-deepestLoss, highestGain);
+    charts.latestPartial = report.dataCheck.partialMonth == charts.latest().month;
     return charts;
 }
 

@@ -62,6 +62,8 @@ struct ReportCharts {
     std::size_t totalMonths = 0;     // the table's months, shown or not
     MoneyAxis mrrAxis;
     MoneyAxis movementAxis;
+    // The latest month is not over yet: the charts mark it as partial.
+    bool latestPartial = false;
 
     const ChartMonth& latest() const { return months.back(); }
 };

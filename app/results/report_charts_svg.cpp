@@ -58,9 +58,25 @@ void appendSvgStart(std::string& out, std::string_view id, const std::string& de
     out += "</title>";
 }
 
-void appendSvgEnd(std::string& out, const std::string& caption) {
+// Grey hatching over a month that is not over yet. Written only into charts
+// that have one, with its colours on the elements, so a report without a
+// partial month is unchanged.
+constexpr std::string_view kPartialPattern =
+    "<defs><pattern id=\"hp\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\" "
+    "patternTransform=\"rotate(45)\"><rect width=\"2\" height=\"6\" fill=\"#98a2b3\" "
+    "fill-opacity=\".45\"/></pattern></defs>";
+
+void appendSvgEnd(std::string& out, const std::string& caption, const ReportCharts& charts) {
     out += "</svg><figcaption>";
     out += htmlEscape(caption);
+    // The legend entry of the hatched month.
+    if (charts.latestPartial) {
+        out += " <span aria-hidden=\"true\" style=\"display:inline-block;width:12px;height:12px;"
+               "vertical-align:-1px;border:1px solid #98a2b3;-webkit-print-color-adjust:exact;"
+               "print-color-adjust:exact;background:repeating-linear-gradient(45deg,#98a2b3 0 2px,#fff 2px 5px)\">"
+               "</span> ";
+        out += htmlEscape("Hatched: " + charts.latest().month + ", not over yet");
+    }
     out += "</figcaption></figure>";
 }
 
@@ -105,6 +121,18 @@ void appendMoneyAxis(std::string& out, const Plot& plot) {
     }
 }
 
+// The latest month's band hatched, from the plot's top to its bottom. The
+// MRR chart, which comes first, defines the hatching for both.
+void appendPartialBand(std::string& out, const Plot& plot, const ReportCharts& charts) {
+    if (!charts.latestPartial) return;
+    out += "<rect fill=\"url(#hp)\"";
+    appendAttribute(out, "x", plot.x(charts.months.size() - 1) - plot.bandWidth() / 2);
+    appendAttribute(out, "y", plot.top);
+    appendAttribute(out, "width", plot.bandWidth());
+    appendAttribute(out, "height", kHeight - kBottom - plot.top);
+    out += "/>";
+}
+
 void appendMonthAxis(std::string& out, const Plot& plot, const std::vector<ChartMonth>& months) {
     const auto fitting = std::size_t((kWidth - kLeft - kRight) / kMonthLabelWidth);
     for (const std::size_t at : monthLabelPositions(months.size(), fitting))
@@ -124,19 +152,27 @@ void appendMrrChart(std::string& out, const ReportCharts& charts) {
     const Plot plot{kMrrTop, charts.mrrAxis, charts.months.size()};
     const ChartMonth& latest = charts.latest();
     appendSvgStart(out, "mrr-chart",
-                   "MRR by month, " + monthSpan(charts) + "; latest " + latest.mrrText + " in " + latest.month);
+                   "MRR by month, " + monthSpan(charts) + "; latest " + latest.mrrText + " in " + latest.month +
+                       (charts.latestPartial ? ", not over yet" : ""));
+    if (charts.latestPartial) out += kPartialPattern;
     appendMoneyAxis(out, plot);
+    appendPartialBand(out, plot, charts);
 
-    // The area under the line down to zero, then the line over it.
-    std::string line;
+    // The area under the line down to zero, then the line over it; a month
+    // not over yet is reached by a dashed segment instead.
+    const bool dashedEnd = charts.latestPartial && charts.months.size() > 1;
+    const std::size_t solidPoints = charts.months.size() - (dashedEnd ? 1 : 0);
+    std::string line, area;
     for (std::size_t at = 0; at < charts.months.size(); ++at) {
-        line += at == 0 ? 'M' : 'L';
-        appendNumber(line, plot.x(at));
-        line += ' ';
-        appendNumber(line, plot.y(charts.months[at].mrr));
+        std::string point(1, at == 0 ? 'M' : 'L');
+        appendNumber(point, plot.x(at));
+        point += ' ';
+        appendNumber(point, plot.y(charts.months[at].mrr));
+        area += point;
+        if (at < solidPoints) line += point;
     }
     out += "<path class=\"ar\" d=\"";
-    out += line;
+    out += area;
     out += 'L';
     appendNumber(out, plot.x(charts.months.size() - 1));
     out += ' ';
@@ -148,6 +184,17 @@ void appendMrrChart(std::string& out, const ReportCharts& charts) {
     out += "Z\"/><path class=\"ln\" d=\"";
     out += line;
     out += "\"/>";
+    if (dashedEnd) {
+        out += "<path class=\"ln\" stroke-dasharray=\"5 4\" d=\"M";
+        appendNumber(out, plot.x(solidPoints - 1));
+        out += ' ';
+        appendNumber(out, plot.y(charts.months[solidPoints - 1].mrr));
+        out += 'L';
+        appendNumber(out, plot.x(solidPoints));
+        out += ' ';
+        appendNumber(out, plot.y(latest.mrr));
+        out += "\"/>";
+    }
 
     const double x = plot.x(charts.months.size() - 1), y = plot.y(latest.mrr);
     out += "<circle class=\"pt\"";
@@ -157,7 +204,7 @@ void appendMrrChart(std::string& out, const ReportCharts& charts) {
     appendText(out, x, std::max(y - 8, 12.0), "end", "lb", latest.mrrText);
 
     appendMonthAxis(out, plot, charts.months);
-    appendSvgEnd(out, "MRR by month, " + monthSpan(charts));
+    appendSvgEnd(out, "MRR by month, " + monthSpan(charts), charts);
 }
 
 // The movement parts, stacked from zero outwards: new then expansion above,
@@ -210,9 +257,11 @@ void appendMovementLegend(std::string& out) {
 void appendMovementChart(std::string& out, const ReportCharts& charts) {
     const Plot plot{kMovementTop, charts.movementAxis, charts.months.size()};
     appendSvgStart(out, "movement-chart",
-                   "New, expansion, contraction and churned MRR by month, " + monthSpan(charts));
+                   "New, expansion, contraction and churned MRR by month, " + monthSpan(charts) +
+                       (charts.latestPartial ? "; " + charts.latest().month + " not over yet" : ""));
     out += kMovementPatterns;
     appendMoneyAxis(out, plot);
+    appendPartialBand(out, plot, charts);
 
     const double barWidth = std::max(plot.bandWidth() * 0.7, 0.5);
     for (std::size_t at = 0; at < charts.months.size(); ++at) {
@@ -231,7 +280,7 @@ void appendMovementChart(std::string& out, const ReportCharts& charts) {
     appendHorizontalLine(out, plot.y(0), "z");
     appendMovementLegend(out);
     appendMonthAxis(out, plot, charts.months);
-    appendSvgEnd(out, "MRR movement by month, " + monthSpan(charts));
+    appendSvgEnd(out, "MRR movement by month, " + monthSpan(charts), charts);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "intake/utf8.hpp"
 #include "results/data_check_text.hpp"
 #include "results/finding_groups.hpp"
+#include "results/partial_month.hpp"
 #include "results/report_charts.hpp"
 #include "results/report_charts_svg.hpp"
 #include "results/report_findings_html.hpp"
@@ -89,6 +90,17 @@ void appendDate(std::string& out, ReportDate date) {
 
 // The headline card names the currency the figures are in, under its value.
 void appendCards(std::string& out, const AnalysisReport& report) {
+    // A month not over yet is said before its figures, with the month before it.
+    if (const std::optional<PartialMonth> partial = partialMonthOf(report)) {
+        out += "<p><b>";
+        appendEscaped(out, partialMonthWords(*partial));
+        out += "</b>";
+        if (const std::string complete = completeMonthWords(*partial); !complete.empty()) {
+            out += " ";
+            appendEscaped(out, complete);
+        }
+        out += "</p>";
+    }
     const std::string currency = headlineCurrency(report.dataCheck);
     out += "<div class=\"m\">";
     for (const MetricCard& card : report.cards) {

@@ -74,7 +74,7 @@ TEST(AnalyzePayments, SingleMonth) {
     const AnalysisReport report = analyze("customer,date,amount\na,2026-03-01,10\nb,2026-03-31,20",
                                           false);
     EXPECT_EQ(report.cards.at(0), (MetricCard{"MRR (2026-03)", "30.00", Tone::good}));
-    EXPECT_EQ(report.cards.at(3), (MetricCard{"Avg monthly revenue churn", "0.0%", Tone::good}));
+    EXPECT_EQ(report.cards.at(3), (MetricCard{"Avg monthly revenue churn", "0.0%", Tone::good, true}));
     EXPECT_EQ(report.cards.at(5).value, "-");
     EXPECT_TRUE(report.findings.empty());
     EXPECT_EQ(movementOf(report).rows, (Rows{{"2026-03", "30.00", "2", "30.00", "0.00", "0.00", "0.00", ""}}));

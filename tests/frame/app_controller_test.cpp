@@ -141,25 +141,50 @@ private Q_SLOTS:
         QCOMPARE(controller.report()->cards.at(0).value, std::string("830.00"));
     }
 
-    void setOptionDropsTheReportButKeepsTheError() {
-        AppController controller(toolWith([](const TableMap&, const OptionValues&) -> AnalysisReport {
-            throw AnalysisError("Choose the date column.");
+    void aChangedOptionKeepsTheReportDimmedAndRunsAgainAfterThePause() {
+        std::atomic<int> runs{0};
+        AppController controller(toolWith([&](const TableMap&, const OptionValues& options) -> AnalysisReport {
+            ++runs;
+            if (options.at("date") == "when") throw AnalysisError("Choose the date column.");
+            return reportWithTwoTables();
         }));
-        controller.run();
-        QVERIFY(controller.errorText());
-        QSignalSpy notifications(&controller, &AppController::optionValuesChanged);
-        QSignalSpy errorNotifications(&controller, &AppController::errorTextChanged);
-        controller.setOption("date", "when");
-        QCOMPARE(notifications.count(), 1);
-        QCOMPARE(errorNotifications.count(), 0);
-        QCOMPARE(controller.optionValues().at("date"), std::string("when"));
-        QCOMPARE(controller.errorTextForView(), QString("Choose the date column."));
+        controller.loadSample();
+        // Before the first run a change runs nothing: the run button starts it.
+        controller.setOption("amount", "x");
+        QTest::qWait(AppController::kRerunDelayMs + 100);
+        QCOMPARE(runs.load(), 0);
 
-        AppController succeeding(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }));
-        succeeding.run();
-        QVERIFY(succeeding.report());
-        succeeding.setOption("amount", "x");
-        QVERIFY(!succeeding.report());
+        controller.run();
+        QTRY_VERIFY(controller.report());
+        QVERIFY(!controller.stale());
+        const AnalysisReportPtr first = controller.report();
+        // Typing: each change restarts the pause, and one run follows the last.
+        for (const char* value : {"a", "am", "amo"}) controller.setOption("amount", value);
+        QVERIFY(controller.stale());
+        QCOMPARE(controller.report(), first);  // the old figures stay till the new arrive
+        QTRY_VERIFY(controller.report() != first);
+        QCOMPARE(runs.load(), 2);
+        QVERIFY(!controller.stale());
+        // A change undone before the pause ends runs nothing.
+        controller.setOption("amount", "b");
+        controller.setOption("amount", "amo");
+        QVERIFY(!controller.stale());
+        QTest::qWait(AppController::kRerunDelayMs + 100);
+        QCOMPARE(runs.load(), 2);
+
+        // An error shows once its cause is chosen and clears once it is undone.
+        controller.setOption("date", "when");
+        QTRY_COMPARE(controller.errorTextForView(), QString("Choose the date column."));
+        controller.setOption("date", "date");
+        QTRY_VERIFY(controller.report());
+        QVERIFY(!controller.errorText());
+
+        // Started over and undone, a change still runs by itself.
+        controller.startOver();
+        controller.undoStartOver();
+        controller.setOption("amount", "again");
+        QTRY_COMPARE(runs.load(), 5);
+        QVERIFY(!controller.stale());
     }
 
     void startOverEmptiesDataButKeepsTheViewState() {
@@ -358,6 +383,31 @@ private Q_SLOTS:
         QVERIFY(!controller.busy());
     }
 
+    void overlappingRunsShowTheNewestWhicheverEndsLast() {
+        RealWorkers workers;
+        Gate slow;
+        AppController controller(toolWith([&](const TableMap&, const OptionValues& options) {
+            if (options.at("customer") == "older") slow.wait();
+            AnalysisReport report = reportWithTwoTables();
+            report.note = options.at("customer");
+            return report;
+        }));
+        std::vector<bool> answers;
+        controller.setOption("customer", "older");
+        controller.run([&](bool produced) { answers.push_back(produced); });
+        controller.setOption("customer", "newer");
+        controller.run([&](bool produced) { answers.push_back(produced); });
+        QTRY_COMPARE(answers.size(), std::size_t(1));
+        QCOMPARE(controller.note(), QString("newer"));
+        QVERIFY(controller.busy());  // the older run is still under way
+        slow.open();
+        QTRY_COMPARE(answers.size(), std::size_t(2));
+        QCOMPARE(answers, (std::vector<bool>{true, false}));
+        QCOMPARE(controller.note(), QString("newer"));
+        QVERIFY(!controller.stale());
+        QVERIFY(!controller.busy());
+    }
+
     void overlappingLoadsKeepTheLastFinisher() {
         RealWorkers workers;
         Gate slow;
@@ -374,7 +424,8 @@ private Q_SLOTS:
         slow.open();
         QTRY_COMPARE(finished.load(), 2);
         QCOMPARE(controller.loadedTables().at("pay")->fileName(), std::string("slow.csv"));
-        QCOMPARE(busy.states, (std::vector<bool>{true, true, false, false}));
+        // Busy until the last of the two is in.
+        QCOMPARE(busy.states, (std::vector<bool>{true, true, true, false}));
     }
 
     void severityFilterToggles() {

@@ -174,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(loaded.run());
         DataCheckModel& check = *loaded.controller.dataCheck();
         QSignalSpy resets(&check, &QAbstractItemModel::modelReset);
-        loaded.controller.setOption("customer", "customer");  // drops the report
+        loaded.controller.startOver();  // drops the report
         QCOMPARE(resets.count(), 1);
         QVERIFY(!check.available());
         QCOMPARE(check.rowCount(), 0);

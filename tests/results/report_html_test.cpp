@@ -88,8 +88,8 @@ TEST(BuildReportHtml, DataCheckComesLastWithItsReasonsAndNotes) {
     check.currencies = {{"USD", 2}, {"EUR", 1}};
     check.statusWarnings = {{"failed", 1}};
     EXPECT_EQ(buildReportHtml(report, "Tallyrise", kFifthOfMarch),
-              kHead + kTitleLine + "<div class=\"m\"></div><p>n</p>" +
-                  "<h2>Data check</h2><p>5 rows read, 2 counted as payments.</p>"
+              kHead + kTitleLine + "<p><b>2026-02 is not over yet: the data ends on 2026-02-27.</b></p>" +
+                  "<div class=\"m\"></div><p>n</p>" + "<h2>Data check</h2><p>5 rows read, 2 counted as payments.</p>"
                   "<table><thead><tr><th>Left out</th><th>Rows</th><th>First rows</th></tr></thead>"
                   "<tr><td>Unreadable date</td><td>2</td><td>row 3 &quot;&lt;soon&gt;&quot;, row 7 &quot;1&#47;2&quot;</td></tr>"
                   "<tr><td>Negative amount or refund</td><td>1</td><td>row 4 &quot;-5&quot;</td></tr></table>"

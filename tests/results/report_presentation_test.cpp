@@ -53,6 +53,22 @@ TEST(ReportPresentation, SampleHasBothChartsInlineWithNothingExternal) {
     EXPECT_LT(html.find("</svg>"), html.find("<h2>Findings"));
 }
 
+TEST(ReportPresentation, AMonthNotOverIsHatchedOnBothChartsAndSaidBeforeTheCards) {
+    const std::string html = htmlOf(test::sampleReport());
+    EXPECT_EQ(countOf(html, "<pattern id=\"hp\""), 1u);
+    EXPECT_EQ(countOf(html, "<rect fill=\"url(#hp)\""), 2u);
+    EXPECT_EQ(countOf(html, "stroke-dasharray"), 1u) << "the line into the month is dashed";
+    EXPECT_EQ(countOf(html, "Hatched: 2026-06, not over yet</figcaption>"), 2u);
+    EXPECT_LT(html.find("2026-06 is not over yet: the data ends on 2026-06-25."), html.find("<div class=\"m\">"));
+
+    // A report whose last month is complete has none of it.
+    AnalysisReport complete = test::sampleReport();
+    complete.dataCheck.partialMonth.reset();
+    const std::string plain = htmlOf(complete);
+    for (const char* mark : {"#hp", "stroke-dasharray", "not over yet"})
+        EXPECT_EQ(plain.find(mark), std::string::npos) << mark;
+}
+
 TEST(ReportPresentation, NoChartsWithoutTheMonthlyTable) {
     AnalysisReport report = test::sampleReport();
     report.tables.erase(report.tables.begin());

@@ -12,7 +12,7 @@ inline AnalysisReport sampleReport() {
         {"MRR (2026-06)", "830.00", Tone::good},
         {"ARR", "9,960.00", Tone::neutral},
         {"Active customers", "4", Tone::neutral},
-        {"Avg monthly revenue churn", "15.5%", Tone::bad},
+        {"Avg monthly revenue churn", "15.5%", Tone::bad, true},
         {"ARPA", "207.50", Tone::neutral},
         {"MoM growth", "43.1%", Tone::neutral},
     };

@@ -123,6 +123,22 @@ private Q_SLOTS:
         QTRY_VERIFY(theme.dark());
     }
 
+    void theUsersChoiceOutweighsThePaletteAndSystemDefersToIt() {
+        ThemeVariable unset{QByteArray()};
+        if (portalRunning()) QSKIP("a desktop portal answers on this session bus");
+        QGuiApplication::setPalette(paletteWithWindow(QColor("#ffffff")));
+        SystemTheme theme;
+        theme.setChoice("dark");
+        QVERIFY(theme.dark());
+        QGuiApplication::setPalette(paletteWithWindow(QColor("#ffffff")));
+        QVERIFY(theme.dark());
+        theme.setChoice("light");
+        QGuiApplication::setPalette(paletteWithWindow(QColor("#121212")));
+        QVERIFY(!theme.dark());
+        theme.setChoice("system");
+        QVERIFY(theme.dark());
+    }
+
     void theVariableForcesOneTheme() {
         ThemeVariable forced{"dark"};
         QGuiApplication::setPalette(paletteWithWindow(QColor("#ffffff")));
@@ -131,6 +147,7 @@ private Q_SLOTS:
         QSignalSpy changes(&theme, &SystemTheme::darkChanged);
         QGuiApplication::setPalette(paletteWithWindow(QColor("#101010")));
         QGuiApplication::setPalette(paletteWithWindow(QColor("#ffffff")));
+        theme.setChoice("light");  // screenshots and tests keep their theme
         QCOMPARE(changes.count(), 0);
         QVERIFY(theme.dark());
     }

@@ -43,6 +43,7 @@ Harness::Harness(AnalyzeFunction analyze, int width, const StartUp& start) : too
             return nextTable.value_or(paymentsTable(name));
         });
     }
+    controller_->setChoiceStore(&choices_);
     engine_ = makeInterfaceEngine();
     // A binding that throws keeps its property's old value without a word
     // but this warning: a screen that quietly shows the wrong thing.

@@ -63,6 +63,8 @@ public:
     ~Harness();
 
     AppController& controller() { return *controller_; }
+    // What the app keeps between runs, in memory: tests never write the user's settings.
+    MemoryChoiceStore& choices() { return choices_; }
     QQuickWindow* window() const { return window_; }
     FakeFileDialog& dialog() { return dialog_; }
 
@@ -83,6 +85,7 @@ public:
 
 private:
     ToolDefinition tool_;
+    MemoryChoiceStore choices_;
     std::unique_ptr<AppController> controller_;
     FakeFileDialog dialog_;
     std::unique_ptr<QQmlApplicationEngine> engine_;

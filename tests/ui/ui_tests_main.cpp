@@ -17,6 +17,7 @@ int runReportViewTests(int argc, char** argv);
 int runDataCheckSectionTests(int argc, char** argv);
 int runKeyboardTourTests(int argc, char** argv);
 int runPlainTextTests(int argc, char** argv);
+int runFirstScreenTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -35,5 +36,6 @@ int main(int argc, char** argv) {
     failures += runDataCheckSectionTests(argc, argv);
     failures += runKeyboardTourTests(argc, argv);
     failures += runPlainTextTests(argc, argv);
+    failures += runFirstScreenTests(argc, argv);
     return failures;
 }

@@ -79,6 +79,20 @@ QHash<int, QByteArray> DataCheckModel::roleNames() const {
 bool DataCheckModel::available() const { return hasDataCheck(check()); }
 int DataCheckModel::rowsRead() const { return toInt(check().rowsRead); }
 int DataCheckModel::rowsUsed() const { return toInt(check().rowsUsed); }
+
+int DataCheckModel::rowsLeftOut() const {
+    std::size_t total = 0;
+    for (const LeftOutRows& rows : check().leftOut) total += rows.count;
+    return toInt(total);
+}
+
+QString DataCheckModel::mainReason() const {
+    const auto& leftOut = check().leftOut;
+    // The first of equals: the reasons are in the order rows are screened.
+    const auto most = std::max_element(leftOut.begin(), leftOut.end(),
+                                       [](const LeftOutRows& a, const LeftOutRows& b) { return a.count < b.count; });
+    return most == leftOut.end() ? QString() : toQ(leftOutReasonLabel(most->reason));
+}
 bool DataCheckModel::allRowsUsed() const { return check().leftOut.empty(); }
 int DataCheckModel::blankCustomer() const { return toInt(check().blankCustomer); }
 QString DataCheckModel::lastDate() const { return toQ(check().lastDate); }

@@ -70,6 +70,10 @@ class DataCheckModel : public QAbstractListModel {
     Q_PROPERTY(QString dateExample READ dateExample NOTIFY checkChanged)
     Q_PROPERTY(int dateExampleRow READ dateExampleRow NOTIFY checkChanged)
     Q_PROPERTY(QString dateExampleRead READ dateExampleRead NOTIFY checkChanged)
+    // For the one-line summary under the cards: the rows left out, the label
+    // of the reason with the most of them ("" without any).
+    Q_PROPERTY(int rowsLeftOut READ rowsLeftOut NOTIFY checkChanged)
+    Q_PROPERTY(QString mainReason READ mainReason NOTIFY checkChanged)
 
 public:
     enum Role {
@@ -94,6 +98,8 @@ public:
     bool available() const;
     int rowsRead() const;
     int rowsUsed() const;
+    int rowsLeftOut() const;
+    QString mainReason() const;
     bool allRowsUsed() const;
     int blankCustomer() const;
     QString lastDate() const;

@@ -93,7 +93,8 @@ Records cards(const AnalysisReport* report) {
     Records list;
     if (!report) return list;
     for (const auto& card : report->cards)
-        list.append(RecordListModel::Record{toQ(card.label), toQ(card.value), toQ(toneName(card.tone))});
+        list.append(
+            RecordListModel::Record{toQ(card.label), toQ(card.value), toQ(toneName(card.tone)), card.judged});
     return list;
 }
 

@@ -37,7 +37,8 @@ Records options(const ToolDefinition& tool, const TableMap& tables,
 inline const QByteArrayList kColumnChoiceRoles{"key", "text"};
 Records columnChoices(const ToolOption& option, const TableMap& tables);
 
-inline const QByteArrayList kCardRoles{"label", "value", "tone"};
+// judged: the tone weighs the figure, so the view may show a check or a warning.
+inline const QByteArrayList kCardRoles{"label", "value", "tone", "judged"};
 Records cards(const AnalysisReport* report);
 
 // Each severity, in display order, that has at least one finding in the whole report.

@@ -124,10 +124,19 @@ void SystemTheme::applyPortalValue(const QVariant& value) {
 }
 #endif
 
+void SystemTheme::setChoice(const QString& choice) {
+    if (choice == choice_) return;
+    choice_ = choice;
+    Q_EMIT choiceChanged();
+    update();
+}
+
 void SystemTheme::update() {
     bool dark = false;
     if (forced_) {
         dark = *forced_;
+    } else if (choice_ == QLatin1String("light") || choice_ == QLatin1String("dark")) {
+        dark = choice_ == QLatin1String("dark");
     } else if (portal_) {
         dark = *portal_;
     } else {

@@ -93,10 +93,10 @@ void TableFilePicker::readFile(const QUrl& url) {
     }
     const QString name = info.fileName();
     std::function<SharedBytes()> job = [path] { return readWholeFile(path); };
-    runInBackground<SharedBytes>(std::move(job), this, [this, name](JobOutcome<SharedBytes> outcome) {
+    runInBackground<SharedBytes>(std::move(job), this, [this, name, path](JobOutcome<SharedBytes> outcome) {
         try {
             const SharedBytes& bytes = outcome.value();
-            if (controller_) controller_->loadFile(std::move(*bytes), name.toStdString());
+            if (controller_) controller_->loadFile(std::move(*bytes), name.toStdString(), {}, path);
         } catch (const std::exception& error) {
             qCritical("Unhandled error while picking a file: %s", error.what());
         }

@@ -94,6 +94,14 @@ Item {
                 }
             }
 
+            RecentFiles {
+                Layout.fillWidth: true
+                Layout.bottomMargin: 12
+                controller: panel.controller
+                visible: panel.controller.recentFiles.length > 0 && panel.controller.fileSlots.count > 0
+                         && !panel.controller.canStartOver
+            }
+
             AppCard {
                 objectName: "optionsCard"
                 visible: panel.controller.shownOptions.count > 0
@@ -124,6 +132,28 @@ Item {
                                 columnChoices: optionEntry.columnChoices
                             }
                             Item { Layout.preferredHeight: 12 }
+                        }
+                    }
+                    // The choices of this layout were kept from an earlier file.
+                    RowLayout {
+                        objectName: "rememberedColumns"
+                        visible: panel.controller.columnsRemembered
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
+                            textFormat: Text.PlainText
+                            text: I18n.tr("Columns as you chose them for files like this one.")
+                            wrapMode: Text.Wrap
+                            font.pixelSize: Theme.bodySmall
+                            color: Theme.textOnSurfaceVariant
+                        }
+                        OutlinedButton {
+                            objectName: "resetColumnsButton"
+                            text: I18n.tr("Choose again")
+                            Accessible.name: I18n.tr("Forget these column choices and choose again")
+                            onClicked: panel.controller.resetColumnChoices()
                         }
                     }
                 }

@@ -54,6 +54,19 @@ ApplicationWindow {
         value: window.drawsEffects
     }
 
+    // The theme the user chose in the top bar; "system" follows the system.
+    Binding {
+        target: SystemTheme
+        property: "choice"
+        value: window.controller.themeChoice
+    }
+
+    // A recent file chosen in the top bar or on the first screen.
+    Connections {
+        target: window.controller
+        function onRecentFileRequested(file) { picker.readFile(file) }
+    }
+
     TableFilePicker {
         id: picker
         controller: window.controller

@@ -5,8 +5,8 @@ import QtQuick.Layouts
 import Tallyrise.App
 import Tallyrise.Theme
 
-// The top bar: brand mark, title and maker line, the update and language
-// controls, and the actions (buttons when wide, an overflow menu when narrow).
+// The top bar: brand mark, title and maker line, the update, recent-file,
+// theme and language controls, and the actions (buttons when wide, an overflow menu when narrow).
 Rectangle {
     id: bar
     required property AppController controller
@@ -51,6 +51,8 @@ Rectangle {
         }
 
         UpdateButton {}
+        RecentMenu { controller: bar.controller }
+        ThemeMenu { controller: bar.controller }
         LanguageMenu {}
 
         Button {

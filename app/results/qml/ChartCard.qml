@@ -17,6 +17,9 @@ Rectangle {
     required property string title
     readonly property bool movement: kind === ChartPlot.Movement
     readonly property alias plot: plot
+    // The legend entry of a month not over yet, which the plot hatches.
+    readonly property string partialText: chartData.partialMonth !== ""
+        ? I18n.tr("Hatched: {month}, not over yet", {month: chartData.partialMonth}) : ""
 
     // What the tip and a screen reader say about the highlighted month.
     readonly property string currentSummary: {
@@ -40,6 +43,7 @@ Rectangle {
     Accessible.role: Accessible.Chart
     Accessible.name: title + ", " + chartData.firstMonth + " – " + chartData.latestMonth
                      + (movement ? "" : ", " + I18n.tr("MRR") + " " + chartData.latestMrr)
+                     + (partialText !== "" ? ". " + partialText : "")
     Accessible.description: currentSummary
 
     // Escape clears the highlight before the window's own Escape shortcut.
@@ -108,6 +112,26 @@ Rectangle {
                         color: Theme.textOnSurfaceVariant
                     }
                 }
+            }
+        }
+
+        Row {
+            objectName: "partialLegend"
+            visible: card.partialText !== ""
+            spacing: 4
+            ChartSwatch {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 12
+                height: 12
+                color: Theme.withAlpha(Theme.textOnSurfaceVariant, 0.6)
+                hatched: true
+                rising: true
+            }
+            Label {
+                textFormat: Text.PlainText
+                text: card.partialText
+                font.pixelSize: Theme.labelSmall
+                color: Theme.textOnSurfaceVariant
             }
         }
 

@@ -16,6 +16,9 @@ ColumnLayout {
     readonly property string summary: I18n.tr("Rows read: {read}. Counted as payments: {used}.",
                                               {read: check.rowsRead, used: check.rowsUsed})
 
+    // Moves keyboard focus to the heading, for the summary line that opens it.
+    function focusHeading() { toggle.forceActiveFocus() }
+
     objectName: "dataCheckSection"
     visible: check.available
     spacing: 8

@@ -11,7 +11,7 @@ import Tallyrise.Theme
 // colour alone.
 Flow {
     id: grid
-    // The controller's cards: roles label, value and tone.
+    // The controller's cards: roles label, value, tone and judged.
     required property RecordListModel cards
     // Named under the headline card's value: the one currency of the
     // counted rows, or that there are several; neither when both are empty.
@@ -33,6 +33,7 @@ Flow {
             required property string tone
             readonly property string currencyText: index !== 0 ? ""
                                                    : grid.severalCurrencies ? I18n.tr("Several currencies") : grid.currency
+            required property bool judged
             objectName: "metricCard"
             width: grid.cardWidth
             padding: 14
@@ -68,10 +69,11 @@ Flow {
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 10
                         verticalAlignment: Text.AlignVCenter
-                        color: Theme.toneColor(card.tone)
+                        color: card.judged ? Theme.toneColor(card.tone) : Theme.textOnSurface
                     }
                     AppIcon {
-                        visible: card.tone !== "neutral"
+                        objectName: "toneIcon"
+                        visible: card.judged && card.tone !== "neutral"
                         glyph: card.tone === "good" ? "check"
                               : card.tone === "warn" ? "warning_amber" : "error_outline"
                         size: 18

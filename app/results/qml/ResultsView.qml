@@ -39,6 +39,10 @@ Item {
         id: scroller
         objectName: "resultsScroller"
         visible: view.controller.hasReport
+        // Figures of choices already changed stay in view, dimmed, until the
+        // run that follows by itself replaces them.
+        opacity: view.controller.stale ? 0.45 : 1
+        Behavior on opacity { NumberAnimation { duration: 120 } }
         anchors.fill: parent
         anchors.topMargin: busyStatus.visible ? busyStatus.height + 16 : 0
         clip: true
@@ -54,11 +58,29 @@ Item {
             width: scroller.width - 32
             spacing: 16
 
+            PartialMonthNotice {
+                Layout.fillWidth: true
+                controller: view.controller
+            }
+
             MetricCardGrid {
                 Layout.fillWidth: true
                 cards: view.controller.cards
                 currency: view.controller.dataCheck.currency
                 severalCurrencies: view.controller.dataCheck.currencyShares !== ""
+            }
+
+            DataCheckSummary {
+                Layout.fillWidth: true
+                Layout.topMargin: -8
+                check: view.controller.dataCheck
+                currency: view.controller.dataCheck.currency
+                onOpenRequested: {
+                    dataCheckSection.expanded = true
+                    scroller.contentY = Math.max(0, Math.min(dataCheckSection.y + column.y,
+                                                             scroller.contentHeight - scroller.height))
+                    dataCheckSection.focusHeading()
+                }
             }
 
             ChartsSection {
@@ -114,6 +136,7 @@ Item {
             }
 
             DataCheckSection {
+                id: dataCheckSection
                 Layout.fillWidth: true
                 check: view.controller.dataCheck
             }

@@ -1,0 +1,178 @@
+// The first screen over real analyses: a month not over yet said in words
+// beside the cards with a one-click switch, judgement icons only on the judged
+// card, the data check summed up under the cards, a changed choice dimming the
+// figures till the run that follows by itself, the recent files and the theme.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "analysis/mrr_engine.hpp"
+#include "frame/l10n/localization.hpp"
+#include "ui_harness.hpp"
+
+using namespace tallyrise;
+using namespace tallyrise::testing;
+
+namespace {
+
+QString text(QQuickItem* item) { return item ? item->property("text").toString() : QString("<missing>"); }
+
+// The tone icons shown, by the card's label.
+QStringList judgedCards(Harness& ui) {
+    QStringList labels;
+    for (QQuickItem* card : ui.findAll("metricCard")) {
+        QList<QQuickItem*> stack{card};
+        while (!stack.isEmpty()) {
+            QQuickItem* item = stack.takeLast();
+            if (item->objectName() == QLatin1String("toneIcon") && item->isVisible())
+                labels.append(card->property("label").toString());
+            stack.append(item->childItems());
+        }
+    }
+    return labels;
+}
+
+struct SampleReport {
+    SampleReport() {
+        ui.controller().loadSample();
+        ui.controller().run();
+        ui.settle();
+    }
+    Harness ui;
+};
+
+}  // namespace
+
+class FirstScreenTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aMonthNotOverIsSaidBesideTheCardsAndOneClickEndsBeforeIt() {
+        SampleReport fixture;
+        Harness& ui = fixture.ui;
+        QCOMPARE(text(ui.find("partialMonthWords")), QString("2026-06 is not over yet: the data ends on 2026-06-25."));
+        QCOMPARE(text(ui.find("completeMonthWords")),
+                 QString("Last complete month, 2026-05: MRR 580.00, growth \u22127.9%."));
+        QVERIFY(ui.find("partialLegend"));
+        QCOMPARE(ui.findAll("partialLegend").size(), 2);  // on both charts
+        // The MRR card's colour is fixed, not a judgement: only churn is marked.
+        QCOMPARE(judgedCards(ui), QStringList{"Avg monthly revenue churn"});
+
+        QQuickItem* button = ui.find("lastCompleteMonthButton");
+        QVERIFY(button);
+        QCOMPARE(text(button), QString("Show the last complete month"));
+        ui.click(button);
+        QTRY_VERIFY(!ui.controller().busy());
+        ui.settle();
+        QCOMPARE(ui.controller().optionValues().at("through"), std::string(kThroughLastCompleteMonth));
+        QCOMPARE(ui.controller().report()->cards.at(0).label, std::string("MRR (2026-05)"));
+        QVERIFY(!ui.find("partialMonthNotice"));
+        QVERIFY(!ui.find("partialLegend"));
+    }
+
+    void theWordsAreTranslated() {
+        SampleReport fixture;
+        Localization::instance().applyLanguage("de");
+        QTRY_COMPARE(Localization::instance().currentLanguage(), QString("de"));
+        fixture.ui.settle();
+        QCOMPARE(text(fixture.ui.find("partialMonthWords")),
+                 QString("2026-06 ist noch nicht vorbei: Die Daten enden am 2026-06-25."));
+        QCOMPARE(text(fixture.ui.find("lastCompleteMonthButton")), QString("Letzten vollständigen Monat zeigen"));
+        Localization::instance().applyLanguage("en");
+        QTRY_COMPARE(Localization::instance().currentLanguage(), QString("en"));
+    }
+
+    void theDataCheckIsSummedUpUnderTheCardsAndOpensFromThere() {
+        Harness ui({}, 1280, StartUp{{}, true});
+        QFile file(QStringLiteral(TALLYRISE_FIXTURES "/data-check/left-out-rows.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        ui.controller().loadFile(file.readAll().toStdString(), "left-out-rows.csv");
+        ui.controller().run();
+        ui.settle();
+        const QString line = text(ui.find("dataCheckLineText"));
+        QVERIFY2(line.startsWith("6 of 12 rows counted \u00b7 6 left out, mostly: "), qPrintable(line));
+        QVERIFY2(line.contains(" \u00b7 Last date: "), qPrintable(line));
+
+        QQuickItem* section = ui.find("dataCheckSection");
+        section->setProperty("expanded", false);
+        QQuickItem* summary = ui.find("dataCheckLine");
+        summary->forceActiveFocus();
+        QTest::keyClick(ui.window(), Qt::Key_Space);
+        ui.settle();
+        QVERIFY(section->property("expanded").toBool());
+        QVERIFY(ui.find("dataCheckToggle")->hasActiveFocus());
+    }
+
+    void aChangedChoiceDimsTheFiguresUntilTheRunThatFollowsByItself() {
+        int runs = 0;
+        Harness ui([&](const TableMap& tables, const OptionValues& options) {
+            ++runs;
+            if (options.at("amount") == "customer") throw AnalysisError("The amount column holds no amounts.");
+            return tallyriseTool().analyze(tables, options);
+        });
+        ui.controller().loadSample();
+        ui.controller().run();
+        ui.settle();
+        QCOMPARE(runs, 1);
+        QQuickItem* results = ui.find("resultsScroller");
+
+        ui.controller().setOption("amount", "customer");
+        ui.settle();
+        QVERIFY(ui.controller().stale());
+        QTRY_VERIFY(results->opacity() < 0.5);
+        QVERIFY(ui.find("metricCard"));  // the old figures stay in view
+        QTRY_COMPARE(text(ui.find("errorText")), QString("The amount column holds no amounts."));
+        QCOMPARE(runs, 2);
+
+        // Putting the column back clears the error without pressing Run.
+        ui.controller().setOption("amount", "amount");
+        QTRY_VERIFY(ui.controller().report() && !ui.controller().stale());
+        QCOMPARE(ui.controller().errorTextForView(), QString());
+        QTRY_COMPARE(results->opacity(), 1.0);
+        QCOMPARE(runs, 3);
+    }
+
+    void recentFilesOpenFromTheFirstScreenAndTheTopBar() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("payments.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("customer,date,amount\na,2026-01-05,10\n");
+        file.close();
+
+        Harness ui;
+        QVERIFY(!ui.find("recentFiles"));
+        QVERIFY(!ui.find("recentButton"));
+        ui.dialog().nextFile = QUrl::fromLocalFile(path);
+        ui.click(ui.find("fileButton"));
+        QTRY_COMPARE(ui.loads.size(), std::size_t(1));
+        ui.settle();
+        QCOMPARE(ui.controller().recentFiles(), QStringList{path});
+        QVERIFY(ui.find("recentButton"));
+
+        ui.controller().startOver();
+        ui.settle();
+        QQuickItem* entry = ui.find("recentFile");
+        QVERIFY(entry);
+        ui.click(entry);
+        QTRY_COMPARE(ui.loads.size(), std::size_t(2));
+        QCOMPARE(ui.loads.back().fileName, std::string("payments.csv"));
+    }
+
+    void theThemeIsChosenBesideTheLanguage() {
+        Harness ui;
+        ui.click(ui.find("themeButton"));
+        QQuickItem* dark = ui.find("theme-dark");
+        QVERIFY(dark);
+        ui.click(dark);
+        QCOMPARE(ui.controller().themeChoice(), QString("dark"));
+        QCOMPARE(ui.choices().value("theme").toString(), QString("dark"));
+    }
+};
+
+int runFirstScreenTests(int argc, char** argv) {
+    FirstScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "first_screen_test.moc"
