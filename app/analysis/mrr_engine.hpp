@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analysis/report.hpp"
+#include "analysis/row_meaning.hpp"
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise {
@@ -26,8 +27,9 @@ inline constexpr std::string_view kIncompleteMonthTitle = "Data ends on {date}: 
 std::string incompleteMonthTitle(const DataCheck& check);
 
 // What the user chose for the payments table: the key of each column (""
-// for none; customer, date and amount are required) and where the report
-// ends: "", kThroughLastCompleteMonth, kThroughBeforeFarDates or a month key.
+// for none; customer, date and amount are required), where the report
+// ends ("", kThroughLastCompleteMonth, kThroughBeforeFarDates or a month
+// key) and the statuses, types and one-off sales counted anyway.
 struct PaymentColumns {
     std::string customer;
     std::string date;
@@ -35,6 +37,7 @@ struct PaymentColumns {
     std::string interval;
     std::string status;
     std::string through;
+    CountedAnyway counted{};
 };
 
 // The tables of every report: the movement by month, the cohorts and the
@@ -42,7 +45,8 @@ struct PaymentColumns {
 inline constexpr std::size_t kReportTableCount = 3;
 
 // Reads the payments table with the chosen columns. Pure; throws
-// AnalysisError with a user-facing message.
+// AnalysisError with a user-facing message, NothingCounted (with the data
+// check) when no row counts.
 AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& columns);
 
 }  // namespace tallyrise

@@ -9,7 +9,9 @@
 #include "analysis/date_parsing.hpp"
 #include "analysis/far_dates.hpp"
 #include "analysis/key_text.hpp"
+#include "analysis/nothing_counted.hpp"
 #include "analysis/report.hpp"
+#include "analysis/row_meaning.hpp"
 #include "analysis/row_screening.hpp"
 #include "analysis/text_scan.hpp"
 #include "intake/huge_pages.hpp"
@@ -42,9 +44,9 @@ bool isYearly(std::string_view text) {
     return false;
 }
 
-// A test's answers for the last few texts it was asked about: the status
-// and interval cells of an export repeat a few values row after row, and
-// the tests scan each text for several words.
+// A test's answers for the last few texts it was asked about: the interval
+// cells of an export repeat a few values row after row, and the test scans
+// each text for several words.
 class RecentAnswers {
 public:
     explicit RecentAnswers(bool (*test)(std::string_view)) : test_(test) {}
@@ -130,6 +132,7 @@ struct PassFindings {
     std::optional<CalendarDate> lastDate;  // latest readable date of the whole table
     DatedMonths datedMonths;               // every readable date's month
     DataCheckTally tally;
+    RowMeaningCheck meaning;
     // Customers numbered in the order of their first counted payment, and
     // the month of each one's earliest.
     CustomerNumbers customers;
@@ -170,13 +173,12 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
         : reading.throughLastCompleteMonth ? lastCompleteMonth(table, *columns.date, order)
         : reading.throughBeforeFarDates    ? monthBeforeFarDates(table, *columns.date, order)
                                            : reading.through;
-    const std::optional<std::size_t> statusColumn = columns.status ? columns.status : reading.statusToCheck;
 
     LargeVector<Contribution> payments;
     reserveLarge(payments, rows);
-    RecentAnswers notPaid(meansNotPaid);
     RecentAnswers yearlyInterval(isYearly);
     DataCheckTally& tally = found.tally;
+    RowMeaning meaning(table, columns.status, reading.statusToCheck, columns.meaning, reading.counted, mark, tally);
     for (std::size_t r = 0; r < rows; ++r) {
         const RowCells cells = table.cells(r);
         std::string_view key = cellOf(cells, columns.customer);
@@ -214,20 +216,13 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
             tally.leaveOut(*amountProblem, table.fileRow(r), amountText);
             continue;
         }
-        if (statusColumn) {
-            const std::string_view status = cells[*statusColumn];
-            if (notPaid(status)) {
-                tally.noteNotPaidStatus(status);
-                if (columns.status) {
-                    tally.leaveOut(LeftOutReason::notPaid, table.fileRow(r), status);
-                    continue;
-                }
-            }
-        }
+        const RowMeaning::Verdict meant = meaning.judge(cells, table.fileRow(r), *amount);
+        if (meant.leftOut) continue;
         if (afterThrough) {
             tally.leaveOut(LeftOutReason::afterThrough, table.fileRow(r), dateText);
             continue;
         }
+        meaning.count(meant, *amount);
 
         tally.count(key, cellOf(cells, reading.currency));
         if (fallback) tally.countCustomerFallback();
@@ -247,6 +242,7 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
     // Far dates already left out by the through month need no word.
     if (const auto gap = found.datedMonths.farGap(); gap && !(through && *through < gap->firstAfter))
         tally.noteFarDates(farDatesOf(table, *columns.date, order, *gap));
+    found.meaning = meaning.check();
     return payments;
 }
 
@@ -311,7 +307,12 @@ PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& column
 
     PaymentLedger ledger;
     const std::size_t customers = found.customers.count();
-    if (customers == 0) throw AnalysisError("No payments with a valid date and amount were found.");
+    if (customers == 0) {
+        DataCheck check = found.tally.finish(table.rowCount());
+        check.rowMeaning = std::move(found.meaning);
+        if (found.lastDate) check.lastDate = isoDate(*found.lastDate);
+        throw NothingCounted(std::move(check));
+    }
     ledger.customerText_ = found.customers.takeText();
     ledger.customerKeyEnds_ = found.customers.takeEnds();
     ledger.firstMonths_ = std::move(found.firstMonths);
@@ -348,6 +349,7 @@ PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& column
     ledger.endMonth_ = *found.endMonth;
     ledger.lastDate_ = *found.lastDate;
     ledger.dataCheck_ = found.tally.finish(table.rowCount());
+    ledger.dataCheck_.rowMeaning = std::move(found.meaning);
     return ledger;
 }
 
