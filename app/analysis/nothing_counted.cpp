@@ -31,6 +31,27 @@ const ValueRows* onlyValue(const DataCheck& check, const LeftOutRows& rows) {
 
 std::string quoted(const ValueRows& value) { return "\u201c" + quotedName(value.value) + "\u201d"; }
 
+// " (Pending, Failed, Scheduled, ...)": the values that left out a reason's
+// rows, most rows first; nothing when no value is listed for it.
+std::string valuesOf(const DataCheck& check, LeftOutReason reason) {
+    constexpr std::size_t kNamed = 3;
+    const bool status = reason == LeftOutReason::notPaid || reason == LeftOutReason::unknownStatus;
+    const ValueList& list = status ? check.rowMeaning.statuses : check.rowMeaning.types;
+    std::string names;
+    std::size_t named = 0;
+    bool more = list.others.rows > 0;
+    for (const ValueRows& value : list.values) {
+        if (value.meaning != reason || value.counted) continue;
+        if (named == kNamed) {
+            more = true;
+            break;
+        }
+        names += (named++ > 0 ? ", " : "") + quotedName(value.value);
+    }
+    if (names.empty()) return {};
+    return " (" + names + (more ? ", \u2026)" : ")");
+}
+
 // The part of "None of the 12 rows counts: ..." for one reason.
 std::string part(const DataCheck& check, const LeftOutRows& rows) {
     const bool one = rows.count == 1;
@@ -47,17 +68,16 @@ std::string part(const DataCheck& check, const LeftOutRows& rows) {
     case LeftOutReason::testMode: return n + (one ? " is a test payment" : " are test payments");
     case LeftOutReason::notSale:
         if (value) return n + (one ? " is of the type " : " are of the type ") + quoted(*value) + ", no sale";
-        return n + (one ? " is no sale by its type" : " are no sales by their type");
+        return n + " are no sales by their type" + valuesOf(check, rows.reason);
     case LeftOutReason::unknownType:
         if (value) return n + (one ? " is of the type " : " are of the type ") + quoted(*value) + ", not known to be a sale";
-        return n + (one ? " has a type not known to be a sale" : " have types not known to be a sale");
+        return n + " have types not known to be a sale" + valuesOf(check, rows.reason);
     case LeftOutReason::notPaid:
         if (value) return n + (one ? " is " : " are ") + quotedName(value->value);
-        return n + (one ? " has a status that says it did not go through"
-                        : " have statuses that say they did not go through");
+        return n + " have statuses that say they did not go through" + valuesOf(check, rows.reason);
     case LeftOutReason::unknownStatus:
         if (value) return n + (one ? " has the status " : " have the status ") + quoted(*value) + ", not known to mean paid";
-        return n + (one ? " has a status not known to mean paid" : " have statuses not known to mean paid");
+        return n + " have statuses not known to mean paid" + valuesOf(check, rows.reason);
     case LeftOutReason::oneOff: return n + (one ? " is a one-off sale" : " are one-off sales");
     case LeftOutReason::afterThrough:
         return n + (one ? " is dated after the report's last month" : " are dated after the report's last month");
