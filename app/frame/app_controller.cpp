@@ -7,6 +7,7 @@
 
 #include "analysis/background_run.hpp"
 #include "analysis/column_mapping.hpp"
+#include "analysis/nothing_counted.hpp"
 #include "analysis/retention.hpp"
 #include "frame/models/view_records.hpp"
 #include "intake/load_table.hpp"
@@ -89,6 +90,35 @@ void AppController::setOption(const QString& optionId, const QString& value) {
 
 void AppController::resetOptions() {
     for (const auto& option : tool_.options) optionValues_[option.id] = option.defaultValue;
+    clearCountedValues();
+}
+
+// What one file's data check chose to count means nothing for another file.
+void AppController::clearCountedValues() {
+    for (const char* id : {kCountStatusOption, kCountTypeOption, kCountOneOffOption}) optionValues_.erase(id);
+}
+
+void AppController::countValue(const QString& list, const QString& key, bool counted) {
+    if (list == QStringLiteral("oneOff")) {
+        optionValues_[kCountOneOffOption] = counted ? "1" : "";
+    } else if (list == QStringLiteral("status") || list == QStringLiteral("type")) {
+        std::string& lines = optionValues_[list == QStringLiteral("status") ? kCountStatusOption : kCountTypeOption];
+        const std::string value = toStd(key);
+        // Keys are folded values, which hold no line break: one a line.
+        std::string kept;
+        for (std::size_t from = 0; from < lines.size();) {
+            const std::size_t end = std::min(lines.find('\n', from), lines.size());
+            if (const std::string line = lines.substr(from, end - from); !line.empty() && line != value)
+                kept += line + "\n";
+            from = end + 1;
+        }
+        if (counted && !value.empty() && value.find('\n') == std::string::npos) kept += value + "\n";
+        lines = std::move(kept);
+    } else {
+        return;
+    }
+    cleared_.reset();
+    publish();
 }
 
 void AppController::autoMapColumns() { autoMapOptionValues(tool_.options, loadedTables_, optionValues_); }
@@ -110,6 +140,7 @@ void AppController::loadSample() {
     autoMapColumns();
     report_.reset();
     errorText_.reset();
+    failedCheck_.reset();
     publish();
 }
 
@@ -118,11 +149,12 @@ void AppController::startOver() {
     cleared_.reset();
     if (clearsSomething)
         cleared_ = Cleared{std::move(loadedTables_), optionValues_,   std::move(report_), std::move(errorText_),
-                           severityFilter_,         selectedTableIndex_, rowSearch_};
+                           std::move(failedCheck_), severityFilter_, selectedTableIndex_, rowSearch_};
     loadedTables_.clear();
     resetOptions();
     report_.reset();
     errorText_.reset();
+    failedCheck_.reset();
     publish();
     if (clearsSomething) Q_EMIT startedOver();
 }
@@ -135,6 +167,7 @@ void AppController::undoStartOver() {
     optionValues_ = std::move(back.optionValues);
     report_ = std::move(back.report);
     errorText_ = std::move(back.errorText);
+    failedCheck_ = std::move(back.failedCheck);
     severityFilter_ = back.severityFilter;
     selectedTableIndex_ = back.selectedTableIndex;
     rowSearch_ = std::move(back.rowSearch);
@@ -151,11 +184,14 @@ void AppController::loadFile(std::string bytes, std::string fileName, std::funct
     runInBackground<LoadedTablePtr>(std::move(job), this, [this, onDone](JobOutcome<LoadedTablePtr> outcome) {
         try {
             loadedTables_[tool_.slots.front().id] = outcome.value();
+            clearCountedValues();
             autoMapColumns();
             errorText_.reset();
+            failedCheck_.reset();
             report_.reset();
         } catch (const FileReadError& error) {
             errorText_ = error.message();
+            failedCheck_.reset();
         } catch (const std::exception& error) {
             qCritical("Unhandled error while loading a file: %s", error.what());
         } catch (...) {
@@ -180,6 +216,7 @@ void AppController::run(std::function<void(bool)> onDone) {
     };
     runInBackground<AnalysisReportPtr>(std::move(job), this, [this, onDone](JobOutcome<AnalysisReportPtr> outcome) {
         bool produced = false;
+        failedCheck_.reset();
         try {
             report_ = outcome.value();
             severityFilter_.reset();
@@ -187,6 +224,11 @@ void AppController::run(std::function<void(bool)> onDone) {
             rowSearch_.clear();
             errorText_.reset();
             produced = true;
+        } catch (const NothingCounted& nothing) {
+            errorText_ = nothing.message();
+            auto check = std::make_shared<AnalysisReport>();
+            check->dataCheck = nothing.dataCheck;
+            failedCheck_ = std::move(check);
         } catch (const AnalysisError& error) {
             errorText_ = error.message();
         } catch (const std::exception& error) {
@@ -292,7 +334,7 @@ void AppController::publish() {
                       : records::rows(report->tables[static_cast<std::size_t>(now.shownTableIndex)], shownRows,
                                       kRowLimit));
     const int rowTotal = static_cast<int>(shownRows.size());
-    dataCheck_.showReport(report_);
+    dataCheck_.showReport(report_ ? report_ : failedCheck_);
 
     const bool findingTotalMoved = std::exchange(findingTotal_, findingTotal) != findingTotal;
     const bool rowTotalMoved = std::exchange(rowTotal_, rowTotal) != rowTotal;

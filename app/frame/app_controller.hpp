@@ -84,7 +84,8 @@ class AppController : public QObject {
     // The shown table's number columns, heat map, order and copying; its
     // order is the order of `rows`.
     Q_PROPERTY(tallyrise::ShownTable* shownTable READ shownTable CONSTANT)
-    // The data check of the report, following it.
+    // The data check of the report, following it; after a run in which no
+    // row counted, the check of that run.
     Q_PROPERTY(tallyrise::DataCheckModel* dataCheck READ dataCheck CONSTANT)
 
 public:
@@ -137,6 +138,11 @@ public:
     Q_INVOKABLE void selectTable(int index);
     void selectTable(std::optional<int> index);
     Q_INVOKABLE void searchRows(const QString& text);
+    // Counts the rows of a status or row type that would be left out
+    // (list "status" or "type", the value's folded key from the data check),
+    // or one-off sales as recurring revenue (list "oneOff"); `counted`
+    // false takes that back. The report shown stays until the next run.
+    Q_INVOKABLE void countValue(const QString& list, const QString& key, bool counted);
 
     // --- The same for the screens ------------------------------------------------
     QString toolTitle() const;
@@ -207,6 +213,7 @@ private:
     };
 
     void resetOptions();
+    void clearCountedValues();
     void autoMapColumns();
     void setBusy(bool busy, QString loadingFileName = {});
     // Brings every property and model up to date with the fields and emits
@@ -219,6 +226,9 @@ private:
     OptionValues optionValues_;
     AnalysisReportPtr report_;
     std::optional<std::string> errorText_;
+    // While errorText_ is the message of a run in which no row counted: a
+    // report holding only that run's data check.
+    AnalysisReportPtr failedCheck_;
     bool busy_ = false;
     QString loadingFileName_;
     std::optional<Severity> severityFilter_;
@@ -231,6 +241,7 @@ private:
         OptionValues optionValues;
         AnalysisReportPtr report;
         std::optional<std::string> errorText;
+        AnalysisReportPtr failedCheck;
         std::optional<Severity> severityFilter;
         int selectedTableIndex = 0;
         std::string rowSearch;

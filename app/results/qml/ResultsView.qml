@@ -114,6 +114,10 @@ Item {
             DataCheckSection {
                 Layout.fillWidth: true
                 check: view.controller.dataCheck
+                onCountToggled: (list, key, counted) => {
+                    view.controller.countValue(list, key, counted)
+                    view.controller.run()
+                }
             }
 
         }
