@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/number_format.hpp"
 #include "intake/printable_text.hpp"
 
 namespace tallyrise {
@@ -55,28 +56,32 @@ std::string valuesOf(const DataCheck& check, LeftOutReason reason) {
 // The part of "None of the 12 rows counts: ..." for one reason.
 std::string part(const DataCheck& check, const LeftOutRows& rows) {
     const bool one = rows.count == 1;
-    const std::string n = std::to_string(rows.count);
+    const std::string n = formatCount(rows.count);
     const ValueRows* value = onlyValue(check, rows);
     switch (rows.reason) {
     case LeftOutReason::noDate: return n + (one ? " has no date" : " have no date");
-    case LeftOutReason::badDate: return n + (one ? " has a date that cannot be read" : " have dates that cannot be read");
+    case LeftOutReason::badDate:
+        return n + (one ? " has a date that cannot be read" : " have dates that cannot be read");
     case LeftOutReason::noAmount: return n + (one ? " has no amount" : " have no amount");
     case LeftOutReason::badAmount:
         return n + (one ? " has an amount that cannot be read" : " have amounts that cannot be read");
     case LeftOutReason::zeroAmount: return n + (one ? " has an amount of 0" : " have an amount of 0");
-    case LeftOutReason::negativeAmount: return n + (one ? " is a refund or a negative amount" : " are refunds or negative amounts");
+    case LeftOutReason::negativeAmount:
+        return n + (one ? " is a refund or a negative amount" : " are refunds or negative amounts");
     case LeftOutReason::testMode: return n + (one ? " is a test payment" : " are test payments");
     case LeftOutReason::notSale:
         if (value) return n + (one ? " is of the type " : " are of the type ") + quoted(*value) + ", no sale";
         return n + " are no sales by their type" + valuesOf(check, rows.reason);
     case LeftOutReason::unknownType:
-        if (value) return n + (one ? " is of the type " : " are of the type ") + quoted(*value) + ", not known to be a sale";
+        if (value)
+            return n + (one ? " is of the type " : " are of the type ") + quoted(*value) + ", not known to be a sale";
         return n + " have types not known to be a sale" + valuesOf(check, rows.reason);
     case LeftOutReason::notPaid:
         if (value) return n + (one ? " is " : " are ") + quotedName(value->value);
         return n + " have statuses that say they did not go through" + valuesOf(check, rows.reason);
     case LeftOutReason::unknownStatus:
-        if (value) return n + (one ? " has the status " : " have the status ") + quoted(*value) + ", not known to mean paid";
+        if (value)
+            return n + (one ? " has the status " : " have the status ") + quoted(*value) + ", not known to mean paid";
         return n + " have statuses not known to mean paid" + valuesOf(check, rows.reason);
     case LeftOutReason::oneOff: return n + (one ? " is a one-off sale" : " are one-off sales");
     case LeftOutReason::afterThrough:
@@ -88,7 +93,7 @@ std::string part(const DataCheck& check, const LeftOutRows& rows) {
 // The sentence when every row was left out for one reason, where it has one.
 std::string allForOneReason(const DataCheck& check, const LeftOutRows& rows) {
     const bool one = rows.count == 1;
-    const std::string all = "All " + std::to_string(rows.count);
+    const std::string all = "All " + formatCount(rows.count);
     const ValueRows* value = onlyValue(check, rows);
     switch (rows.reason) {
     case LeftOutReason::testMode:
@@ -132,7 +137,7 @@ std::string nothingCountedMessage(const DataCheck& check) {
                      [](const LeftOutRows* a, const LeftOutRows* b) { return a->count > b->count; });
     std::size_t total = 0;
     for (const LeftOutRows* rows : reasons) total += rows->count;
-    std::string message = "None of the " + std::to_string(total) + " rows counts: ";
+    std::string message = "None of the " + formatCount(total) + " rows counts: ";
     std::size_t rest = 0;
     for (std::size_t i = 0; i < reasons.size(); ++i) {
         if (i >= kNamedReasons) {
@@ -142,7 +147,7 @@ std::string nothingCountedMessage(const DataCheck& check) {
         if (i > 0) message += ", ";
         message += part(check, *reasons[i]);
     }
-    if (rest > 0) message += ", " + std::to_string(rest) + (rest == 1 ? " for another reason" : " for other reasons");
+    if (rest > 0) message += ", " + formatCount(rest) + (rest == 1 ? " for another reason" : " for other reasons");
     message += ".";
     return message;
 }

@@ -112,7 +112,8 @@ TEST(RowMeaning, TheDataCheckListsEachValueWithItsRowsAmountAndFirstRows) {
               (std::vector<ValueRows>{
                   {"General Currency Conversion", "generalcurrencyconversion", LeftOutReason::notSale, false,
                    {1, 250}, {5}},
-                  {"Bank Deposit to PP Account", "bankdeposittoppaccount", LeftOutReason::notSale, false, {1, 500}, {6}},
+                  {"Bank Deposit to PP Account", "bankdeposittoppaccount", LeftOutReason::notSale, false,
+                   {1, 500}, {6}},
                   {"Reversal of General Account Hold", "reversalofgeneralaccounthold", LeftOutReason::notSale, false,
                    {1, 75}, {11}},
               }));
@@ -120,8 +121,9 @@ TEST(RowMeaning, TheDataCheckListsEachValueWithItsRowsAmountAndFirstRows) {
     // Negative rows are left out for their amount before their type is read.
     std::vector<std::pair<LeftOutReason, std::size_t>> reasons;
     for (const LeftOutRows& rows : check.leftOut) reasons.emplace_back(rows.reason, rows.count);
-    EXPECT_EQ(reasons, (std::vector<std::pair<LeftOutReason, std::size_t>>{
-                           {LeftOutReason::negativeAmount, 2}, {LeftOutReason::notSale, 3}, {LeftOutReason::notPaid, 2}}));
+    EXPECT_EQ(reasons, (std::vector<std::pair<LeftOutReason, std::size_t>>{{LeftOutReason::negativeAmount, 2},
+                                                                          {LeftOutReason::notSale, 3},
+                                                                          {LeftOutReason::notPaid, 2}}));
 
     const RowMeaningCheck stripe = reportOf(layoutFixture("stripe-payments.csv")).dataCheck.rowMeaning;
     EXPECT_EQ(stripe.testMode, (MoneyRows{1, 49}));
@@ -157,8 +159,10 @@ TEST(RowMeaning, CountingAValueAnywayCountsItsRowsAndKeepsItListed) {
         "d,2026-01-08,40,paid,payment,no\n"
         "e,2026-01-09,50,On Hold,payment,yes\n";
     EXPECT_EQ(reportOf(tableOf(csv)).cards.at(0).value, "10.00");
-    const AnalysisReport counted = reportOf(
-        tableOf(csv), {{kCountStatusOption, "queued\nOn hold"}, {kCountTypeOption, "Adjustment"}, {kCountOneOffOption, "1"}});
+    const AnalysisReport counted =
+        reportOf(tableOf(csv), {{kCountStatusOption, "queued\nOn hold"},
+                                {kCountTypeOption, "Adjustment"},
+                                {kCountOneOffOption, "1"}});
     // 10 + 20 (Queued) + 30 (an adjustment) + 40 (one-off) + 50 (On Hold).
     EXPECT_EQ(counted.cards.at(0).value, "150.00");
     EXPECT_TRUE(counted.dataCheck.leftOut.empty());

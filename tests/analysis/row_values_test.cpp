@@ -8,7 +8,8 @@ namespace tallyrise {
 namespace {
 
 TEST(RowValues, FoldingIgnoresCaseSpacesHyphensUnderscoresAndAccents) {
-    for (const char* value : {"Partially Refunded", "partially_refunded", "PARTIALLY-REFUNDED", " partially  refunded "})
+    for (const char* value :
+         {"Partially Refunded", "partially_refunded", "PARTIALLY-REFUNDED", " partially  refunded "})
         EXPECT_EQ(foldValueText(value), "partiallyrefunded") << value;
     EXPECT_EQ(foldValueText("Terminé"), "termine");
     EXPECT_EQ(foldValueText("Completed (refund declined)"), "completedrefunddeclined");
