@@ -137,8 +137,8 @@ RowMeaning::Decision RowMeaning::typeDecision(std::string_view text) {
     const std::string key = foldValueText(text);
     const TypeMeaning meaning = rowTypeMeaning(key);
     Decision decision;
-    if (key.empty() || meaning == TypeMeaning::sale || (meaning == TypeMeaning::unknown && !columns_.rowTypeKnown))
-        return decision;
+    if (key.empty() || meaning == TypeMeaning::sale) return decision;
+    if (!columns_.rowTypeKnown && !namesNoSale(key)) return decision;
     const LeftOutReason reason = meaning == TypeMeaning::notSale ? LeftOutReason::notSale : LeftOutReason::unknownType;
     const bool counted = holds(countedTypes_, key);
     decision.entry = types_.entry(text, key, reason, counted);

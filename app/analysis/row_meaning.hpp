@@ -28,8 +28,9 @@ struct MeaningColumns {
     std::optional<std::size_t> rowType;
     // The row types are the recognised export's, whose words are known, so
     // a type of no known kind is left out and listed. A column found by its
-    // header alone may hold anything ("Type": a plan, a product), so only
-    // the types that plainly are no sale leave rows out.
+    // header alone may hold anything ("Type": a plan, a product), so only a
+    // value that as a whole names a row that is no sale (namesNoSale)
+    // leaves rows out.
     bool rowTypeKnown = false;
     std::optional<std::size_t> recurring;
     std::optional<std::size_t> refunded;

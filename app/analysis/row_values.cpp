@@ -112,6 +112,15 @@ TypeMeaning rowTypeMeaning(std::string_view folded) {
     return TypeMeaning::unknown;
 }
 
+bool namesNoSale(std::string_view folded) {
+    constexpr std::string_view kNoSales[] = {
+        "adjustment", "applicationfee", "authorisation", "authorization", "chargeback", "conversion", "deposit",
+        "dispute",    "fee",            "fees",          "hold",          "paymentrefund", "payout",  "payouts",
+        "refund",     "refunds",        "release",       "reversal",      "stripefee",     "tax",     "topup",
+        "transfer",   "transfers",      "void",          "withdrawal"};
+    return std::find(std::begin(kNoSales), std::end(kNoSales), folded) != std::end(kNoSales);
+}
+
 bool meansTestMode(std::string_view folded) {
     return folded == "test" || folded == "testmode" || folded == "sandbox" || folded == "false" || folded == "no" ||
            folded == "0";

@@ -45,6 +45,13 @@ enum class TypeMeaning {
 // origin a checkout).
 TypeMeaning rowTypeMeaning(std::string_view folded);
 
+// Whether a folded row type is, as a whole, the name of a kind of row that
+// is no sale: "refund", "payout", "transfer", "fee", "adjustment", ... The
+// type column of an export of no known layout is trusted with these alone:
+// its values may be plans or products ("Monthly fee"), whose words would
+// mislead.
+bool namesNoSale(std::string_view folded);
+
 // Whether a folded mode cell says the payment was made in test mode: "Test"
 // in a mode column, false in a live-mode column, a sandbox.
 bool meansTestMode(std::string_view folded);

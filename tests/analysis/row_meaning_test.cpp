@@ -187,9 +187,10 @@ TEST(RowMeaning, WhatEachColumnIsTakenToSay) {
     const Case cases[] = {
         {"a blank status counts",
          "customer,date,amount,status\na,2026-01-05,10,paid\nb,2026-01-06,20,\n", "30.00", {}},
-        {"a type column found by its header leaves out only what is plainly no sale",
-         "customer,date,amount,type\na,2026-01-05,10,Pro plan\nb,2026-01-06,20,refund\nc,2026-01-07,5,\n", "15.00",
-         {LeftOutReason::notSale}},
+        {"a type column found by its header leaves out only values that name a row that is no sale",
+         "customer,date,amount,type\na,2026-01-05,10,Pro plan\nb,2026-01-06,20,refund\nc,2026-01-07,5,\n"
+         "d,2026-01-08,7,Monthly fee\n",
+         "22.00", {LeftOutReason::notSale}},
         {"a recurring column blank on every row marks nothing one-off",
          "customer,date,amount,subscription_id\na,2026-01-05,10,\nb,2026-01-06,20,\n", "30.00", {}},
         {"a recurring column the file fills marks its blanks one-off",

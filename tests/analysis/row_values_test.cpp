@@ -97,6 +97,14 @@ TEST(RowValues, RowTypesOfEachBillingSystem) {
     for (const Case& c : cases) EXPECT_EQ(rowTypeMeaning(foldValueText(c.value)), c.meaning) << c.value;
 }
 
+TEST(RowValues, TypesAnUnknownExportIsTrustedWith) {
+    for (const char* value : {"refund", "Payout", "transfer", "stripe_fee", "payment_refund", "Adjustment"})
+        EXPECT_TRUE(namesNoSale(foldValueText(value))) << value;
+    // Words inside a plan or a product say nothing about the row.
+    for (const char* value : {"Monthly fee", "Transfer plan", "credit", "Payment", "", "holdings"})
+        EXPECT_FALSE(namesNoSale(foldValueText(value))) << value;
+}
+
 TEST(RowValues, TestModeAndOneOffMarks) {
     for (const char* value : {"Test", "test", "false", "FALSE", "sandbox"})
         EXPECT_TRUE(meansTestMode(foldValueText(value))) << value;
