@@ -129,24 +129,26 @@ private Q_SLOTS:
         QVERIFY(!boxes[1]->property("checked").toBool());
     }
 
-    // When nothing counts, the run's check shows under the options, where
-    // the status can be counted.
-    void aRunWhereNothingCountsShowsItsCheckInThePanel() {
-        Harness ui({}, 1280, StartUp{{}, true});
-        ui.controller().loadFile("customer,date,amount,status\na,2026-01-05,10,Pending\nb,2026-01-06,20,Pending\n",
-                                 "pending.csv");
-        ui.controller().run();
-        ui.settle();
-        QQuickItem* panelCheck = ui.find("failedRunCheck");
-        QVERIFY(panelCheck);
-        QQuickItem* box = ui.find("countValueBox");
-        QVERIFY(box);
-        box->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(ui.window(), Qt::Key_Space);
-        ui.settle();
-        QVERIFY(ui.controller().report());
-        QCOMPARE(ui.controller().report()->cards.at(0).value, std::string("30.00"));
-        QVERIFY(!ui.find("failedRunCheck"));  // only shown items are found
+    // When nothing counts, the run's check shows where the report would (under
+    // the options on a narrow window), and a status can be counted from it.
+    void aRunWhereNothingCountsShowsItsCheck() {
+        for (const int width : {1280, 760}) {
+            Harness ui({}, width, StartUp{{}, true});
+            ui.controller().loadFile("customer,date,amount,status\na,2026-01-05,10,Pending\nb,2026-01-06,20,Pending\n",
+                                     "pending.csv");
+            ui.controller().run();
+            ui.settle();
+            QCOMPARE(ui.findAll("failedRunCheck").size(), 1);
+            QCOMPARE(ui.find("failedRunScroller") != nullptr, width == 1280);
+            QQuickItem* box = ui.find("countValueBox");
+            QVERIFY(box);
+            box->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(ui.window(), Qt::Key_Space);
+            ui.settle();
+            QVERIFY(ui.controller().report());
+            QCOMPARE(ui.controller().report()->cards.at(0).value, std::string("30.00"));
+            QVERIFY(!ui.find("failedRunCheck"));  // only shown items are found
+        }
     }
 
     // The input panel's "Report through" picker stores the value the
