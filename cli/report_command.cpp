@@ -11,6 +11,7 @@
 #include "analysis/column_mapping.hpp"
 #include "analysis/column_roles.hpp"
 #include "analysis/mrr_engine.hpp"
+#include "analysis/nothing_counted.hpp"
 #include "analysis/payment_ledger.hpp"
 #include "cli_io.hpp"
 #include "commands.hpp"
@@ -35,6 +36,7 @@ struct ReportRequest {
     std::string format = "text";
     std::optional<std::size_t> table;
     std::optional<std::string> output;
+    CountedAnyway counted;  // --count-status, --count-type, --count-one-off
 };
 
 // Each column option of the tool has a flag of its name.
@@ -69,6 +71,10 @@ ReportRequest parseArguments(const Arguments& arguments) {
             request.sample = true;
             continue;
         }
+        if (argument == "--count-one-off") {
+            request.counted.oneOff = true;
+            continue;
+        }
         // --name VALUE or --name=VALUE
         std::optional<std::string> value;
         if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
@@ -76,7 +82,8 @@ ReportRequest parseArguments(const Arguments& arguments) {
             argument.resize(equals);
         }
         const bool known = argument == "--format" || argument == "--table" || argument == "-o" ||
-                           argument == "--through" || argument == "--date-order" ||
+                           argument == "--through" || argument == "--date-order" || argument == "--count-status" ||
+                           argument == "--count-type" ||
                            (argument.starts_with("--") && isColumnOption(argument.substr(2)));
         if (!known) throw UsageProblem{"unknown option '" + quotedName(argument) + "'"};
         if (!value) {
@@ -97,6 +104,10 @@ ReportRequest parseArguments(const Arguments& arguments) {
             if (*value != kDayFirst && *value != kMonthFirst)
                 throw UsageProblem{"--date-order is dmy or mdy, not '" + quotedName(*value) + "'"};
             request.dateOrder = *value;
+        } else if (argument == "--count-status") {
+            request.counted.statuses.push_back(*value);
+        } else if (argument == "--count-type") {
+            request.counted.types.push_back(*value);
         } else if (argument == "-o") {
             if (value->empty()) throw UsageProblem{"-o needs a file path"};
             request.output = *value;
@@ -208,7 +219,21 @@ int runReportCommand(const Arguments& arguments) {
         PaymentColumns chosen = paymentColumnsOf(columns);
         chosen.through = request.through;
         chosen.dateOrder = request.dateOrder;
-        AnalysisReport report = analyzePayments(*table, chosen);
+        chosen.counted = request.counted;
+        AnalysisReport report = [&] {
+            try {
+                return analyzePayments(*table, chosen);
+            } catch (NothingCounted& nothing) {
+                // The data check says why: JSON on standard output still
+                // carries it. A file named by -o keeps what it held.
+                if (request.format == "json" && (!request.output || *request.output == "-")) {
+                    describeColumns(*table, tallyriseTool().options, columns, nothing.dataCheck);
+                    if (request.file) failIfChanged(watch, *request.file);
+                    writeOutput(request, failureAsJson(nothing.message(), nothing.dataCheck));
+                }
+                throw;
+            }
+        }();
         describeColumns(*table, tallyriseTool().options, columns, report.dataCheck);
         std::string output = render(request, report, *table, columns);
         if (request.file) failIfChanged(watch, *request.file);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "analysis/number_format.hpp"
 #include "intake/huge_pages.hpp"
 #include "intake/utf8.hpp"
 
@@ -50,6 +51,7 @@ public:
     }
 
     void null() { out_ += "null"; }
+    void boolean(bool value) { out_ += value ? "true" : "false"; }
 
     // An object or array: `open`, then each member or element after item(),
     // then close(). An empty one is written "{}" or "[]".
@@ -203,6 +205,75 @@ void readingChecks(JsonWriter& json, const DataCheck& check) {
     }
 }
 
+// {"rows": 7, "amount": "209.93"}, without closing it.
+void openMoneyRows(JsonWriter& json, const MoneyRows& money) {
+    json.open('{');
+    json.member("rows", money.rows);
+    json.member("amount", formatMoney(money.amount));
+}
+
+// The statuses or types that left rows out or count by choice, and the
+// rows of the values not listed.
+void valueList(JsonWriter& json, const ValueList& list, std::string_view name, std::string_view othersName) {
+    json.key(name);
+    json.open('[');
+    for (const ValueRows& value : list.values) {
+        json.item();
+        json.open('{');
+        json.member("value", value.value);
+        json.member("key", value.key);
+        json.member("meaning", leftOutReasonName(value.meaning));
+        json.key("counted");
+        json.boolean(value.counted);
+        json.member("rows", value.money.rows);
+        json.member("amount", formatMoney(value.money.amount));
+        json.key("firstRows");
+        json.open('[');
+        for (const std::size_t row : value.firstRows) {
+            json.item();
+            json.number(row);
+        }
+        json.close(']');
+        json.close('}');
+    }
+    json.close(']');
+    if (list.others.rows == 0) return;
+    json.key(othersName);
+    openMoneyRows(json, list.others);
+    json.close('}');
+}
+
+// What the status, type, mode, recurring and refunded columns said; each
+// member only when it has something, so reports without it keep their bytes.
+void rowMeaning(JsonWriter& json, const RowMeaningCheck& meaning) {
+    if (!meaning.statuses.empty()) valueList(json, meaning.statuses, "statusValues", "otherStatusValues");
+    if (!meaning.types.empty()) valueList(json, meaning.types, "typeValues", "otherTypeValues");
+    if (meaning.testMode.rows > 0) {
+        json.key("testMode");
+        openMoneyRows(json, meaning.testMode);
+        json.close('}');
+    }
+    if (meaning.oneOff.rows > 0) {
+        json.key("oneOff");
+        openMoneyRows(json, meaning.oneOff);
+        json.key("counted");
+        json.boolean(meaning.oneOffCounted);
+        json.close('}');
+    }
+    if (!meaning.recurringUnused.empty()) json.member("recurringUnused", meaning.recurringUnused);
+    if (meaning.partlyRefunded.rows > 0) {
+        json.key("partlyRefunded");
+        openMoneyRows(json, meaning.partlyRefunded);
+        json.key("refunded");
+        if (meaning.refunded)
+            json.string(formatMoney(*meaning.refunded));
+        else
+            json.null();
+        json.close('}');
+    }
+    if (meaning.blankStatus > 0) json.member("blankStatus", meaning.blankStatus);
+}
+
 void dataCheck(JsonWriter& json, const DataCheck& check) {
     json.open('{');
     json.member("rowsRead", check.rowsRead);
@@ -265,6 +336,7 @@ void dataCheck(JsonWriter& json, const DataCheck& check) {
         json.close('}');
     }
     readingChecks(json, check);
+    rowMeaning(json, check.rowMeaning);
     json.close('}');
 }
 
@@ -286,6 +358,18 @@ std::size_t roughJsonBytes(const AnalysisReport& report) {
 }
 
 }  // namespace
+
+std::string failureAsJson(const std::string& message, const DataCheck& check) {
+    JsonWriter json;
+    json.open('{');
+    json.member("error", message);
+    json.key("dataCheck");
+    dataCheck(json, check);
+    json.close('}');
+    std::string text = json.take();
+    text.push_back('\n');
+    return text;
+}
 
 std::string reportAsJson(const AnalysisReport& report) {
     JsonWriter json;

@@ -9,8 +9,13 @@ namespace tallyrise::cli {
 
 // {"cards": [{"label", "value", "tone"}], "note", "findings": [{"severity",
 // "title", "detail", "amount" only when present}], "tables": [{"title",
-// "columns", "rows"}]}, keys in that order, indented by two spaces, with a
-// final line feed. A malformed UTF-8 sequence in a text becomes U+FFFD.
+// "columns", "rows"}], "dataCheck"}, keys in that order, indented by two
+// spaces, with a final line feed. A malformed UTF-8 sequence in a text
+// becomes U+FFFD.
 std::string reportAsJson(const AnalysisReport& report);
+
+// A run in which no row counted: {"error": the message, "dataCheck"}, the
+// check written as in a report.
+std::string failureAsJson(const std::string& message, const DataCheck& check);
 
 }  // namespace tallyrise::cli

@@ -72,6 +72,18 @@ void appendDataCheck(std::string& out, const DataCheck& check) {
         out += printableText(leftOutExamples(rows));
         out += ")\n";
     }
+    for (const auto& [title, list] : {std::pair{kStatusListTitle, &check.rowMeaning.statuses},
+                                      std::pair{kTypeListTitle, &check.rowMeaning.types}}) {
+        if (list->empty()) continue;
+        out += "  ";
+        out += title;
+        out += ":\n";
+        for (const std::string& line : valueListLines(*list)) {
+            out += "    ";
+            out += printableText(line);
+            out += "\n";
+        }
+    }
     for (const std::string& note : dataCheckNotes(check)) {
         out += "  ";
         out += printableText(note);

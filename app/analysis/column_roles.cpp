@@ -255,6 +255,14 @@ ColumnRecognition recognizeColumns(const LoadedTable& table, std::span<const Too
     return recognition;
 }
 
+std::optional<DescribingColumn> describingColumn(const LoadedTable& table, ColumnRole role) {
+    const std::vector<std::string> headers = foldedHeaders(table);
+    if (const ExportLayout* layout = recognizeLayout(table))
+        if (const auto column = layoutColumn(*layout, headers, role)) return DescribingColumn{*column, true};
+    if (const auto column = columnForOtherRole(role, headers)) return DescribingColumn{*column, false};
+    return std::nullopt;
+}
+
 std::optional<std::size_t> currencyColumnFor(const LoadedTable& table, std::size_t amountColumn) {
     const std::vector<std::string> headers = foldedHeaders(table);
     if (const ExportLayout* layout = recognizeLayout(table)) {

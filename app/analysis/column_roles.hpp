@@ -48,6 +48,15 @@ struct ColumnRecognition {
 // without rows, get no columns.
 ColumnRecognition recognizeColumns(const LoadedTable& table, std::span<const ToolOption> options);
 
+// The column of a role that describes a row (rowType, recurring, refunded,
+// mode) as recognizeColumns takes it: the recognised layout's, else the
+// first column whose header names the role; and whether it is the layout's.
+struct DescribingColumn {
+    std::size_t column = 0;
+    bool ofLayout = false;
+};
+std::optional<DescribingColumn> describingColumn(const LoadedTable& table, ColumnRole role);
+
 // The column holding the currency of the amount column: the one the layout
 // pairs with it; else, for an amount header naming its currency in
 // brackets ("Amount (Merchant Currency)"), the column of that name; else

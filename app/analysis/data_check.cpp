@@ -10,7 +10,12 @@ std::string_view leftOutReasonName(LeftOutReason reason) {
     case LeftOutReason::badAmount: return "badAmount";
     case LeftOutReason::zeroAmount: return "zeroAmount";
     case LeftOutReason::negativeAmount: return "negativeAmount";
+    case LeftOutReason::testMode: return "testMode";
+    case LeftOutReason::notSale: return "notSale";
+    case LeftOutReason::unknownType: return "unknownType";
     case LeftOutReason::notPaid: return "notPaid";
+    case LeftOutReason::unknownStatus: return "unknownStatus";
+    case LeftOutReason::oneOff: return "oneOff";
     case LeftOutReason::afterThrough: return "afterThrough";
     }
     return "noDate";

@@ -24,14 +24,21 @@ enum class LeftOutReason {
     badAmount,       // the amount cell cannot be read as a number
     zeroAmount,      // the amount is 0
     negativeAmount,  // the amount is below 0: refunds, reversals
+    testMode,        // the mode column says the payment was made in test mode: no money moved
+    notSale,         // the row type says the row is no sale: a refund, fee, transfer, conversion, hold, payout
+    unknownType,     // the recognised export's row type is not known to be a sale
     notPaid,         // the chosen status column says the payment did not go through
+    unknownStatus,   // the chosen status column holds a value not known to mean the payment went through
+    oneOff,          // the file marks the row as a one-off sale, which is no recurring revenue
     afterThrough,    // dated after the month the report is made through
 };
 
 inline constexpr LeftOutReason kAllLeftOutReasons[] = {
-    LeftOutReason::noDate,     LeftOutReason::badDate,        LeftOutReason::noAmount,
-    LeftOutReason::badAmount,  LeftOutReason::zeroAmount,     LeftOutReason::negativeAmount,
-    LeftOutReason::notPaid,    LeftOutReason::afterThrough};
+    LeftOutReason::noDate,       LeftOutReason::badDate,       LeftOutReason::noAmount,
+    LeftOutReason::badAmount,    LeftOutReason::zeroAmount,    LeftOutReason::negativeAmount,
+    LeftOutReason::testMode,     LeftOutReason::notSale,       LeftOutReason::unknownType,
+    LeftOutReason::notPaid,      LeftOutReason::unknownStatus, LeftOutReason::oneOff,
+    LeftOutReason::afterThrough};
 
 // The reason's name in the tool's JSON: "noDate", "badDate", ...
 std::string_view leftOutReasonName(LeftOutReason reason);
@@ -126,6 +133,66 @@ struct CurrencyShare {
     bool operator==(const CurrencyShare&) const = default;
 };
 
+// Rows and the sum of their amounts.
+struct MoneyRows {
+    std::size_t rows = 0;
+    double amount = 0;
+
+    bool operator==(const MoneyRows&) const = default;
+};
+
+// The rows of one status or row-type value that were left out for it, or
+// that count only because the user counts that value anyway. Values that
+// fold alike (foldValueText) are one entry, shown by the text seen first.
+struct ValueRows {
+    std::string value;  // the cell text as first seen
+    std::string key;    // the folded text, which choosing to count the value names
+    // What the value means: notPaid or unknownStatus for a status, notSale
+    // or unknownType for a row type.
+    LeftOutReason meaning = LeftOutReason::notPaid;
+    bool counted = false;  // counted anyway by the user's choice
+    MoneyRows money;
+    std::vector<std::size_t> firstRows;  // the first kLeftOutExamples file rows
+
+    bool operator==(const ValueRows&) const = default;
+};
+
+// A list of values with the most rows first, at most kListedValues of them,
+// and the values beyond those taken together.
+inline constexpr std::size_t kListedValues = 20;
+struct ValueList {
+    std::vector<ValueRows> values;
+    std::size_t otherValues = 0;  // distinct values not listed
+    MoneyRows others;             // their rows and amounts
+
+    bool empty() const { return values.empty(); }
+    bool operator==(const ValueList&) const = default;
+};
+
+// What the status, row-type, mode, recurring and refunded columns said
+// about the rows with a readable date and an amount above 0.
+struct RowMeaningCheck {
+    ValueList statuses;  // status values left out, or counted by choice
+    ValueList types;     // row types left out, or counted by choice
+    MoneyRows testMode;  // test payments, left out
+    // Sales the file marks one-off: left out of MRR, or counted as recurring
+    // revenue when oneOffCounted.
+    MoneyRows oneOff;
+    bool oneOffCounted = false;
+    // The header of the recurring column when its cell is blank on every
+    // row: the file does not fill it, so it marks nothing one-off.
+    std::string recurringUnused;
+    // Counted rows refunded in part (by their status, or a refunded amount
+    // above 0), and the refunded column's total over them when that column
+    // holds amounts. Refunds do not change MRR: these count in full.
+    MoneyRows partlyRefunded;
+    std::optional<double> refunded;
+    // Counted rows whose status cell is blank.
+    std::size_t blankStatus = 0;
+
+    bool operator==(const RowMeaningCheck&) const = default;
+};
+
 // A column the run read: its role ("customer", "email", ...), key and
 // header, and why it was taken.
 struct ColumnUse {
@@ -178,6 +245,8 @@ struct DataCheck {
     std::string currency;
     // When they name several: each one's rows and amount, most amount first.
     std::vector<CurrencyShare> currencyShares;
+    // Statuses, row types, test mode, one-off sales and partial refunds.
+    RowMeaningCheck rowMeaning;
 
     bool operator==(const DataCheck&) const = default;
 };

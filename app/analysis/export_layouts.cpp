@@ -83,7 +83,7 @@ constexpr ExportLayout kLayouts[] = {
     {"Paddle transactions export (classic)", "en", {}, {"Order ID", "Checkout ID", "Sale Gross", "Earnings"},
      {{customer, "Customer Email"}, {email, "Customer Email"}, {name, "Customer Name"}, {date, "Date"},
       {date, "Transaction Date"}, {amount, "Balance Gross", "Balance Currency"}, {amount, "Sale Gross", "Currency"},
-      {status, "Status"}, {recurring, "Subscription ID"}, {rowType, "Type"}}},
+      {status, "Status"}, {recurring, "Order Type"}, {recurring, "Subscription ID"}, {rowType, "Type"}}},
     {"Paddle transactions export", "en", {}, {"Transaction ID", "Customer ID", "Grand total", "Earnings", "Origin"},
      {{customer, "Customer ID"}, {email, "Customer email"}, {name, "Customer name"}, {date, "Billed at"},
       {date, "Created at"}, {amount, "Grand total", "Currency"}, {amount, "Total", "Currency"}, {status, "Status"},
@@ -93,7 +93,7 @@ constexpr ExportLayout kLayouts[] = {
     {"Chargebee invoices export", "en", {}, {"Invoice Number", "Customer Id", "Amount Paid", "Paid On"},
      {{customer, "Customer Id"}, {email, "Customer Email"}, {name, "Customer Company"},
       {name, "Customer First Name"}, {date, "Paid On"}, {date, "Invoice Date"}, {amount, "Amount Paid", "Currency"},
-      {status, "Status"}, {recurring, "Subscription Id"}}},
+      {status, "Status"}, {recurring, "Is Recurring Invoice"}, {recurring, "Subscription Id"}}},
     {"Chargebee transactions export", "en", {}, {"Transaction Id", "Customer Id", "Subscription Id", "Type", "Amount"},
      {{customer, "Customer Id"}, {email, "Customer Email"}, {date, "Date"}, {amount, "Amount", "Currency"},
       {status, "Status"}, {rowType, "Type"}, {recurring, "Subscription Id"}}},
@@ -114,10 +114,12 @@ constexpr ExportLayout kLayouts[] = {
       {status, "Transaction Status"}, {rowType, "Transaction Type"}, {recurring, "Subscription ID"}}, mdy},
 
     // Gumroad: Sales > Export. Amounts are in dollars, named so in the headers.
+    // A subscription's first charge is no "Recurring Charge?", so the
+    // recurrence is what marks a sale of a subscription.
     {"Gumroad sales export", "en", {}, {"Purchase ID", "Purchase Email", "Sale Price ($)"},
      {{customer, "Purchase Email"}, {email, "Purchase Email"}, {email, "Buyer Email"}, {name, "Buyer Name"},
       {date, "Purchase Date"}, {amount, "Sale Price ($)"}, {amount, "Subtotal ($)"}, {interval, "Recurrence"},
-      {recurring, "Recurring Charge?"}, {refunded, "Fully Refunded?"}, {refunded, "Refunded?"}}, mdy},
+      {recurring, "Recurrence"}, {refunded, "Fully Refunded?"}, {refunded, "Refunded?"}}, mdy},
 
     // Lemon Squeezy: Orders > Export. The USD columns are the store's one currency.
     {"Lemon Squeezy orders export", "en", {}, {"order_number", "customer_email", "total_usd"},

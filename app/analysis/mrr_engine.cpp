@@ -7,6 +7,7 @@
 
 #include "analysis/column_roles.hpp"
 #include "analysis/export_layouts.hpp"
+#include "analysis/nothing_counted.hpp"
 #include "analysis/number_format.hpp"
 #include "analysis/payment_ledger.hpp"
 #include "analysis/retention.hpp"
@@ -29,6 +30,19 @@ constexpr double kElevatedChurn = 0.02;
 // What stands for a customer without a name in the findings.
 constexpr const char* kNoCustomerName = "(no customer)";
 
+// The columns that say what a row is, as the data check lists them.
+MeaningColumns meaningColumns(const LoadedTable& table) {
+    MeaningColumns columns;
+    if (const auto type = describingColumn(table, ColumnRole::rowType)) {
+        columns.rowType = type->column;
+        columns.rowTypeKnown = type->ofLayout;
+    }
+    if (const auto recurring = describingColumn(table, ColumnRole::recurring)) columns.recurring = recurring->column;
+    if (const auto refunded = describingColumn(table, ColumnRole::refunded)) columns.refunded = refunded->column;
+    if (const auto mode = describingColumn(table, ColumnRole::mode)) columns.mode = mode->column;
+    return columns;
+}
+
 LedgerColumns chosenColumns(const LoadedTable& table, const PaymentColumns& chosen) {
     // A file that holds no payments per customer is named for what it is
     // rather than asked for a customer column it does not have.
@@ -47,6 +61,7 @@ LedgerColumns chosenColumns(const LoadedTable& table, const PaymentColumns& chos
     if (!chosen.interval.empty()) columns.interval = table.columnIndex(chosen.interval);
     if (!chosen.status.empty()) columns.status = table.columnIndex(chosen.status);
     if (columns.customer) columns.customerFallback = customerFallbackColumn(table, *columns.customer);
+    columns.meaning = meaningColumns(table);
     return columns;
 }
 
@@ -59,8 +74,9 @@ DateOrder dateOrderOf(const std::string& value) {
 
 PaymentReading readingFor(const LoadedTable& table, const PaymentColumns& chosen,
                           std::optional<std::size_t> amountColumn) {
-    PaymentReading reading;
     const std::string& through = chosen.through;
+    PaymentReading reading;
+    reading.counted = chosen.counted;
     if (through == kThroughLastCompleteMonth) {
         reading.throughLastCompleteMonth = true;
     } else if (through == kThroughBeforeFarDates) {
@@ -159,7 +175,14 @@ std::string incompleteMonthTitle(const DataCheck& check) {
 
 AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& columns) {
     const LedgerColumns chosen = chosenColumns(table, columns);
-    const PaymentLedger ledger = readPayments(table, chosen, readingFor(table, columns, chosen.amount));
+    const PaymentLedger ledger = [&] {
+        try {
+            return readPayments(table, chosen, readingFor(table, columns, chosen.amount));
+        } catch (NothingCounted& nothing) {
+            nothing.dataCheck.skippedLines = table.linesAboveHeader();
+            throw;
+        }
+    }();
     const std::vector<MonthMovement> movement = computeMovement(ledger);
     const double churn = averageRevenueChurn(movement);
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analysis/report.hpp"
+#include "analysis/row_meaning.hpp"
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise {
@@ -33,7 +34,8 @@ inline constexpr const char* kMonthFirst = "mdy";
 // What the user chose for the payments table: the key of each column (""
 // for none; customer, date and amount are required), where the report
 // ends ("", kThroughLastCompleteMonth, kThroughBeforeFarDates or a month
-// key) and the order of day and month ("", kDayFirst or kMonthFirst).
+// key), the order of day and month ("", kDayFirst or kMonthFirst) and the
+// statuses, types and one-off sales counted anyway.
 struct PaymentColumns {
     std::string customer;
     std::string date;
@@ -42,6 +44,7 @@ struct PaymentColumns {
     std::string status;
     std::string through;
     std::string dateOrder;
+    CountedAnyway counted{};
 };
 
 // The tables of every report: the movement by month, the cohorts and the
@@ -49,7 +52,8 @@ struct PaymentColumns {
 inline constexpr std::size_t kReportTableCount = 3;
 
 // Reads the payments table with the chosen columns. Pure; throws
-// AnalysisError with a user-facing message.
+// AnalysisError with a user-facing message, NothingCounted (with the data
+// check) when no row counts.
 AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& columns);
 
 }  // namespace tallyrise

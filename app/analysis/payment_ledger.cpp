@@ -13,7 +13,9 @@
 #include "analysis/interval_reading.hpp"
 #include "analysis/interval_tally.hpp"
 #include "analysis/key_text.hpp"
+#include "analysis/nothing_counted.hpp"
 #include "analysis/report.hpp"
+#include "analysis/row_meaning.hpp"
 #include "analysis/row_screening.hpp"
 #include "analysis/text_scan.hpp"
 #include "intake/huge_pages.hpp"
@@ -37,31 +39,6 @@ struct Contribution {
 };
 static_assert(sizeof(Contribution) == 16);
 static_assert(monthIndex(9999, 12) < (1 << 24) && kLongestPeriodMonths < (1 << 8));
-
-// A test's answers for the last few texts it was asked about: the status
-// cells of an export repeat a few values row after row, and the test scans
-// each text for several words.
-class RecentAnswers {
-public:
-    explicit RecentAnswers(bool (*test)(std::string_view)) : test_(test) {}
-
-    bool operator()(std::string_view text) {
-        for (std::size_t i = 0; i < known_; ++i)
-            if (sameText(texts_[i], text)) return answers_[i];
-        const std::size_t slot = next_++ % kSlots;
-        known_ = std::max(known_, slot + 1);
-        texts_[slot] = text;  // a view into the table, which outlives this
-        return answers_[slot] = test_(text);
-    }
-
-private:
-    static constexpr std::size_t kSlots = 4;
-    bool (*test_)(std::string_view);
-    std::string_view texts_[kSlots];
-    bool answers_[kSlots] = {};
-    std::size_t known_ = 0;
-    std::size_t next_ = 0;
-};
 
 // Sorts one customer's months, keeping the payments of a month in file
 // order. Most customers have a few dozen entries, often already in order.
@@ -129,6 +106,7 @@ struct PassFindings {
     UnknownIntervalTally unknownIntervals;
     CurrencyTally currencies;
     std::optional<DateOrderUse> dateOrder;
+    RowMeaningCheck meaning;
     // Customers numbered in the order of their first counted payment, and
     // the month of each one's earliest.
     CustomerNumbers customers;
@@ -179,13 +157,12 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
         : reading.throughLastCompleteMonth ? lastCompleteMonth(table, *columns.date, order)
         : reading.throughBeforeFarDates    ? monthBeforeFarDates(table, *columns.date, order)
                                            : reading.through;
-    const std::optional<std::size_t> statusColumn = columns.status ? columns.status : reading.statusToCheck;
 
     LargeVector<Contribution> payments;
     reserveLarge(payments, rows);
-    RecentAnswers notPaid(meansNotPaid);
     PeriodReader periods;
     DataCheckTally& tally = found.tally;
+    RowMeaning meaning(table, columns.status, reading.statusToCheck, columns.meaning, reading.counted, mark, tally);
     for (std::size_t r = 0; r < rows; ++r) {
         const RowCells cells = table.cells(r);
         std::string_view key = cellOf(cells, columns.customer);
@@ -223,20 +200,13 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
             tally.leaveOut(*amountProblem, table.fileRow(r), amountText);
             continue;
         }
-        if (statusColumn) {
-            const std::string_view status = cells[*statusColumn];
-            if (notPaid(status)) {
-                tally.noteNotPaidStatus(status);
-                if (columns.status) {
-                    tally.leaveOut(LeftOutReason::notPaid, table.fileRow(r), status);
-                    continue;
-                }
-            }
-        }
+        const RowMeaning::Verdict meant = meaning.judge(cells, table.fileRow(r), *amount);
+        if (meant.leftOut) continue;
         if (afterThrough) {
             tally.leaveOut(LeftOutReason::afterThrough, table.fileRow(r), dateText);
             continue;
         }
+        meaning.count(meant, *amount);
 
         tally.count(key, cellOf(cells, reading.currency));
         found.currencies.add(cellOf(cells, reading.currency), *amount);
@@ -258,6 +228,7 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
     // Far dates already left out by the through month need no word.
     if (const auto gap = found.datedMonths.farGap(); gap && !(through && *through < gap->firstAfter))
         tally.noteFarDates(farDatesOf(table, *columns.date, order, *gap));
+    found.meaning = meaning.check();
     return payments;
 }
 
@@ -322,7 +293,12 @@ PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& column
 
     PaymentLedger ledger;
     const std::size_t customers = found.customers.count();
-    if (customers == 0) throw AnalysisError("No payments with a valid date and amount were found.");
+    if (customers == 0) {
+        DataCheck check = found.tally.finish(table.rowCount());
+        check.rowMeaning = std::move(found.meaning);
+        if (found.lastDate) check.lastDate = isoDate(*found.lastDate);
+        throw NothingCounted(std::move(check));
+    }
     ledger.customerText_ = found.customers.takeText();
     ledger.customerKeyEnds_ = found.customers.takeEnds();
     ledger.firstMonths_ = std::move(found.firstMonths);
@@ -362,6 +338,7 @@ PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& column
     ledger.dataCheck_.unknownIntervals = found.unknownIntervals.result();
     ledger.dataCheck_.dateOrder = std::move(found.dateOrder);
     found.currencies.finishInto(ledger.dataCheck_);
+    ledger.dataCheck_.rowMeaning = std::move(found.meaning);
     return ledger;
 }
 

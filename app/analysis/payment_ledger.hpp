@@ -12,6 +12,7 @@
 
 #include "analysis/data_check.hpp"
 #include "analysis/date_parsing.hpp"
+#include "analysis/row_meaning.hpp"
 #include "intake/huge_pages.hpp"
 #include "intake/loaded_table.hpp"
 
@@ -41,9 +42,11 @@ struct LedgerColumns {
     std::optional<std::size_t> date;
     std::optional<std::size_t> amount;
     std::optional<std::size_t> interval;  // nothing also when no interval column is chosen
-    // Rows whose status says the payment did not go through are left out;
+    // Rows whose status does not say the payment went through are left out;
     // nothing when no status column is chosen.
     std::optional<std::size_t> status;
+    // The row type, recurring, refunded and mode columns.
+    MeaningColumns meaning;
     // Read for the customer on rows whose customer cell is blank: an
     // e-mail or a name column; nothing when there is none.
     std::optional<std::size_t> customerFallback;
@@ -68,6 +71,8 @@ struct PaymentReading {
     // for none (see decideDateOrder).
     DateOrder dateOrder = DateOrder::automatic;
     DateOrder layoutDateOrder = DateOrder::automatic;
+    // Statuses, row types and one-off sales the user counts anyway.
+    CountedAnyway counted;
 };
 
 // MRR per customer and month. Customers are numbered in the order of their
@@ -110,13 +115,15 @@ private:
 };
 
 // Reads every row: a row counts when its date is readable, its amount is
-// greater than 0, its status (when chosen) does not say it failed and it is
-// not dated after the month the report is made through. A payment whose
+// greater than 0, RowMeaning lets it through (not a test payment, a sale by
+// its type, a status that says it went through, not a one-off sale) and it
+// is not dated after the month the report is made through. A payment whose
 // interval cell says it covers N months (readPeriodMonths) is spread evenly
 // over N months from its own; one covering less than a month counts in its
 // month as it stands; one whose cell names no period counts as monthly and
 // is listed in the data check. Every other row is tallied with the first
-// reason that leaves it out. Throws AnalysisError when no row counts.
+// reason that leaves it out. Throws NothingCounted, with the data check so
+// far, when no row counts.
 PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& columns,
                            const PaymentReading& reading = {});
 

@@ -58,16 +58,6 @@ std::optional<std::size_t> firstColumnWhere(const LoadedTable& table, bool (*tes
     return std::nullopt;
 }
 
-bool meansNotPaid(std::string_view status) {
-    // Stems, so that "failure", "canceled" and "cancelled", "refund" and
-    // "partially_refunded" all count; "incomplete" rather than "complete".
-    constexpr std::string_view kStems[] = {"fail",   "refund", "pending",       "void",
-                                           "cancel", "disput", "declin",        "incomplete",
-                                           "unpaid", "uncollectible", "chargeback"};
-    return std::any_of(std::begin(kStems), std::end(kStems),
-                       [&](std::string_view stem) { return holdsWord(status, stem); });
-}
-
 std::string isoDate(CalendarDate date) {
     std::string text = std::to_string(date.year);
     text.push_back('-');

@@ -1,7 +1,6 @@
 #pragma once
 // The data check's side of the payment pass: the tally of rows counted and
-// left out, the columns it looks at beyond the chosen ones, and the words
-// that mark a payment as not gone through.
+// left out, and the columns it looks at beyond the chosen ones.
 
 #include <array>
 #include <cstddef>
@@ -28,11 +27,6 @@ bool isCurrencyKey(std::string_view key);
 bool isStatusKey(std::string_view key);
 // The first column, in column order, whose key passes the test.
 std::optional<std::size_t> firstColumnWhere(const LoadedTable& table, bool (*test)(std::string_view key));
-
-// Whether a status cell says the payment did not go through: it holds, in
-// any case, one of failed, refunded, pending, void, canceled/cancelled,
-// disputed, declined, incomplete, unpaid, uncollectible or chargeback.
-bool meansNotPaid(std::string_view status);
 
 // The date as YYYY-MM-DD.
 std::string isoDate(CalendarDate date);

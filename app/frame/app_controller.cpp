@@ -8,6 +8,7 @@
 #include "analysis/background_run.hpp"
 #include "analysis/column_mapping.hpp"
 #include "analysis/mrr_engine.hpp"
+#include "analysis/nothing_counted.hpp"
 #include "analysis/retention.hpp"
 #include "frame/models/view_records.hpp"
 #include "intake/load_table.hpp"
@@ -179,6 +180,35 @@ QVariantMap AppController::partialMonth() const {
 
 void AppController::resetOptions() {
     for (const auto& option : tool_.options) optionValues_[option.id] = option.defaultValue;
+    clearCountedValues();
+}
+
+// What one file's data check chose to count means nothing for another file.
+void AppController::clearCountedValues() {
+    for (const char* id : {kCountStatusOption, kCountTypeOption, kCountOneOffOption}) optionValues_.erase(id);
+}
+
+void AppController::countValue(const QString& list, const QString& key, bool counted) {
+    if (list == QStringLiteral("oneOff")) {
+        optionValues_[kCountOneOffOption] = counted ? "1" : "";
+    } else if (list == QStringLiteral("status") || list == QStringLiteral("type")) {
+        std::string& lines = optionValues_[list == QStringLiteral("status") ? kCountStatusOption : kCountTypeOption];
+        const std::string value = toStd(key);
+        // Keys are folded values, which hold no line break: one a line.
+        std::string kept;
+        for (std::size_t from = 0; from < lines.size();) {
+            const std::size_t end = std::min(lines.find('\n', from), lines.size());
+            if (const std::string line = lines.substr(from, end - from); !line.empty() && line != value)
+                kept += line + "\n";
+            from = end + 1;
+        }
+        if (counted && !value.empty() && value.find('\n') == std::string::npos) kept += value + "\n";
+        lines = std::move(kept);
+    } else {
+        return;
+    }
+    cleared_.reset();
+    publish();
 }
 
 void AppController::autoMapColumns() { autoMapOptionValues(tool_.options, loadedTables_, optionValues_); }
@@ -204,6 +234,7 @@ void AppController::loadSample() {
     rerunArmed_ = false;
     rerunTimer_.stop();
     ++runSerial_;
+    failedCheck_.reset();
     publish();
 }
 
@@ -211,8 +242,9 @@ void AppController::startOver() {
     const bool clearsSomething = canStartOver();
     cleared_.reset();
     if (clearsSomething)
-        cleared_ = Cleared{std::move(loadedTables_), optionValues_,      std::move(report_), reportOptions_,
-                           std::move(errorText_),   severityFilter_,    selectedTableIndex_, rowSearch_};
+        cleared_ = Cleared{std::move(loadedTables_), optionValues_,      std::move(report_),  reportOptions_,
+                           std::move(errorText_),   std::move(failedCheck_), severityFilter_, selectedTableIndex_,
+                           rowSearch_};
     loadedTables_.clear();
     rerunArmed_ = false;
     rerunTimer_.stop();
@@ -220,6 +252,7 @@ void AppController::startOver() {
     resetOptions();
     report_.reset();
     errorText_.reset();
+    failedCheck_.reset();
     publish();
     if (clearsSomething) Q_EMIT startedOver();
 }
@@ -235,6 +268,7 @@ void AppController::undoStartOver() {
     // Brought back with its report or error, a change runs again as before.
     rerunArmed_ = report_ || back.errorText;
     errorText_ = std::move(back.errorText);
+    failedCheck_ = std::move(back.failedCheck);
     severityFilter_ = back.severityFilter;
     selectedTableIndex_ = back.selectedTableIndex;
     rowSearch_ = std::move(back.rowSearch);
@@ -252,9 +286,11 @@ void AppController::loadFile(std::string bytes, std::string fileName, std::funct
     runInBackground<LoadedTablePtr>(std::move(job), this, [this, onDone, path](JobOutcome<LoadedTablePtr> outcome) {
         try {
             loadedTables_[tool_.slots.front().id] = outcome.value();
+            clearCountedValues();
             autoMapColumns();
             restoreColumnChoices();
             errorText_.reset();
+            failedCheck_.reset();
             report_.reset();
             rerunArmed_ = false;
             rerunTimer_.stop();
@@ -263,6 +299,7 @@ void AppController::loadFile(std::string bytes, std::string fileName, std::funct
             if (!path.isEmpty()) Q_EMIT recentFilesChanged();
         } catch (const FileReadError& error) {
             errorText_ = error.message();
+            failedCheck_.reset();
         } catch (const std::exception& error) {
             qCritical("Unhandled error while loading a file: %s", error.what());
         } catch (...) {
@@ -296,6 +333,7 @@ void AppController::run(std::function<void(bool)> onDone) {
             return;
         }
         bool produced = false;
+        failedCheck_.reset();
         try {
             report_ = outcome.value();
             reportOptions_ = options;
@@ -304,6 +342,11 @@ void AppController::run(std::function<void(bool)> onDone) {
             rowSearch_.clear();
             errorText_.reset();
             produced = true;
+        } catch (const NothingCounted& nothing) {
+            errorText_ = nothing.message();
+            auto check = std::make_shared<AnalysisReport>();
+            check->dataCheck = nothing.dataCheck;
+            failedCheck_ = std::move(check);
         } catch (const AnalysisError& error) {
             errorText_ = error.message();
         } catch (const std::exception& error) {
@@ -409,7 +452,7 @@ void AppController::publish() {
                       : records::rows(report->tables[static_cast<std::size_t>(now.shownTableIndex)], shownRows,
                                       kRowLimit));
     const int rowTotal = static_cast<int>(shownRows.size());
-    dataCheck_.showReport(report_);
+    dataCheck_.showReport(report_ ? report_ : failedCheck_);
 
     const bool findingTotalMoved = std::exchange(findingTotal_, findingTotal) != findingTotal;
     const bool rowTotalMoved = std::exchange(rowTotal_, rowTotal) != rowTotal;

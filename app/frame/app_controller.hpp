@@ -100,7 +100,8 @@ class AppController : public QObject {
     // The shown table's number columns, heat map, order and copying; its
     // order is the order of `rows`.
     Q_PROPERTY(tallyrise::ShownTable* shownTable READ shownTable CONSTANT)
-    // The data check of the report, following it.
+    // The data check of the report, following it; after a run in which no
+    // row counted, the check of that run.
     Q_PROPERTY(tallyrise::DataCheckModel* dataCheck READ dataCheck CONSTANT)
 
 public:
@@ -175,6 +176,11 @@ public:
     // Forgets the kept column choices of the loaded layout and chooses anew.
     Q_INVOKABLE void resetColumnChoices();
     void setThemeChoice(const QString& choice);
+    // Counts the rows of a status or row type that would be left out
+    // (list "status" or "type", the value's folded key from the data check),
+    // or one-off sales as recurring revenue (list "oneOff"); `counted`
+    // false takes that back. The report shown stays until the next run.
+    Q_INVOKABLE void countValue(const QString& list, const QString& key, bool counted);
 
     // --- The same for the screens ------------------------------------------------
     QString toolTitle() const;
@@ -253,6 +259,7 @@ private:
     };
 
     void resetOptions();
+    void clearCountedValues();
     void autoMapColumns();
     // The layout name of the loaded payments table; empty without one.
     QString loadedLayout() const;
@@ -271,6 +278,9 @@ private:
     AnalysisReportPtr report_;
     OptionValues reportOptions_;  // the choices report_ was made from
     std::optional<std::string> errorText_;
+    // While errorText_ is the message of a run in which no row counted: a
+    // report holding only that run's data check.
+    AnalysisReportPtr failedCheck_;
     bool busy_ = false;
     int jobsUnderWay_ = 0;  // loads and runs; busy while any is
     int runSerial_ = 0;     // the newest run's number; older answers are dropped
@@ -289,6 +299,7 @@ private:
         AnalysisReportPtr report;
         OptionValues reportOptions;
         std::optional<std::string> errorText;
+        AnalysisReportPtr failedCheck;
         std::optional<Severity> severityFilter;
         int selectedTableIndex = 0;
         std::string rowSearch;

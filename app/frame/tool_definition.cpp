@@ -1,7 +1,9 @@
 #include "frame/tool_definition.hpp"
 
-#include "analysis/column_roles.hpp"
+#include <algorithm>
 
+#include "analysis/column_roles.hpp"
+#include "analysis/nothing_counted.hpp"
 
 namespace tallyrise {
 namespace {
@@ -40,12 +42,28 @@ std::string valueOf(const OptionValues& options, const char* id) {
     return found == options.end() ? std::string() : found->second;
 }
 
+// The lines of an option value; folded values hold no line break.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        if (end > from) lines.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    return lines;
+}
+
 AnalysisReport analyzeTool(const TableMap& tables, const OptionValues& options) {
     const auto found = tables.find(kPaymentsSlot);
     if (found == tables.end() || !found->second) throw AnalysisError("Add the payments export first.");
-    AnalysisReport report = analyzePayments(*found->second, paymentColumnsOf(options));
-    describeColumns(*found->second, tallyriseTool().options, options, report.dataCheck);
-    return report;
+    try {
+        AnalysisReport report = analyzePayments(*found->second, paymentColumnsOf(options));
+        describeColumns(*found->second, tallyriseTool().options, options, report.dataCheck);
+        return report;
+    } catch (NothingCounted& nothing) {
+        describeColumns(*found->second, tallyriseTool().options, options, nothing.dataCheck);
+        throw;
+    }
 }
 
 ToolDefinition makeTool() {
@@ -106,9 +124,15 @@ const ToolDefinition& tallyriseTool() {
 }
 
 PaymentColumns paymentColumnsOf(const OptionValues& options) {
-    return PaymentColumns{valueOf(options, "customer"), valueOf(options, "date"),    valueOf(options, "amount"),
-                          valueOf(options, "interval"), valueOf(options, "status"),  valueOf(options, "through"),
-                          valueOf(options, "dateOrder")};
+    return PaymentColumns{valueOf(options, "customer"),
+                          valueOf(options, "date"),
+                          valueOf(options, "amount"),
+                          valueOf(options, "interval"),
+                          valueOf(options, "status"),
+                          valueOf(options, "through"),
+                          valueOf(options, "dateOrder"),
+                          {linesOf(valueOf(options, kCountStatusOption)), linesOf(valueOf(options, kCountTypeOption)),
+                           valueOf(options, kCountOneOffOption) == "1"}};
 }
 
 }  // namespace tallyrise

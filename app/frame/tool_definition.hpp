@@ -37,8 +37,16 @@ struct ToolDefinition {
 // The one tool definition of the application.
 const ToolDefinition& tallyriseTool();
 
-// The engine's choices from option values: the key of each column option
-// and the value of the option "through" ("" for any that is missing).
+// Option values beyond the tool's options, which the data check sets: the
+// statuses and the row types counted anyway (folded values, one a line),
+// and "1" to count one-off sales as recurring revenue.
+inline constexpr const char* kCountStatusOption = "countStatus";
+inline constexpr const char* kCountTypeOption = "countType";
+inline constexpr const char* kCountOneOffOption = "countOneOff";
+
+// The engine's choices from option values: the key of each column option,
+// the value of the option "through" ("" for any that is missing) and what
+// is counted anyway.
 PaymentColumns paymentColumnsOf(const OptionValues& options);
 
 }  // namespace tallyrise

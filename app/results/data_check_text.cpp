@@ -83,7 +83,12 @@ std::string_view leftOutReasonLabel(LeftOutReason reason) {
     case LeftOutReason::badAmount: return "Unreadable amount";
     case LeftOutReason::zeroAmount: return "Zero amount";
     case LeftOutReason::negativeAmount: return "Negative amount or refund";
+    case LeftOutReason::testMode: return "Test payment";
+    case LeftOutReason::notSale: return "Type says no sale";
+    case LeftOutReason::unknownType: return "Type not known to be a sale";
     case LeftOutReason::notPaid: return "Status says not paid";
+    case LeftOutReason::unknownStatus: return "Status not known to mean paid";
+    case LeftOutReason::oneOff: return "One-off sale";
     case LeftOutReason::afterThrough: return "After the report's last month";
     }
     return "";
@@ -98,6 +103,34 @@ std::string rowExamples(const std::vector<RowExample>& examples) {
         text += "row " + std::to_string(example.row) + " \"" + example.text + "\"";
     }
     return text;
+}
+
+std::string_view valueMeaningLabel(LeftOutReason meaning) {
+    switch (meaning) {
+    case LeftOutReason::notPaid: return "did not go through";
+    case LeftOutReason::unknownStatus: return "not known to mean paid";
+    case LeftOutReason::notSale: return "no sale";
+    case LeftOutReason::unknownType: return "not known to be a sale";
+    default: return "";
+    }
+}
+
+std::string moneyRowsText(const MoneyRows& money) { return rowsText(money.rows) + ", " + formatMoney(money.amount); }
+
+std::string fileRowsText(const std::vector<std::size_t>& rows) {
+    std::string text = rows.size() == 1 ? "row " : "rows ";
+    for (std::size_t i = 0; i < rows.size(); ++i) text += (i > 0 ? ", " : "") + std::to_string(rows[i]);
+    return text;
+}
+
+std::vector<std::string> valueListLines(const ValueList& list) {
+    std::vector<std::string> lines;
+    for (const ValueRows& value : list.values)
+        lines.push_back("\u201c" + value.value + "\u201d: " + moneyRowsText(value.money) + ", " +
+                        std::string(value.counted ? "counted by choice" : valueMeaningLabel(value.meaning)) + " (" +
+                        fileRowsText(value.firstRows) + ")");
+    if (list.others.rows > 0) lines.push_back("Other values: " + moneyRowsText(list.others));
+    return lines;
 }
 
 std::vector<std::string> dataCheckNotes(const DataCheck& check) {
@@ -138,6 +171,23 @@ std::vector<std::string> dataCheckNotes(const DataCheck& check) {
     if (check.dateOrder && (check.dateOrder->decidedBy == DateOrderSource::layout ||
                             check.dateOrder->decidedBy == DateOrderSource::guess))
         notes.push_back(dateOrderNote(*check.dateOrder));
+    const RowMeaningCheck& meaning = check.rowMeaning;
+    if (meaning.testMode.rows > 0)
+        notes.push_back("Test payments left out, which moved no money: " + moneyRowsText(meaning.testMode) + ".");
+    if (meaning.oneOff.rows > 0)
+        notes.push_back((meaning.oneOffCounted ? "One-off revenue counted as recurring by choice: "
+                                               : "One-off revenue, left out of MRR: ") +
+                        moneyRowsText(meaning.oneOff) + ".");
+    if (!meaning.recurringUnused.empty())
+        notes.push_back("The " + meaning.recurringUnused +
+                        " column is blank on every row: the file does not fill it, so no row was taken for a one-off "
+                        "sale.");
+    if (meaning.partlyRefunded.rows > 0)
+        notes.push_back("Counted in full though refunded in part, as refunds do not change MRR: " +
+                        moneyRowsText(meaning.partlyRefunded) +
+                        (meaning.refunded ? ", refunded " + formatMoney(*meaning.refunded) : std::string()) + ".");
+    if (meaning.blankStatus > 0)
+        notes.push_back("Counted rows with a blank status: " + std::to_string(meaning.blankStatus) + ".");
     return notes;
 }
 

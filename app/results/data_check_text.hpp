@@ -1,7 +1,8 @@
 #pragma once
 // The English sentences of a report's data check, shared by the tool's text
 // output and the printable report: one summary, the reasons rows were left
-// out with their first rows, and the notes that ask for a second look.
+// out with their first rows, the statuses and row types that left rows out
+// with their rows and amounts, and the notes that ask for a second look.
 
 #include <string>
 #include <string_view>
@@ -28,11 +29,32 @@ std::string_view leftOutReasonLabel(LeftOutReason reason);
 std::string leftOutExamples(const LeftOutRows& rows);
 std::string rowExamples(const std::vector<RowExample>& examples);
 
+// What a listed status or type value means: "did not go through", "not
+// known to mean paid", "no sale", "not known to be a sale".
+std::string_view valueMeaningLabel(LeftOutReason meaning);
+
+// "7 rows, 209.93".
+std::string moneyRowsText(const MoneyRows& money);
+
+// "rows 2, 3, 4" or "row 2".
+std::string fileRowsText(const std::vector<std::size_t>& rows);
+
+// One line per listed value, "“Pending”: 7 rows, 209.93, did not go
+// through (rows 2, 3, 4, 5, 6)" ("counted by choice" for one counted
+// anyway), then "Other values: 40 rows, 400.00" when some are not listed.
+std::vector<std::string> valueListLines(const ValueList& list);
+
+// The headings of the two lists: "Statuses", "Row types".
+inline constexpr std::string_view kStatusListTitle = "Statuses";
+inline constexpr std::string_view kTypeListTitle = "Row types";
+
 // The notes after the reasons, in this order and only those that apply:
 // counted rows without a customer, where the data ends (and whether that
 // month is complete), several currencies and each one's share, dates far
 // after the rest, statuses that mean not paid, intervals that name no
-// known period, and dates read in an order nothing in them decided.
+// known period, dates read in an order nothing in them decided, test
+// payments, one-off revenue, a recurring column the file does not fill,
+// payments refunded in part, counted rows with a blank status.
 std::vector<std::string> dataCheckNotes(const DataCheck& check);
 
 // The currency the figures are in, to show beside the headline: its code,

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "analysis/number_format.hpp"
 #include "analysis/retention.hpp"
 #include "intake/printable_text.hpp"
 #include "intake/utf8.hpp"
@@ -141,7 +142,36 @@ void appendParagraph(std::string& out, std::string_view text) {
     out += "</p>";
 }
 
-// The summary, a table of the reasons rows were left out, then the notes.
+// The statuses or row types that left rows out, or count by choice: one
+// row per value with what it means, its rows, their amount and first rows.
+void appendValueList(std::string& out, std::string_view title, const ValueList& list) {
+    if (list.empty()) return;
+    out += "<table><thead><tr><th>";
+    appendEscaped(out, title);
+    out += "</th><th>Meaning</th><th>Rows</th><th>Amount</th><th>First rows</th></tr></thead>";
+    const auto row = [&](std::string_view value, std::string_view meaning, const MoneyRows& money,
+                         const std::string& firstRows) {
+        out += "<tr><td>";
+        appendEscaped(out, value);
+        out += "</td><td>";
+        appendEscaped(out, meaning);
+        out += "</td><td>";
+        out += std::to_string(money.rows);
+        out += "</td><td>";
+        out += formatMoney(money.amount);
+        out += "</td><td>";
+        appendEscaped(out, firstRows);
+        out += "</td></tr>";
+    };
+    for (const ValueRows& value : list.values)
+        row(value.value, value.counted ? "counted by choice" : valueMeaningLabel(value.meaning), value.money,
+            fileRowsText(value.firstRows));
+    if (list.others.rows > 0) row("Other values", "", list.others, "");
+    out += "</table>";
+}
+
+// The summary, a table of the reasons rows were left out, the statuses and
+// row types that left rows out, then the notes.
 void appendDataCheck(std::string& out, const DataCheck& check) {
     out += "<h2>";
     out += kDataCheckTitle;
@@ -160,6 +190,8 @@ void appendDataCheck(std::string& out, const DataCheck& check) {
         }
         out += "</table>";
     }
+    appendValueList(out, kStatusListTitle, check.rowMeaning.statuses);
+    appendValueList(out, kTypeListTitle, check.rowMeaning.types);
     for (const std::string& note : dataCheckNotes(check)) appendParagraph(out, note);
 }
 

@@ -3,7 +3,9 @@
 // sanitizers' checks it holds the scanners' promises: an amount is finite
 // and the same to the bit as by the general steps, a date is a real
 // calendar day from year 1000 to 9999, a period is 0 to the longest spread,
-// and every table row of a report has as many cells as the table has columns.
+// every table row of a report has as many cells as the table has columns,
+// and every row of the file is counted or left out for one reason, also
+// when none counts.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "analysis/date_parsing.hpp"
 #include "analysis/interval_reading.hpp"
 #include "analysis/mrr_engine.hpp"
+#include "analysis/nothing_counted.hpp"
 #include "frame/tool_definition.hpp"
 #include "intake/load_table.hpp"
 #include "../fuzz_check.hpp"
@@ -47,6 +50,14 @@ void checkCell(std::string_view text) {
     if (const auto months = readPeriodMonths(text)) FUZZ_CHECK(*months >= 0 && *months <= kLongestPeriodMonths);
 }
 
+void checkTally(const DataCheck& check) {
+    std::size_t leftOut = 0;
+    for (const LeftOutRows& rows : check.leftOut) leftOut += rows.count;
+    FUZZ_CHECK(check.rowsUsed + leftOut == check.rowsRead);
+    FUZZ_CHECK(check.rowMeaning.statuses.values.size() <= kListedValues);
+    FUZZ_CHECK(check.rowMeaning.types.values.size() <= kListedValues);
+}
+
 void checkAnalysis(std::string_view bytes) {
     LoadedTablePtr table;
     try {
@@ -67,6 +78,10 @@ void checkAnalysis(std::string_view bytes) {
         for (const ResultTable& result : report.tables)
             for (const auto& row : result.rows) FUZZ_CHECK(row.size() == result.columns.size());
         FUZZ_CHECK(!report.tables[0].rows.empty());
+        checkTally(report.dataCheck);
+    } catch (const NothingCounted& nothing) {
+        FUZZ_CHECK(nothing.dataCheck.rowsUsed == 0);
+        checkTally(nothing.dataCheck);
     } catch (const AnalysisError&) {
     }
 }

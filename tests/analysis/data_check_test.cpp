@@ -245,14 +245,6 @@ TEST(DataCheck, ColumnKeysThatNameACurrencyOrAStatus) {
     }
 }
 
-TEST(DataCheck, StatusValuesThatMeanNotPaid) {
-    for (const char* value : {"failed", "Failed", "refunded", "partially_refunded", "Pending", "void", "canceled",
-                              "Cancelled", "disputed", "declined", "incomplete", "incomplete_expired", "unpaid"})
-        EXPECT_TRUE(meansNotPaid(value)) << value;
-    for (const char* value : {"paid", "succeeded", "complete", "Completed", "active", ""})
-        EXPECT_FALSE(meansNotPaid(value)) << value;
-}
-
 TEST(DataCheck, CurrenciesOfCountedRowsMostRowsFirst) {
     const std::string csv =
         "customer,date,amount,ccy,currentperiodend\n"

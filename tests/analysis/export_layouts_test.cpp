@@ -107,7 +107,7 @@ const LayoutCase kLayoutCases[] = {
       {"refunded", "refundedtransactionid"}}},
     {"gumroad-sales.csv", "Gumroad sales export", "en",
      {{"customer", "purchaseemail"}, {"date", "purchasedate"}, {"amount", "saleprice"}, {"interval", "recurrence"},
-      {"email", "purchaseemail"}, {"name", "buyername"}, {"recurring", "recurringcharge"},
+      {"email", "purchaseemail"}, {"name", "buyername"}, {"recurring", "recurrence"},
       {"refunded", "fullyrefunded"}}},
     {"lemonsqueezy-orders.csv", "Lemon Squeezy orders export", "en",
      {{"customer", "customeremail"}, {"date", "createdat"}, {"amount", "totalusd"}, {"status", "status"},

@@ -197,3 +197,53 @@ foreach(part "\"MRR (2025-10)\"" "\"decidedBy\": \"chosen\"" "\"read\": \"2025-0
   endif()
 endforeach()
 check_run("date order word" 2 --sample --date-order us)
+# A run where no row counts still prints its data check as JSON on standard
+# output, exits 1 and ends standard error with the message that says why.
+file(WRITE "${WORK_DIR}/pending.csv"
+     "customer,date,amount,status\na,2026-01-05,10,Pending\nb,2026-01-06,20,Pending\nc,2026-01-07,30,Pending\n")
+check_run("nothing counts" 1 "${WORK_DIR}/pending.csv" --format json)
+expect_equal("nothing counts: message" "${last_err}" "All 3 payments are Pending: none went through.")
+string(JSON error GET "${last_out}" error)
+string(JSON reason GET "${last_out}" dataCheck leftOut 0 reason)
+string(JSON value GET "${last_out}" dataCheck statusValues 0 value)
+string(JSON amount GET "${last_out}" dataCheck statusValues 0 amount)
+expect_equal("nothing counts: error" "${error}" "All 3 payments are Pending: none went through.")
+expect_equal("nothing counts: reason" "${reason}" "notPaid")
+expect_equal("nothing counts: status" "${value}" "Pending")
+expect_equal("nothing counts: amount" "${amount}" "60.00")
+# Other formats write nothing, and a file named by -o keeps what it held.
+check_run("nothing counts, text" 1 "${WORK_DIR}/pending.csv")
+expect_equal("nothing counts, text: stdout" "${last_out}" "")
+file(WRITE "${WORK_DIR}/kept.json" "kept")
+check_run("nothing counts, to a file" 1 "${WORK_DIR}/pending.csv" --format json -o "${WORK_DIR}/kept.json")
+file(READ "${WORK_DIR}/kept.json" kept)
+expect_equal("nothing counts, to a file" "${kept}" "kept")
+
+# --count-status counts a status anyway (in any case, repeatable); the
+# check keeps it listed as counted by choice.
+check_run("count a status" 0 "${WORK_DIR}/pending.csv" --count-status pending --count-status=failed --format json)
+string(JSON mrr GET "${last_out}" cards 0 value)
+string(JSON counted GET "${last_out}" dataCheck statusValues 0 counted)
+expect_equal("count a status: MRR" "${mrr}" "60.00")
+expect_equal("count a status: listed" "${counted}" "ON")
+# --count-type and --count-one-off.
+file(WRITE "${WORK_DIR}/kinds.csv"
+     "customer,date,amount,kind,recurring\na,2026-01-05,10,sale,yes\nb,2026-01-06,20,transfer,yes\nc,2026-01-07,40,sale,no\n")
+check_run("types and one-off sales" 0 "${WORK_DIR}/kinds.csv" --format json)
+string(JSON mrr GET "${last_out}" cards 0 value)
+string(JSON one_off GET "${last_out}" dataCheck oneOff amount)
+expect_equal("types and one-off sales: MRR" "${mrr}" "10.00")
+expect_equal("types and one-off sales: one-off" "${one_off}" "40.00")
+check_run("count them" 0 "${WORK_DIR}/kinds.csv" --count-type Transfer --count-one-off --format json)
+string(JSON mrr GET "${last_out}" cards 0 value)
+expect_equal("count them: MRR" "${mrr}" "70.00")
+check_run("the text lists types" 0 "${WORK_DIR}/kinds.csv")
+foreach(part "    Type says no sale: 1  (row 3 \"transfer\")" "  Row types:\n    “transfer”: 1 row, 20.00, no sale (row 3)"
+             "One-off revenue, left out of MRR: 1 row, 40.00.")
+  string(FIND "${last_out}" "${part}" found)
+  if(found EQUAL -1)
+    message(SEND_ERROR "the text lists types: '${part}' missing from:\n${last_out}")
+  endif()
+endforeach()
+check_run("count a status without a value" 2 --sample --count-status)
+check_run("count one-off with a value" 2 --sample --count-one-off=yes)

@@ -169,6 +169,66 @@ private Q_SLOTS:
         QVERIFY(findings.value(1, "titleValues").toMap().isEmpty());
     }
 
+    // The status list's check box asks the controller to count a value; the
+    // next run counts its rows and keeps it listed, ticked.
+    void aStatusCountedFromTheCheckCountsOnTheNextRun() {
+        Loaded loaded;
+        QVERIFY(loaded.run());
+        const DataCheckModel& check = *loaded.controller.dataCheck();
+        const RecordListModel& statuses = *loaded.controller.dataCheck()->statusValues();
+        QCOMPARE(statuses.records(), (QList<RecordListModel::Record>{
+                                         {"failed", "failed", "did not go through", false, 1, "100.00", "12"}}));
+        loaded.controller.countValue("status", "failed", true);
+        QVERIFY2(loaded.controller.report(), "the report stays until the next run");
+        QVERIFY(loaded.run());
+        QCOMPARE(check.rowsUsed(), 7);
+        QCOMPARE(statuses.value(0, "counted").toBool(), true);
+        QCOMPARE(loaded.controller.optionValues().at(kCountStatusOption), std::string("failed\n"));
+        loaded.controller.countValue("status", "failed", false);
+        QVERIFY(loaded.run());
+        QCOMPARE(check.rowsUsed(), 6);
+        // Another file's values mean nothing here.
+        loaded.controller.countValue("status", "failed", true);
+        loaded.controller.loadFile(fixtureBytes(), "left-out-rows.csv");
+        QCOMPARE(loaded.controller.optionValues().count(kCountStatusOption), 0u);
+    }
+
+    // A run where nothing counts keeps its check: the statuses it lists can be
+    // counted from there.
+    void aRunWhereNothingCountsKeepsItsCheck() {
+        AppController controller(tallyriseTool());
+        controller.loadFile("customer,date,amount,status\na,2026-01-05,10,Pending\nb,2026-02-05,20,Pending\n",
+                            "pending.csv");
+        bool produced = true;
+        controller.run([&](bool answer) { produced = answer; });
+        QVERIFY(!produced);
+        QCOMPARE(controller.errorTextForView(), QString("All 2 payments are Pending: none went through."));
+        const DataCheckModel& check = *controller.dataCheck();
+        QVERIFY(check.available());
+        QCOMPARE(check.rowsRead(), 2);
+        QCOMPARE(controller.dataCheck()->statusValues()->value(0, "amount").toString(), QString("30.00"));
+        controller.countValue("status", "pending", true);
+        controller.run([&](bool answer) { produced = answer; });
+        QVERIFY(produced);
+        QCOMPARE(controller.report()->cards.at(0).value, std::string("20.00"));
+        controller.startOver();
+        QVERIFY(!check.available());
+    }
+
+    void oneOffSalesAreNotedAndCanBeCounted() {
+        AppController controller(tallyriseTool());
+        controller.loadFile("customer,date,amount,recurring\na,2026-01-05,10,yes\nb,2026-01-06,25,no\n", "one-off.csv");
+        controller.run();
+        const DataCheckModel& check = *controller.dataCheck();
+        QCOMPARE(check.oneOffRows(), 1);
+        QCOMPARE(check.oneOffAmount(), QString("25.00"));
+        QVERIFY(!check.oneOffCounted());
+        controller.countValue("oneOff", "", true);
+        controller.run();
+        QVERIFY(check.oneOffCounted());
+        QCOMPARE(controller.report()->cards.at(0).value, std::string("35.00"));
+    }
+
     void aNewReportOrNoneResetsTheModel() {
         Loaded loaded;
         QVERIFY(loaded.run());

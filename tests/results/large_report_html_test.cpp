@@ -44,19 +44,22 @@ TEST(LargeReportHtml, ChartsOneGroupAndRepeatingHeaders) {
     EXPECT_EQ(countOf(html, "<h2>" + title + "</h2>"), 1u);
     EXPECT_EQ(countOf(html, "stopped paying</td>"), 1u) << "one summary row, no row per customer";
     EXPECT_GT(html.find("<h2>" + title + "</h2>"), html.find("<h2>Cohort retention"));
-    // A row per table row, per listed stopped customer and per reason the
-    // data check lists; the other customers are counted.
+    // A row per table row, per listed stopped customer, per reason the data
+    // check lists and per status value that left rows out (the failed
+    // payments); the other customers are counted.
     std::size_t tableRows = 0;
     for (const ResultTable& table : report.tables) tableRows += table.rows.size();
     const std::size_t leftOut = report.dataCheck.leftOut.size();
-    EXPECT_EQ(countOf(html, "<tr><td>"), tableRows + std::min(stopped, kGroupListCap) + leftOut);
+    const std::size_t statuses = report.dataCheck.rowMeaning.statuses.values.size();
+    ASSERT_EQ(statuses, 1u) << "the export's failed payments";
+    EXPECT_EQ(countOf(html, "<tr><td>"), tableRows + std::min(stopped, kGroupListCap) + leftOut + statuses);
     if (stopped > kGroupListCap)
         EXPECT_EQ(countOf(html, "First 200 customers shown, and " + formatCount(stopped - kGroupListCap) + " more;"),
                   1u);
     // Every table opens with its header row in <thead>: findings, the report's
-    // tables, the customer list and the data check's reasons.
+    // tables, the customer list, the data check's reasons and its statuses.
     EXPECT_EQ(countOf(html, "<table"), countOf(html, "<table><thead><tr>"));
-    EXPECT_EQ(countOf(html, "<table"), 2u + report.tables.size() + (leftOut > 0 ? 1u : 0u));
+    EXPECT_EQ(countOf(html, "<table"), 3u + report.tables.size() + (leftOut > 0 ? 1u : 0u));
 }
 
 }  // namespace

@@ -134,6 +134,46 @@ TEST(BuildReportHtml, CurrencyBesideTheHeadlineAndTheReadingNotes) {
               std::string::npos);
 }
 
+TEST(BuildReportHtml, DataCheckListsStatusesAndTypesWithTheirMoneyThenTheirNotes) {
+    AnalysisReport report;
+    report.note = "n";
+    DataCheck& check = report.dataCheck;
+    check.rowsRead = 9;
+    check.rowsUsed = 3;
+    check.lastDate = "2026-02-27";
+    RowMeaningCheck& meaning = check.rowMeaning;
+    meaning.statuses.values = {{"<Pending>", "pending", LeftOutReason::notPaid, false, {2, 1234.5}, {3, 8}},
+                               {"Trial", "trial", LeftOutReason::unknownStatus, true, {1, 9}, {4}}};
+    meaning.statuses.others = {3, 30};
+    meaning.types.values = {{"Payout", "payout", LeftOutReason::notSale, false, {1, 50}, {5}}};
+    meaning.testMode = {1, 49};
+    meaning.oneOff = {2, 240};
+    meaning.recurringUnused = "Subscription ID";
+    meaning.partlyRefunded = {1, 40};
+    meaning.refunded = 10;
+    meaning.blankStatus = 1;
+    EXPECT_EQ(buildReportHtml(report, "Tallyrise", kFifthOfMarch),
+              kHead + kTitleLine + "<div class=\"m\"></div><p>n</p>" +
+                  "<h2>Data check</h2><p>9 rows read, 3 counted as payments.</p>"
+                  "<table><thead><tr><th>Statuses</th><th>Meaning</th><th>Rows</th><th>Amount</th><th>First rows</th>"
+                  "</tr></thead>"
+                  "<tr><td>&lt;Pending&gt;</td><td>did not go through</td><td>2</td><td>1,234.50</td><td>rows 3, 8</td></tr>"
+                  "<tr><td>Trial</td><td>counted by choice</td><td>1</td><td>9.00</td><td>row 4</td></tr>"
+                  "<tr><td>Other values</td><td></td><td>3</td><td>30.00</td><td></td></tr></table>"
+                  "<table><thead><tr><th>Row types</th><th>Meaning</th><th>Rows</th><th>Amount</th><th>First rows</th>"
+                  "</tr></thead>"
+                  "<tr><td>Payout</td><td>no sale</td><td>1</td><td>50.00</td><td>row 5</td></tr></table>"
+                  "<p>Data ends on 2026-02-27.</p>"
+                  "<p>Test payments left out, which moved no money: 1 row, 49.00.</p>"
+                  "<p>One-off revenue, left out of MRR: 2 rows, 240.00.</p>"
+                  "<p>The Subscription ID column is blank on every row: the file does not fill it, so no row was "
+                  "taken for a one-off sale.</p>"
+                  "<p>Counted in full though refunded in part, as refunds do not change MRR: 1 row, 40.00, refunded "
+                  "10.00.</p>"
+                  "<p>Counted rows with a blank status: 1.</p>" +
+                  kFooter);
+}
+
 TEST(BuildReportHtml, WritesEveryFindingWithItsSeverityAsClassAndText) {
     AnalysisReport report;
     report.findings = {{Severity::low, "<script>", "a/b", "1,000.00"},

@@ -105,6 +105,53 @@ private Q_SLOTS:
                               "Rows whose status says the payment did not go through were left out. Rows per status: failed 1."}));
     }
 
+    // A status that left rows out has a check box: ticking it counts the
+    // status and runs again, and the box stays ticked in the new report.
+    void aStatusIsCountedFromItsCheckBox() {
+        Harness ui({}, 1280, StartUp{{}, true});
+        ui.controller().loadFile("customer,date,amount,status,kind\n"
+                                 "a,2026-01-05,10,paid,sale\nb,2026-01-06,20,Pending,sale\nc,2026-01-07,5,paid,fee\n",
+                                 "pending.csv");
+        ui.controller().run();
+        ui.settle();
+        QCOMPARE(textsOf(ui.findAll("valueDetail")),
+                 (QStringList{"Rows: 1, amount 20.00 (did not go through). First rows: 3.",
+                              "Rows: 1, amount 5.00 (no sale). First rows: 4."}));
+        QList<QQuickItem*> boxes = ui.findAll("countValueBox");
+        QCOMPARE(textsOf(boxes), (QStringList{"Pending", "fee"}));
+        QVERIFY(!boxes[0]->property("checked").toBool());
+        // From the keyboard: the list lies below the window's fold.
+        boxes[0]->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui.window(), Qt::Key_Space);
+        ui.settle();
+        QCOMPARE(ui.controller().report()->cards.at(0).value, std::string("30.00"));
+        boxes = ui.findAll("countValueBox");
+        QVERIFY(boxes[0]->property("checked").toBool());
+        QVERIFY(!boxes[1]->property("checked").toBool());
+    }
+
+    // When nothing counts, the run's check shows where the report would (under
+    // the options on a narrow window), and a status can be counted from it.
+    void aRunWhereNothingCountsShowsItsCheck() {
+        for (const int width : {1280, 760}) {
+            Harness ui({}, width, StartUp{{}, true});
+            ui.controller().loadFile("customer,date,amount,status\na,2026-01-05,10,Pending\nb,2026-01-06,20,Pending\n",
+                                     "pending.csv");
+            ui.controller().run();
+            ui.settle();
+            QCOMPARE(ui.findAll("failedRunCheck").size(), 1);
+            QCOMPARE(ui.find("failedRunScroller") != nullptr, width == 1280);
+            QQuickItem* box = ui.find("countValueBox");
+            QVERIFY(box);
+            box->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(ui.window(), Qt::Key_Space);
+            ui.settle();
+            QVERIFY(ui.controller().report());
+            QCOMPARE(ui.controller().report()->cards.at(0).value, std::string("30.00"));
+            QVERIFY(!ui.find("failedRunCheck"));  // only shown items are found
+        }
+    }
+
     // The input panel's "Report through" picker stores the value the
     // analysis reads, under labels of its own.
     void theThroughPickerSetsTheOption() {

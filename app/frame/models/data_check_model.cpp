@@ -25,9 +25,24 @@ QString valueList(const std::vector<ValueCount>& values) {
     return parts.join(QStringLiteral(", "));
 }
 
+QString money(double amount) { return toQ(formatMoney(amount)); }
+
+QList<RecordListModel::Record> valueRecords(const ValueList& list) {
+    QList<RecordListModel::Record> records;
+    for (const ValueRows& value : list.values) {
+        QStringList rows;
+        for (const std::size_t row : value.firstRows) rows.append(QString::number(row));
+        records.append({toQ(printableText(value.value, TextPlace::cell)), toQ(value.key),
+                        toQ(valueMeaningLabel(value.meaning)), value.counted, toInt(value.money.rows),
+                        money(value.money.amount), rows.join(QStringLiteral(", "))});
+    }
+    return records;
+}
+
 }  // namespace
 
-DataCheckModel::DataCheckModel(QObject* parent) : QAbstractListModel(parent) {}
+DataCheckModel::DataCheckModel(QObject* parent)
+    : QAbstractListModel(parent), statusValues_(kValueRoles, this), typeValues_(kValueRoles, this) {}
 
 const DataCheck& DataCheckModel::check() const {
     static const DataCheck none;
@@ -39,6 +54,8 @@ void DataCheckModel::showReport(const AnalysisReportPtr& report) {
     beginResetModel();
     report_ = report;
     endResetModel();
+    statusValues_.replace(valueRecords(check().rowMeaning.statuses));
+    typeValues_.replace(valueRecords(check().rowMeaning.types));
     Q_EMIT checkChanged();
 }
 
@@ -173,5 +190,22 @@ bool DataCheckModel::statusRowsLeftOut() const {
     return std::any_of(leftOut.begin(), leftOut.end(),
                        [](const LeftOutRows& rows) { return rows.reason == LeftOutReason::notPaid; });
 }
+
+int DataCheckModel::otherStatusRows() const { return toInt(check().rowMeaning.statuses.others.rows); }
+QString DataCheckModel::otherStatusAmount() const { return money(check().rowMeaning.statuses.others.amount); }
+int DataCheckModel::otherTypeRows() const { return toInt(check().rowMeaning.types.others.rows); }
+QString DataCheckModel::otherTypeAmount() const { return money(check().rowMeaning.types.others.amount); }
+int DataCheckModel::testModeRows() const { return toInt(check().rowMeaning.testMode.rows); }
+QString DataCheckModel::testModeAmount() const { return money(check().rowMeaning.testMode.amount); }
+int DataCheckModel::oneOffRows() const { return toInt(check().rowMeaning.oneOff.rows); }
+QString DataCheckModel::oneOffAmount() const { return money(check().rowMeaning.oneOff.amount); }
+QString DataCheckModel::recurringUnused() const { return toQ(printableText(check().rowMeaning.recurringUnused)); }
+int DataCheckModel::partlyRefundedRows() const { return toInt(check().rowMeaning.partlyRefunded.rows); }
+QString DataCheckModel::partlyRefundedAmount() const { return money(check().rowMeaning.partlyRefunded.amount); }
+QString DataCheckModel::refundedAmount() const {
+    const auto& refunded = check().rowMeaning.refunded;
+    return refunded ? money(*refunded) : QString();
+}
+int DataCheckModel::blankStatusRows() const { return toInt(check().rowMeaning.blankStatus); }
 
 }  // namespace tallyrise

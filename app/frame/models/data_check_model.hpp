@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "analysis/report.hpp"
+#include "frame/models/record_list_model.hpp"
 
 namespace tallyrise {
 
@@ -74,6 +75,29 @@ class DataCheckModel : public QAbstractListModel {
     // of the reason with the most of them ("" without any).
     Q_PROPERTY(int rowsLeftOut READ rowsLeftOut NOTIFY checkChanged)
     Q_PROPERTY(QString mainReason READ mainReason NOTIFY checkChanged)
+    // The statuses and the row types that left rows out or count by choice,
+    // most rows first (kValueRoles); the rows of the values not listed.
+    Q_PROPERTY(tallyrise::RecordListModel* statusValues READ statusValues CONSTANT)
+    Q_PROPERTY(tallyrise::RecordListModel* typeValues READ typeValues CONSTANT)
+    Q_PROPERTY(int otherStatusRows READ otherStatusRows NOTIFY checkChanged)
+    Q_PROPERTY(QString otherStatusAmount READ otherStatusAmount NOTIFY checkChanged)
+    Q_PROPERTY(int otherTypeRows READ otherTypeRows NOTIFY checkChanged)
+    Q_PROPERTY(QString otherTypeAmount READ otherTypeAmount NOTIFY checkChanged)
+    // Test payments left out, one-off sales (left out, or counted by
+    // choice), the recurring column the file does not fill (its header, or
+    // empty), payments refunded in part with the refunded total ("" when the
+    // file has no refunded amounts), counted rows with a blank status.
+    // Amounts are formatted.
+    Q_PROPERTY(int testModeRows READ testModeRows NOTIFY checkChanged)
+    Q_PROPERTY(QString testModeAmount READ testModeAmount NOTIFY checkChanged)
+    Q_PROPERTY(int oneOffRows READ oneOffRows NOTIFY checkChanged)
+    Q_PROPERTY(QString oneOffAmount READ oneOffAmount NOTIFY checkChanged)
+    Q_PROPERTY(bool oneOffCounted READ oneOffCounted NOTIFY checkChanged)
+    Q_PROPERTY(QString recurringUnused READ recurringUnused NOTIFY checkChanged)
+    Q_PROPERTY(int partlyRefundedRows READ partlyRefundedRows NOTIFY checkChanged)
+    Q_PROPERTY(QString partlyRefundedAmount READ partlyRefundedAmount NOTIFY checkChanged)
+    Q_PROPERTY(QString refundedAmount READ refundedAmount NOTIFY checkChanged)
+    Q_PROPERTY(int blankStatusRows READ blankStatusRows NOTIFY checkChanged)
 
 public:
     enum Role {
@@ -84,6 +108,12 @@ public:
         ExampleTextsRole,               // the deciding cell of each, made printable
         MoreRole                        // rows of the reason beyond the examples
     };
+
+    // One listed status or type: the cell text (printable), its folded key
+    // (what counting it names), what it means in the source language ("did
+    // not go through"), whether it is counted by choice, its rows, their
+    // amount (formatted) and its first rows in the file ("2, 3, 4").
+    static inline const QByteArrayList kValueRoles{"value", "key", "meaning", "counted", "rows", "amount", "firstRows"};
 
     explicit DataCheckModel(QObject* parent = nullptr);
 
@@ -127,6 +157,22 @@ public:
     QString dateExample() const;
     int dateExampleRow() const;
     QString dateExampleRead() const;
+    RecordListModel* statusValues() { return &statusValues_; }
+    RecordListModel* typeValues() { return &typeValues_; }
+    int otherStatusRows() const;
+    QString otherStatusAmount() const;
+    int otherTypeRows() const;
+    QString otherTypeAmount() const;
+    int testModeRows() const;
+    QString testModeAmount() const;
+    int oneOffRows() const;
+    QString oneOffAmount() const;
+    bool oneOffCounted() const { return check().rowMeaning.oneOffCounted; }
+    QString recurringUnused() const;
+    int partlyRefundedRows() const;
+    QString partlyRefundedAmount() const;
+    QString refundedAmount() const;
+    int blankStatusRows() const;
 
 Q_SIGNALS:
     void checkChanged();
@@ -135,6 +181,8 @@ private:
     const DataCheck& check() const;
 
     AnalysisReportPtr report_;
+    RecordListModel statusValues_;
+    RecordListModel typeValues_;
 };
 
 }  // namespace tallyrise

@@ -28,6 +28,7 @@ Page {
 
         InputPanel {
             controller: home.controller
+            showsFailedRunCheck: !home.wide
             Layout.fillHeight: true
             Layout.fillWidth: !home.wide
             Layout.preferredWidth: home.wide ? Theme.inputColumnWidth : -1

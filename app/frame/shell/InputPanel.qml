@@ -4,15 +4,21 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tallyrise.App
 import Tallyrise.Theme
+import Tallyrise.Results
 
 // Where the user prepares a run: heading and intro, one file card per slot
-// and the pickers of the options whose file is loaded scroll; the error box,
+// and the pickers of the options whose file is loaded scroll, and (where no
+// results view stands beside the panel) after a run in which no row counted,
+// that run's data check, whose check boxes count a status, a type or one-off
+// sales and run again; the error box,
 // the progress, the run button and the privacy line stay pinned below them,
 // so the run and its outcome are in view at any window height. Holds no
 // state: it shows the controller's properties and lists.
 Item {
     id: panel
     required property AppController controller
+    // No results view beside the panel shows the check of a run in which no row counted.
+    property bool showsFailedRunCheck: true
 
     signal runRequested()
     signal pickRequested()
@@ -156,6 +162,18 @@ Item {
                             onClicked: panel.controller.resetColumnChoices()
                         }
                     }
+                }
+            }
+
+            DataCheckSection {
+                objectName: "failedRunCheck"
+                visible: panel.showsFailedRunCheck && !panel.controller.hasReport && panel.controller.dataCheck.available
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                check: panel.controller.dataCheck
+                onCountToggled: (list, key, counted) => {
+                    panel.controller.countValue(list, key, counted)
+                    panel.runRequested()
                 }
             }
         }

@@ -7,11 +7,17 @@ import Tallyrise.Theme
 
 // The data check after the findings: a heading button with the rows read and
 // counted that folds and unfolds the rest, then each reason rows were left
-// out with its count and first rows, then the notes. Folded to its heading
-// when no row was left out; unfolded again for each new report that has some.
+// out with its count and first rows, the statuses and row types that left
+// rows out (each with a check box that counts it anyway), then the notes and
+// the choice to count one-off sales. Folded to its heading when no row was
+// left out; unfolded again for each new report that has some. A check box
+// only asks: the owner counts the value and runs again.
 ColumnLayout {
     id: section
     required property DataCheckModel check
+
+    // list: "status", "type" or "oneOff"; key: the value's folded text.
+    signal countToggled(string list, string key, bool counted)
     property bool expanded: check.opensByItself
     readonly property string summary: I18n.tr("Rows read: {read}. Counted as payments: {used}.",
                                               {read: check.rowsRead, used: check.rowsUsed})
@@ -169,6 +175,27 @@ ColumnLayout {
         }
     }
 
+    ValueListCard {
+        objectName: "statusValueList"
+        visible: section.expanded && section.check.statusValues.count > 0
+        Layout.fillWidth: true
+        title: "Statuses"
+        values: section.check.statusValues
+        otherRows: section.check.otherStatusRows
+        otherAmount: section.check.otherStatusAmount
+        onCountToggled: (key, counted) => section.countToggled("status", key, counted)
+    }
+    ValueListCard {
+        objectName: "typeValueList"
+        visible: section.expanded && section.check.typeValues.count > 0
+        Layout.fillWidth: true
+        title: "Row types"
+        values: section.check.typeValues
+        otherRows: section.check.otherTypeRows
+        otherAmount: section.check.otherTypeAmount
+        onCountToggled: (key, counted) => section.countToggled("type", key, counted)
+    }
+
     // The notes that ask for a second look, each only when it applies.
     Repeater {
         model: {
@@ -216,6 +243,24 @@ ColumnLayout {
                                      date)
                            : I18n.tr("Dates such as “{text}” (row {row}) could put the day or the month first: they were read day first, as {date}, as the recognised export writes them.",
                                      date))
+            if (c.testModeRows > 0)
+                notes.push(I18n.tr("Test payments left out, which moved no money. Rows: {n}, amount {amount}.",
+                                   {n: c.testModeRows, amount: c.testModeAmount}))
+            if (c.oneOffRows > 0)
+                notes.push(c.oneOffCounted
+                           ? I18n.tr("One-off revenue counted as recurring by choice. Rows: {n}, amount {amount}.",
+                                     {n: c.oneOffRows, amount: c.oneOffAmount})
+                           : I18n.tr("One-off revenue, left out of MRR. Rows: {n}, amount {amount}.",
+                                     {n: c.oneOffRows, amount: c.oneOffAmount}))
+            if (c.recurringUnused !== "")
+                notes.push(I18n.tr("The {column} column is blank on every row: the file does not fill it, so no row was taken for a one-off sale.",
+                                   {column: c.recurringUnused}))
+            if (c.partlyRefundedRows > 0)
+                notes.push(I18n.tr("Counted in full though refunded in part, as refunds do not change MRR. Rows: {n}, amount {amount}.",
+                                   {n: c.partlyRefundedRows, amount: c.partlyRefundedAmount})
+                           + (c.refundedAmount !== "" ? " " + I18n.tr("Refunded: {amount}.", {amount: c.refundedAmount}) : ""))
+            if (c.blankStatusRows > 0)
+                notes.push(I18n.tr("Counted rows with a blank status: {n}.", {n: c.blankStatusRows}))
             return notes
         }
         delegate: Label {
@@ -229,5 +274,15 @@ ColumnLayout {
             font.pixelSize: Theme.bodyMedium
             color: Theme.textOnSurface
         }
+    }
+
+    CheckBox {
+        id: oneOffBox
+        objectName: "countOneOffBox"
+        visible: section.expanded && section.check.oneOffRows > 0
+        Layout.fillWidth: true
+        text: I18n.tr("Count one-off sales as recurring revenue")
+        checked: section.check.oneOffCounted
+        onToggled: section.countToggled("oneOff", "", oneOffBox.checked)
     }
 }

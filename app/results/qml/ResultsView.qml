@@ -7,8 +7,8 @@ import Tallyrise.Theme
 // The current report: headline cards, the charts, the result tables with a
 // row search, the note, the output actions and the findings with their
 // severity filter, then the data check (so the overview fits the first
-// screen); the empty state
-// without a report. Shows the controller's
+// screen); without a report, the data check of a run in which no row
+// counted, else the empty state. Shows the controller's
 // properties and lists; a list's items are made anew only when its own
 // records changed, so typing a search redraws only the rows.
 Item {
@@ -30,9 +30,35 @@ Item {
     }
 
     EmptyResults {
-        visible: !view.controller.hasReport && !view.controller.busy
+        visible: !view.controller.hasReport && !view.controller.busy && !view.controller.dataCheck.available
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
+    }
+
+    // Why nothing counted, with the check boxes that count a status, a type
+    // or one-off sales and run again.
+    Flickable {
+        objectName: "failedRunScroller"
+        visible: !view.controller.hasReport && !view.controller.busy && view.controller.dataCheck.available
+        anchors.fill: parent
+        clip: true
+        contentWidth: width
+        contentHeight: failedCheck.implicitHeight + 32
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        DataCheckSection {
+            id: failedCheck
+            objectName: "failedRunCheck"
+            x: 16
+            y: 16
+            width: parent.width - 32
+            check: view.controller.dataCheck
+            onCountToggled: (list, key, counted) => {
+                view.controller.countValue(list, key, counted)
+                view.controller.run()
+            }
+        }
     }
 
     Flickable {
@@ -139,6 +165,10 @@ Item {
                 id: dataCheckSection
                 Layout.fillWidth: true
                 check: view.controller.dataCheck
+                onCountToggled: (list, key, counted) => {
+                    view.controller.countValue(list, key, counted)
+                    view.controller.run()
+                }
             }
 
         }

@@ -18,6 +18,7 @@
 #include "frame/tool_definition.hpp"
 #include "intake/load_table.hpp"
 #include "report_texts.hpp"
+#include "results/data_check_text.hpp"
 
 using namespace tallyrise;
 
@@ -217,6 +218,23 @@ private Q_SLOTS:
         for (const QString& key : std::as_const(unused))
             qWarning("\"%s\" is in a catalog but no screen uses it", qPrintable(key));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // The data check's labels, which the view translates as they come.
+    void everyDataCheckLabelIsListed() {
+        Catalog listed;
+        for (const char* text : testing::kReportTexts) listed.insert(QString::fromUtf8(text), "listed");
+        QStringList labels{QString::fromUtf8(kDataCheckTitle.data(), qsizetype(kDataCheckTitle.size())),
+                           QString::fromUtf8(kStatusListTitle.data(), qsizetype(kStatusListTitle.size())),
+                           QString::fromUtf8(kTypeListTitle.data(), qsizetype(kTypeListTitle.size()))};
+        for (const LeftOutReason reason : kAllLeftOutReasons) {
+            const std::string_view label = leftOutReasonLabel(reason);
+            labels.append(QString::fromUtf8(label.data(), qsizetype(label.size())));
+            if (const std::string_view meaning = valueMeaningLabel(reason); !meaning.empty())
+                labels.append(QString::fromUtf8(meaning.data(), qsizetype(meaning.size())));
+        }
+        for (const QString& label : std::as_const(labels))
+            QVERIFY2(listed.contains(label), qPrintable("not in the list of report texts: " + label));
     }
 
     // The list of report texts must be the engine's: every label, title,

@@ -66,8 +66,20 @@ inline constexpr std::array kReportTexts = {
     "Unreadable amount",
     "Zero amount",
     "Negative amount or refund",
+    "Test payment",
+    "Type says no sale",
+    "Type not known to be a sale",
     "Status says not paid",
+    "Status not known to mean paid",
+    "One-off sale",
     "After the report's last month",
+    // the data check's lists of statuses and row types, and what a value means
+    "Statuses",
+    "Row types",
+    "did not go through",
+    "not known to mean paid",
+    "no sale",
+    "not known to be a sale",
 };
 
 }  // namespace tallyrise::testing
