@@ -41,6 +41,13 @@ bool namesRowNumber(const std::string& header) {
                              "number", "bestell", "rechnung", "pedido", "factura", "commande", "facture"});
 }
 
+// Periods that are not the billing interval: of late fees, reminders,
+// trials and payment terms, in the interface's languages, folded.
+bool namesOtherPeriod(const std::string& header) {
+    return holdsAny(header, {"fee", "late", "reminder", "trial", "terms", "gebuhr", "mahnung", "testphase",
+                             "recargo", "recordatorio", "prueba", "frais", "relance", "essai"});
+}
+
 // Headers that name something of the customer other than who they are.
 bool namesCustomerDetail(const std::string& header) {
     return holdsAny(header, {"currency", "price", "amount", "country", "total"});
@@ -125,6 +132,8 @@ private:
                 });
             return false;
         case ColumnRole::interval:
+            // How often a late fee, a reminder or a trial repeats is no billing interval.
+            if (namesOtherPeriod(header)) return true;
             // A plan name or a recurrence carries the interval only when it names one.
             return !namesInterval(header) && cells.intervalWords == 0;
         case ColumnRole::customer:

@@ -59,6 +59,11 @@ constexpr ExportLayout kLayouts[] = {
      {{customer, "De l'adresse email"}, {customer, "De l'adresse e-mail"}, {email, "De l'adresse email"},
       {email, "De l'adresse e-mail"}, {name, "Nom"}, {date, "Date"}, {amount, "Brut", "Devise"}, {status, "État"},
       {rowType, "Type"}, {rowType, "Impact sur le solde"}}, dmy},
+    // The French download of earlier years: the gross amount is "before commission".
+    {"PayPal activity download", "fr", {}, {"Avant commission", "Commission", "Net", "Type", "Devise"},
+     {{customer, "De l'adresse email"}, {email, "De l'adresse email"}, {name, "Nom"}, {date, "Date"},
+      {amount, "Avant commission", "Devise"}, {status, "État"}, {rowType, "Type"},
+      {rowType, "Impact sur le solde"}}, dmy},
     // PayPal: Activity > Download with the balance-affecting columns only,
     // one signed amount instead of gross, fee and net.
     {"PayPal activity download (amounts only)", "en", {}, {"TimeZone", "Type", "Amount", "Balance"},
@@ -179,6 +184,43 @@ constexpr ExportLayout kLayouts[] = {
     {"Wave invoices export", "en", {}, {"Invoice Number", "Customer", "Invoice Date", "Amount Due", "Total"},
      {{customer, "Customer"}, {email, "Customer Email"}, {date, "Invoice Date"}, {amount, "Amount Paid", "Currency"},
       {amount, "Total", "Currency"}, {status, "Status"}}},
+
+    // Invoice Ninja's older exports, which start with a title line and the
+    // kind of list. An invoice counts by what was paid on it.
+    {"Invoice Ninja invoices export (v4)", "en", {}, {"Invoice Number", "Amount", "Paid", "PO Number", "Invoice Date"},
+     {{customer, "Client"}, {email, "Email"}, {date, "Invoice Date"}, {amount, "Paid"}, {status, "Status"}}},
+    {"Invoice Ninja payments export (v4)", "en", {}, {"Client", "Invoice Number", "Amount", "Date"},
+     {{customer, "Client"}, {date, "Date"}, {amount, "Amount"}}, mdy},
+    {"Invoice Ninja recurring invoices export (v4)", "en",
+     "This is a list of recurring invoices: one row per recurring profile with its frequency, not the "
+     "payments made, so revenue cannot be followed month by month. Export the payments instead.",
+     {"Auto Bill", "Frequency", "Remaining Cycles", "Start Date"}, {}},
+    {"Invoice2go invoices export", "en", {}, {"DocumentNumber", "DocumentStatus", "AmountPaidAmount", "EmailRecipient"},
+     {{customer, "Name"}, {email, "EmailRecipient"}, {date, "DatePaid"}, {date, "DocumentDate"},
+      {amount, "AmountPaidAmount", "CurrencyCode"}, {status, "DocumentStatus"}}},
+    {"Invoicely invoices export", "en", {}, {"Due", "Details", "Client", "Total"},
+     {{customer, "Client"}, {date, "Date"}, {amount, "Total"}, {status, "Status"}}},
+
+    // Files that hold money, but not payments per customer.
+    {"App Store financial report", "en",
+     "This is an App Store financial report: units and proceeds per product and country over a period, "
+     "with no subscriber on any row, so payments cannot be followed per customer. Download the "
+     "Subscriber report instead.",
+     {"Partner Share", "Extended Partner Share", "Customer Price", "Apple Identifier"}, {}},
+    {"Braintree transaction fee report", "en",
+     "This is a Braintree transaction fee report: the fees on each sale, with no customer on any row, so "
+     "payments cannot be followed per customer. Download the transactions from Transactions > Search "
+     "instead.",
+     {"Merchant Account ID", "Presentment Amount", "Braintree Total Amount", "Total Fee Amount"}, {}},
+    {"Stripe application fees export", "en",
+     "This is a Stripe application fees export: the fees a platform took from its connected accounts, "
+     "not customers' payments. Export the payments instead.",
+     {"Application ID", "User ID", "Amount Refunded", "Transaction ID"}, {}},
+    {"Wave accounting transactions export", "en",
+     "This is a Wave accounting transactions export: each entry is listed once for every account it "
+     "touches, so adding its rows counts the same money more than once. Export the invoices instead.",
+     {"Transaction Line Description", "Debit Amount (Two Column Approach)", "Credit Amount (Two Column Approach)",
+      "Account Group"}, {}},
 };
 
 std::size_t signatureSize(const ExportLayout& layout) {
