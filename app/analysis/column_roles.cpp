@@ -308,6 +308,20 @@ std::optional<std::size_t> customerFallbackColumn(const LoadedTable& table, std:
     return std::nullopt;
 }
 
+std::optional<std::size_t> dateFallbackColumn(const LoadedTable& table, std::size_t dateColumn) {
+    const ExportLayout* layout = recognizeLayout(table);
+    if (!layout || !layout->dateFallsBack) return std::nullopt;
+    const std::vector<std::string> headers = foldedHeaders(table);
+    bool pastChosen = false;
+    for (const LayoutColumn& entry : layout->columns) {
+        if (entry.role != ColumnRole::date) continue;
+        const auto column = columnWithHeader(headers, entry.header);
+        if (pastChosen && column) return column;
+        pastChosen = pastChosen || column == dateColumn;
+    }
+    return std::nullopt;
+}
+
 void describeColumns(const LoadedTable& table, std::span<const ToolOption> options, const OptionValues& values,
                      DataCheck& check) {
     const ColumnRecognition recognition = recognizeColumns(table, options);

@@ -70,6 +70,11 @@ std::optional<std::size_t> currencyColumnFor(const LoadedTable& table, std::size
 // itself; nothing when there is none.
 std::optional<std::size_t> customerFallbackColumn(const LoadedTable& table, std::size_t customerColumn);
 
+// The column a row's date is read from when its cell in the date column is
+// blank: the next of the recognised layout's date columns after that one,
+// for a layout whose dates fall back (dateFallsBack); nothing otherwise.
+std::optional<std::size_t> dateFallbackColumn(const LoadedTable& table, std::size_t dateColumn);
+
 // The columns a run reads, by role, for the data check: each payment role
 // with the key in `values` (the recognised reason when it is the recognised
 // column, else chosen by hand), then the recognised columns of the other

@@ -124,17 +124,19 @@ constexpr ExportLayout kLayouts[] = {
     {"Gumroad sales export", "en", {}, {"Purchase ID", "Purchase Email", "Sale Price ($)"},
      {{customer, "Purchase Email"}, {email, "Purchase Email"}, {email, "Buyer Email"}, {name, "Buyer Name"},
       {date, "Purchase Date"}, {amount, "Sale Price ($)"}, {amount, "Subtotal ($)"}, {interval, "Recurrence"},
-      {recurring, "Recurrence"}, {refunded, "Fully Refunded?"}, {refunded, "Refunded?"}}, mdy},
+      {recurring, "Recurrence"}, {refunded, "Fully Refunded?"}, {refunded, "Refunded?"}}, mdy, false, {}, true},
 
     // Lemon Squeezy: Orders > Export. The USD columns are the store's one currency.
     {"Lemon Squeezy orders export", "en", {}, {"order_number", "customer_email", "total_usd"},
      {{customer, "customer_email"}, {email, "customer_email"}, {name, "customer_name"}, {date, "created_at"},
       {amount, "total_usd"}, {amount, "total", "currency"}, {status, "status"}, {refunded, "refunded"}}},
 
-    // Shopify: Orders > Export. Line-item rows after an order's first carry no total.
+    // Shopify: Orders > Export. Line-item rows after an order's first carry no total;
+    // subscription apps tag the orders they create.
     {"Shopify orders export", "en", {}, {"Financial Status", "Fulfillment Status", "Lineitem name"},
      {{customer, "Email"}, {email, "Email"}, {name, "Billing Name"}, {date, "Paid at"}, {date, "Created at"},
-      {amount, "Total", "Currency"}, {status, "Financial Status"}, {refunded, "Refunded Amount"}}, mdy},
+      {amount, "Total", "Currency"}, {status, "Financial Status"}, {refunded, "Refunded Amount"},
+      {recurring, "Tags"}}, mdy, true, "subscription"},
 
     // App Store Connect: Sales and Trends reports.
     {"App Store subscriber report", "en", {}, {"Event Date", "Subscriber ID", "Customer Price", "Developer Proceeds"},

@@ -48,6 +48,16 @@ struct ExportLayout {
     // The order of day and month in its n/n/year dates, read when the
     // file's own dates do not show it; automatic where it is not known.
     DateOrder dateOrder = DateOrder::automatic;
+    // A row whose first date is blank takes the next of the layout's date
+    // columns: orders paid as they were placed leave "Paid at" empty.
+    bool dateFallsBack = false;
+    // The recurring column marks a subscription only when its cell holds
+    // this word (folded), as an order's tags do; empty: any text but a
+    // one-off word marks it.
+    std::string_view recurringWord = {};
+    // A blank recurring cell is a one-off sale even when the column is blank
+    // on every row: the export always writes the recurrence of a subscription.
+    bool blankRecurringIsOneOff = false;
 };
 
 // Every known layout.

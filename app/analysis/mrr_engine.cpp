@@ -37,7 +37,13 @@ MeaningColumns meaningColumns(const LoadedTable& table) {
         columns.rowType = type->column;
         columns.rowTypeKnown = type->ofLayout;
     }
-    if (const auto recurring = describingColumn(table, ColumnRole::recurring)) columns.recurring = recurring->column;
+    if (const auto recurring = describingColumn(table, ColumnRole::recurring)) {
+        columns.recurring = recurring->column;
+        if (const ExportLayout* layout = recognizeLayout(table); layout && recurring->ofLayout) {
+            columns.recurringWord = layout->recurringWord;
+            columns.blankRecurringIsOneOff = layout->blankRecurringIsOneOff;
+        }
+    }
     if (const auto refunded = describingColumn(table, ColumnRole::refunded)) columns.refunded = refunded->column;
     if (const auto mode = describingColumn(table, ColumnRole::mode)) columns.mode = mode->column;
     return columns;
@@ -61,6 +67,7 @@ LedgerColumns chosenColumns(const LoadedTable& table, const PaymentColumns& chos
     if (!chosen.interval.empty()) columns.interval = table.columnIndex(chosen.interval);
     if (!chosen.status.empty()) columns.status = table.columnIndex(chosen.status);
     if (columns.customer) columns.customerFallback = customerFallbackColumn(table, *columns.customer);
+    if (columns.date) columns.dateFallback = dateFallbackColumn(table, *columns.date);
     columns.meaning = meaningColumns(table);
     return columns;
 }

@@ -170,7 +170,8 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
         if (fallback) key = cells[*columns.customerFallback];
         const std::size_t keyHashed = found.customers.hashOf(key);
         found.customers.prefetch(keyHashed);
-        const std::string_view dateText = cellOf(cells, columns.date);
+        std::string_view dateText = cellOf(cells, columns.date);
+        if (dateText.empty()) dateText = cellOf(cells, columns.dateFallback);
         if (dateText.empty()) {
             tally.leaveOut(LeftOutReason::noDate, table.fileRow(r), dateText);
             continue;

@@ -50,6 +50,9 @@ struct LedgerColumns {
     // Read for the customer on rows whose customer cell is blank: an
     // e-mail or a name column; nothing when there is none.
     std::optional<std::size_t> customerFallback;
+    // Read for the date on rows whose date cell is blank; nothing when
+    // there is none.
+    std::optional<std::size_t> dateFallback;
 };
 
 // How the payment pass reads the table beyond the chosen columns.

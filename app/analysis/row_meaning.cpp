@@ -92,8 +92,13 @@ RowMeaning::RowMeaning(const LoadedTable& table, std::optional<std::size_t> stat
     // everything. The check names such a column instead.
     if (columns.recurring) {
         recurringHeader_ = table.headers()[*columns.recurring];
-        for (std::size_t r = 0; r < table.rowCount() && !recurringUsed_; ++r)
-            recurringUsed_ = !foldValueText(table.cell(r, *columns.recurring)).empty();
+        recurringUsed_ = columns.blankRecurringIsOneOff;
+        // With a word to look for, the column is used once a row holds it:
+        // tags fill the column on orders of every kind.
+        for (std::size_t r = 0; r < table.rowCount() && !recurringUsed_; ++r) {
+            const std::string key = foldValueText(table.cell(r, *columns.recurring));
+            recurringUsed_ = columns.recurringWord.empty() ? !key.empty() : marksRecurring(key);
+        }
     }
 }
 
@@ -158,8 +163,13 @@ RowMeaning::Decision RowMeaning::recurringDecision(std::string_view text) {
     // "true") marks the row recurring, unless it is a one-off word.
     const std::string key = foldValueText(text);
     Decision decision;
-    if (recurringUsed_ && (key.empty() || meansOneOff(key))) decision.leftOut = LeftOutReason::oneOff;
+    if (recurringUsed_ && !marksRecurring(key)) decision.leftOut = LeftOutReason::oneOff;
     return decision;
+}
+
+bool RowMeaning::marksRecurring(const std::string& key) const {
+    if (!columns_.recurringWord.empty()) return key.find(columns_.recurringWord) != std::string::npos;
+    return !key.empty() && !meansOneOff(key);
 }
 
 RowMeaning::Verdict RowMeaning::judge(const RowCells& cells, std::size_t fileRow, double amount) {

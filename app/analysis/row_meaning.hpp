@@ -33,6 +33,11 @@ struct MeaningColumns {
     // leaves rows out.
     bool rowTypeKnown = false;
     std::optional<std::size_t> recurring;
+    // From the recognised export: the word that marks a subscription in the
+    // recurring column (empty: any text does), and whether a column blank
+    // on every row still marks one-off sales.
+    std::string_view recurringWord;
+    bool blankRecurringIsOneOff = false;
     std::optional<std::size_t> refunded;
     bool refundedHoldsAmounts = false;  // the refunded column holds amounts rather than a flag or an id
     std::optional<std::size_t> mode;
@@ -125,6 +130,8 @@ private:
     Decision typeDecision(std::string_view text);
     Decision modeDecision(std::string_view text);
     Decision recurringDecision(std::string_view text);
+    // Whether a folded recurring cell marks a subscription.
+    bool marksRecurring(const std::string& key) const;
 
     std::optional<std::size_t> status_;
     std::optional<std::size_t> statusToCheck_;

@@ -90,12 +90,16 @@ TypeMeaning rowTypeMeaning(std::string_view folded) {
     if (folded == "web" || folded == "api") return TypeMeaning::sale;
     // Money going back or moving between accounts, fees and taxes, holds
     // and their releases, authorisations and verifications, in the
-    // languages the exports come in. "auszahlung" and "ruckzahlung" hold
-    // the German word for a payment and are no sale.
+    // languages the exports come in; a sent invoice or a money request is
+    // a notice that moves no money (the payment is a row of its own), and a
+    // charge from a card or bank account funds the balance.
+    // "auszahlung" and "ruckzahlung" hold the German word for a payment and
+    // are no sale; English "repayment" is not listed, as it lies inside
+    // "PayPal Here Payment", a card reader's sale.
     if (holdsAny(folded, {"refund", "reversal", "reversed", "chargeback", "dispute", "conversion", "exchange",
                           "transfer", "deposit", "withdraw", "hold", "release", "payout", "fee", "authoriz",
                           "authoris", "void", "cancel", "adjust", "tax", "topup", "reserve", "verif", "bonus",
-                          "cashback", "repayment", "ruckzahlung", "erstattung", "umrechnung", "abbuchung",
+                          "cashback", "invoicesent", "invoicereceived", "request", "chargefrom", "ruckzahlung", "erstattung", "umrechnung", "abbuchung",
                           "auszahlung", "einzahlung", "gutschrift", "einbehalt", "freigabe", "ruckbuchung",
                           "gebuhr", "autorisierung", "uberweisung", "storno", "konflikt", "steuer", "ruckgangig",
                           "reembolso", "devolucion", "retiro", "retirada", "deposito", "autorizacion",

@@ -199,6 +199,20 @@ TEST(RowMeaning, WhatEachColumnIsTakenToSay) {
         {"a live-mode column of false is test mode",
          "customer,date,amount,livemode\na,2026-01-05,10,true\nb,2026-01-06,20,false\n", "10.00",
          {LeftOutReason::testMode}},
+        {"an order's tags mark a subscription only when they name one",
+         "Name,Email,Financial Status,Paid at,Fulfillment Status,Total,Lineitem name,Tags\n"
+         "#1,a@x.io,paid,2026-01-05,fulfilled,30,Box,\"Subscription, Subscription Recurring Order\"\n"
+         "#2,b@x.io,paid,2026-01-06,fulfilled,20,Mug,VIP\n",
+         "30.00", {LeftOutReason::oneOff}},
+        {"tags that never name a subscription mark nothing one-off",
+         "Name,Email,Financial Status,Paid at,Fulfillment Status,Total,Lineitem name,Tags\n"
+         "#1,a@x.io,paid,2026-01-05,fulfilled,30,Box,\n#2,b@x.io,paid,2026-01-06,fulfilled,20,Mug,VIP\n",
+         "50.00", {}},
+        {"an order paid as it was placed is dated by its creation",
+         "Name,Email,Financial Status,Paid at,Fulfillment Status,Total,Lineitem name,Created at\n"
+         "#1,a@x.io,paid,,fulfilled,30,Box,2026-01-05 10:00:00 +0100\n"
+         "#1,a@x.io,,,,,Lid,2026-01-05 10:00:00 +0100\n",
+         "30.00", {LeftOutReason::noAmount}},
         {"no status column: statuses are only warned about",
          "customer,date,amount,payment_status\na,2026-01-05,10,paid\nb,2026-01-06,20,Scheduled\n", "30.00", {}},
     };
@@ -241,6 +255,10 @@ TEST(RowMeaning, ARunInWhichNothingCountsSaysWhy) {
         {"customer,date,amount,livemode\na,2026-01-05,10,false\nb,2026-01-06,20,false\n",
          "All 2 payments were made in test mode: no money moved."},
         {"customer,date,amount,recurring\na,2026-01-05,10,no\nb,2026-01-06,20,one-time\n",
+         "All 2 payments are one-off sales, which are no recurring revenue."},
+        // Gumroad writes the recurrence of every subscription sale: a blank one is a product sold once.
+        {"Purchase ID,Purchase Email,Sale Price ($),Purchase Date,Recurrence\n"
+         "p1,a@x.io,5.00,1/5/2026,\np2,b@x.io,9.00,1/6/2026,\n",
          "All 2 payments are one-off sales, which are no recurring revenue."},
         // Only dates and amounts: the message of a file without payments.
         {"customer,date,amount\na,,10\nb,2026-01-06,-20\n", "No payments with a valid date and amount were found."},

@@ -83,6 +83,9 @@ TEST(RowValues, RowTypesOfEachBillingSystem) {
         {"Void of Authorization", notSale}, {"Payment Refund", notSale}, {"Payment Reversal", notSale},
         {"Chargeback Fee", notSale}, {"Rückzahlung", notSale}, {"Auszahlung", notSale},
         {"Reembolso de pago", notSale}, {"Remboursement de paiement", notSale}, {"Transfer", notSale},
+        // A card reader's sale, though it ends in "repayment"; notices and funding that move no sale.
+        {"PayPal Here Payment", sale}, {"Invoice Sent", notSale}, {"Request Received", notSale},
+        {"Charge From Debit Card", notSale}, {"Debit Card Cash Back Bonus", notSale},
         // Other systems.
         {"charge", sale}, {"Charge", sale}, {"sale", sale}, {"purchase", sale}, {"capture", sale},
         {"Charged", sale}, {"invoice paid", sale}, {"Payment", sale}, {"subscription_recurring", sale},
