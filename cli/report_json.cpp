@@ -5,8 +5,8 @@
 #include <charconv>
 #include <string_view>
 
-#include "intake/huge_pages.hpp"
-#include "intake/utf8.hpp"
+#include "base/huge_pages.hpp"
+#include "base/utf8.hpp"
 
 namespace tallyrise::cli {
 namespace {

@@ -12,7 +12,7 @@
 #include "analysis/report.hpp"
 #include "analysis/row_screening.hpp"
 #include "analysis/text_scan.hpp"
-#include "intake/huge_pages.hpp"
+#include "base/huge_pages.hpp"
 
 namespace tallyrise {
 namespace {

@@ -8,7 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "frame/app_controller.hpp"
+#include "ui/session/app_controller.hpp"
 #include "analysis/column_mapping.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "intake/load_table.hpp"

@@ -12,7 +12,7 @@
 #include <future>
 #include <thread>
 
-#include "analysis/background_run.hpp"
+#include "ui/platform/background_run.hpp"
 #include "analysis/report.hpp"
 #include "intake/loaded_table.hpp"
 

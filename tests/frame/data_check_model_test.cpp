@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "analysis/mrr_engine.hpp"
-#include "frame/app_controller.hpp"
+#include "ui/session/app_controller.hpp"
 
 using namespace tallyrise;
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/launch_step.hpp"
+#include "base/launch_step.hpp"
 
 using namespace tallyrise;
 

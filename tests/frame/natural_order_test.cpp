@@ -2,7 +2,7 @@
 // and a total order (only equal texts compare equal).
 #include <QTest>
 
-#include "results/natural_order.hpp"
+#include "ui/results/natural_order.hpp"
 
 using tallyrise::naturalCompare;
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "frame/platform/refused_network.hpp"
+#include "ui/platform/refused_network.hpp"
 #include "loopback_server.hpp"
 
 using namespace tallyrise;

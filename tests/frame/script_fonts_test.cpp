@@ -15,8 +15,8 @@
 #include <QTest>
 #include <QTextLayout>
 
-#include "frame/platform/app_fonts.hpp"
-#include "frame/l10n/localization.hpp"
+#include "ui/l10n/app_fonts.hpp"
+#include "ui/l10n/localization.hpp"
 
 using namespace tallyrise;
 

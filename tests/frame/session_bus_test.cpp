@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "frame/platform/session_bus.hpp"
+#include "ui/platform/session_bus.hpp"
 
 using tallyrise::declineMissingSessionBus;
 using tallyrise::sessionBusAtHand;

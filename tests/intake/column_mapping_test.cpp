@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/column_mapping.hpp"
-#include "frame/tool_definition.hpp"
+#include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
 
 namespace tallyrise {

@@ -1,4 +1,4 @@
-#include "intake/huge_pages.hpp"
+#include "base/huge_pages.hpp"
 
 #include <gtest/gtest.h>
 

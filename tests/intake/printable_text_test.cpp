@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "intake/printable_text.hpp"
+#include "base/printable_text.hpp"
 
 using namespace tallyrise;
 

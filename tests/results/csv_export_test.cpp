@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "results/csv_export.hpp"
+#include "report/csv_export.hpp"
 #include "sample_report.hpp"
 
 using namespace tallyrise;

@@ -2,7 +2,7 @@
 // groups, the total of the amounts and what is never gathered.
 #include <gtest/gtest.h>
 
-#include "results/finding_groups.hpp"
+#include "report/finding_groups.hpp"
 
 #include "analysis/number_format.hpp"
 

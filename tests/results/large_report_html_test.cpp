@@ -11,11 +11,11 @@
 #include "analysis/mrr_engine.hpp"
 #include "analysis/number_format.hpp"
 #include "count_of.hpp"
-#include "frame/tool_definition.hpp"
+#include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
 #include "payments_generator.hpp"
-#include "results/report_findings_html.hpp"
-#include "results/report_html.hpp"
+#include "report/report_findings_html.hpp"
+#include "report/report_html.hpp"
 
 using namespace tallyrise;
 

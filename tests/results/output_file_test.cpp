@@ -31,7 +31,7 @@
 #include <thread>
 #include <vector>
 
-#include "results/output_file.hpp"
+#include "report/output_file.hpp"
 
 using namespace tallyrise;
 namespace fs = std::filesystem;

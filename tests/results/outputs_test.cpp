@@ -16,11 +16,11 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "frame/app_controller.hpp"
-#include "results/csv_export.hpp"
-#include "results/native_save_dialog.hpp"
-#include "results/outputs.hpp"
-#include "results/report_html.hpp"
+#include "ui/session/app_controller.hpp"
+#include "report/csv_export.hpp"
+#include "ui/platform/native_save_dialog.hpp"
+#include "ui/session/outputs.hpp"
+#include "report/report_html.hpp"
 #include "sample_report.hpp"
 
 using namespace tallyrise;

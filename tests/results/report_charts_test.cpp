@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "results/report_charts.hpp"
+#include "report/report_charts.hpp"
 #include "sample_report.hpp"
 
 using namespace tallyrise;

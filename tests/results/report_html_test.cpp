@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "count_of.hpp"
-#include "results/report_html.hpp"
-#include "results/report_print_style.hpp"
+#include "report/report_html.hpp"
+#include "report/report_print_style.hpp"
 #include "sample_report.hpp"
 
 using namespace tallyrise;

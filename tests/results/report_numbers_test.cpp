@@ -2,7 +2,7 @@
 // writes count as numbers, so months and names are never taken for them.
 #include <gtest/gtest.h>
 
-#include "results/report_numbers.hpp"
+#include "report/report_numbers.hpp"
 
 using namespace tallyrise;
 

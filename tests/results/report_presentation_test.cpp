@@ -8,9 +8,9 @@
 
 #include "count_of.hpp"
 #include "analysis/number_format.hpp"
-#include "results/report_findings_html.hpp"
-#include "results/report_html.hpp"
-#include "results/report_table_html.hpp"
+#include "report/report_findings_html.hpp"
+#include "report/report_html.hpp"
+#include "report/report_table_html.hpp"
 #include "sample_report.hpp"
 
 using namespace tallyrise;

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "results/save_path.hpp"
+#include "ui/platform/save_path.hpp"
 
 using namespace tallyrise;
 

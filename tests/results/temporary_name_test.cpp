@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "results/temporary_name.hpp"
+#include "report/temporary_name.hpp"
 
 using namespace tallyrise;
 

@@ -7,8 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "frame/engine/first_frame.hpp"
-#include "frame/interface_start.hpp"
+#include "ui/platform/first_frame.hpp"
+#include "ui/shell/interface_start.hpp"
 
 using namespace tallyrise;
 

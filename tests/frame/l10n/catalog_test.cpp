@@ -14,8 +14,8 @@
 #include <exception>
 
 #include "analysis/retention.hpp"
-#include "frame/l10n/localization.hpp"
-#include "frame/tool_definition.hpp"
+#include "ui/l10n/localization.hpp"
+#include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
 #include "report_texts.hpp"
 

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QTimer>
 
-#include "frame/l10n/secure_store.hpp"
+#include "ui/l10n/secure_store.hpp"
 
 namespace tallyrise::testing {
 

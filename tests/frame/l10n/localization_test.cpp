@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "fake_secure_store.hpp"
-#include "frame/l10n/localization.hpp"
+#include "ui/l10n/localization.hpp"
 
 using namespace tallyrise;
 using tallyrise::testing::FakeSecureStore;

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "fake_secure_store.hpp"
-#include "frame/l10n/localization.hpp"
-#include "frame/l10n/secure_store_fallback.hpp"
+#include "ui/l10n/localization.hpp"
+#include "ui/l10n/secure_store_fallback.hpp"
 
 using namespace tallyrise;
 using tallyrise::testing::FakeSecureStore;

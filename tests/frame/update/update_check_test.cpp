@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "frame/update/update_check.hpp"
-#include "frame/update/update_fetch.hpp"
-#include "frame/platform/url_launcher.hpp"
+#include "ui/update/update_check.hpp"
+#include "ui/update/update_fetch.hpp"
+#include "ui/platform/url_launcher.hpp"
 #include "version_server.hpp"
 
 using namespace tallyrise;

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "frame/update/update_version.hpp"
+#include "base/update_version.hpp"
 
 namespace {
 
