@@ -15,7 +15,7 @@ namespace tallyrise {
 using TableMap = std::map<std::string, LoadedTablePtr>;
 using OptionValues = std::map<std::string, std::string>;
 
-enum class OptionKind { column, text, choice };
+enum class OptionKind { column, choice };
 
 struct FileSlot {
     std::string id;

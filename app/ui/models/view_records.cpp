@@ -33,7 +33,6 @@ QVariantList choiceList(const std::vector<OptionChoice>& choices) {
 QString kindName(OptionKind kind) {
     switch (kind) {
     case OptionKind::column: return QStringLiteral("column");
-    case OptionKind::text: return QStringLiteral("text");
     case OptionKind::choice: return QStringLiteral("choice");
     }
     return QStringLiteral("column");

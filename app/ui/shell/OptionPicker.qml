@@ -5,8 +5,8 @@ import Tallyrise.App
 import Tallyrise.Theme
 
 // The picker of one tool option: a drop-down of the slot's columns
-// (`column`), a text field (`text`) or a drop-down of fixed values
-// (`choice`), with its label and, when the option has one, its help line.
+// (`column`) or of fixed values (`choice`), with its label and, when the
+// option has one, its help line.
 ColumnLayout {
     id: picker
     required property AppController controller
@@ -37,8 +37,7 @@ ColumnLayout {
 
     Loader {
         Layout.fillWidth: true
-        sourceComponent: picker.kind === "text" ? textField
-                         : picker.kind === "choice" ? choiceField : columnField
+        sourceComponent: picker.kind === "choice" ? choiceField : columnField
     }
 
     Label {
@@ -94,17 +93,6 @@ ColumnLayout {
                 picker.controller.setOption(picker.optionId, index >= 0 ? picker.choices[index].value : "")
                 currentIndex = Qt.binding(() => shownIndex())
             }
-        }
-    }
-
-    Component {
-        id: textField
-        AppTextField {
-            objectName: "field-" + picker.optionId
-            Accessible.name: I18n.tr(picker.label)
-            // Set once: a binding would strip the spaces the user is typing.
-            Component.onCompleted: text = picker.value
-            onTextEdited: picker.controller.setOption(picker.optionId, text.trim())
         }
     }
     // qmllint enable unqualified

@@ -91,7 +91,7 @@ Rectangle {
                 MenuItem {
                     objectName: "loadSampleItem"
                     height: 48
-                    text: "Load sample"
+                    text: I18n.tr("Load sample")
                     onTriggered: bar.controller.loadSample()
                 }
                 MenuItem {

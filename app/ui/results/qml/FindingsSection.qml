@@ -74,8 +74,8 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
-        text: "Showing " + section.controller.findingLimit + " of " + section.controller.findingTotal
-              + ". The printable report lists them all."
+        text: I18n.tr("Showing {shown} of {total}. The printable report lists them all.",
+                      {shown: section.controller.findingLimit, total: section.controller.findingTotal})
         font.pixelSize: Theme.bodySmall
         color: Theme.textOnSurfaceVariant
     }

@@ -93,7 +93,7 @@ Item {
                     id: printButton
                     objectName: "printButton"
                     iconName: "print"
-                    text: "Printable report"
+                    text: I18n.tr("Printable report")
                     onClicked: Outputs.printReport(view.controller, view)
                 }
                 OutlinedButton {
@@ -101,7 +101,7 @@ Item {
                     objectName: "exportButton"
                     visible: view.controller.tables.count > 0
                     iconName: "download"
-                    text: "Export CSV"
+                    text: I18n.tr("Export CSV")
                     onClicked: Outputs.exportSelectedTable(view.controller, view)
                 }
             }

@@ -107,8 +107,8 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
-        text: "Showing " + section.controller.rowLimit + " of " + section.controller.rowTotal
-              + " rows. Export the CSV for all of them."
+        text: I18n.tr("Showing {shown} of {total} rows. Export the CSV for all of them.",
+                      {shown: section.controller.rowLimit, total: section.controller.rowTotal})
         font.pixelSize: Theme.bodySmall
         color: Theme.textOnSurfaceVariant
     }
