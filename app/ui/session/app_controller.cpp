@@ -82,9 +82,11 @@ bool AppController::canStartOver() const { return !loadedTables_.empty() || repo
 
 void AppController::setOption(const QString& optionId, const QString& value) {
     cleared_.reset();
+    abandonRun();
     optionValues_[toStd(optionId)] = toStd(value);
     report_.reset();
     publish();
+    notifyBusy();
 }
 
 void AppController::resetOptions() {
@@ -93,14 +95,19 @@ void AppController::resetOptions() {
 
 void AppController::autoMapColumns() { autoMapOptionValues(tool_.options, loadedTables_, optionValues_); }
 
-void AppController::setBusy(bool busy, QString loadingFileName) {
-    busy_ = busy;
-    loadingFileName_ = std::move(loadingFileName);
+void AppController::notifyBusy() {
+    const bool busyNow = busy();
+    const QString fileName = loadingFileName();
+    if (busyNow == notifiedBusy_ && fileName == notifiedFileName_) return;
+    notifiedBusy_ = busyNow;
+    notifiedFileName_ = fileName;
     Q_EMIT busyChanged();
 }
 
 void AppController::loadSample() {
     cleared_.reset();
+    abandonLoad();
+    abandonRun();
     loadedTables_.clear();
     for (const auto& slot : tool_.slots) {
         loadedTables_[slot.id] = std::make_shared<const LoadedTable>(
@@ -111,11 +118,14 @@ void AppController::loadSample() {
     report_.reset();
     errorText_.reset();
     publish();
+    notifyBusy();
 }
 
 void AppController::startOver() {
     const bool clearsSomething = canStartOver();
     cleared_.reset();
+    abandonLoad();
+    abandonRun();
     if (clearsSomething)
         cleared_ = Cleared{std::move(loadedTables_), optionValues_,   std::move(report_), std::move(errorText_),
                            severityFilter_,         selectedTableIndex_, rowSearch_};
@@ -124,6 +134,7 @@ void AppController::startOver() {
     report_.reset();
     errorText_.reset();
     publish();
+    notifyBusy();
     if (clearsSomething) Q_EMIT startedOver();
 }
 
@@ -131,6 +142,8 @@ void AppController::undoStartOver() {
     if (!cleared_) return;
     Cleared back = std::move(*cleared_);
     cleared_.reset();
+    abandonLoad();
+    abandonRun();
     loadedTables_ = std::move(back.loadedTables);
     optionValues_ = std::move(back.optionValues);
     report_ = std::move(back.report);
@@ -139,18 +152,27 @@ void AppController::undoStartOver() {
     selectedTableIndex_ = back.selectedTableIndex;
     rowSearch_ = std::move(back.rowSearch);
     publish();
+    notifyBusy();
 }
 
 void AppController::loadFile(std::string bytes, std::string fileName, std::function<void()> onDone) {
     cleared_.reset();
-    setBusy(true, toQ(fileName));
+    const std::uint64_t request = pendingLoad_ = ++requestCount_;
+    loadingFileName_ = toQ(fileName);
+    notifyBusy();
     std::function<LoadedTablePtr()> job = [bytes = std::move(bytes), fileName = std::move(fileName),
                                            loader = loader_]() mutable {
         return std::make_shared<const LoadedTable>(loader(std::move(bytes), fileName));
     };
-    runInBackground<LoadedTablePtr>(std::move(job), this, [this, onDone](JobOutcome<LoadedTablePtr> outcome) {
+    runInBackground<LoadedTablePtr>(std::move(job), this, [this, onDone, request](JobOutcome<LoadedTablePtr> outcome) {
+        if (request != pendingLoad_) {
+            if (onDone) onDone();
+            return;
+        }
+        abandonLoad();
         try {
             loadedTables_[tool_.slots.front().id] = outcome.value();
+            abandonRun();
             autoMapColumns();
             errorText_.reset();
             report_.reset();
@@ -162,7 +184,7 @@ void AppController::loadFile(std::string bytes, std::string fileName, std::funct
             qCritical("Unhandled error while loading a file");
         }
         publish();
-        setBusy(false);
+        notifyBusy();
         if (onDone) onDone();
     });
 }
@@ -173,12 +195,19 @@ void AppController::run(std::function<void(bool)> onDone) {
     TableMap tables = loadedTables_;
     OptionValues options = optionValues_;
     cleared_.reset();
-    setBusy(true);
+    const std::uint64_t request = pendingRun_ = ++requestCount_;
+    notifyBusy();
     std::function<AnalysisReportPtr()> job = [tables = std::move(tables), options = std::move(options),
                                               analyze = tool_.analyze] {
         return std::make_shared<const AnalysisReport>(analyze(tables, options));
     };
-    runInBackground<AnalysisReportPtr>(std::move(job), this, [this, onDone](JobOutcome<AnalysisReportPtr> outcome) {
+    const auto finish = [this, onDone, request](JobOutcome<AnalysisReportPtr> outcome) {
+        if (request != pendingRun_) {
+            Q_EMIT runFinished(false);
+            if (onDone) onDone(false);
+            return;
+        }
+        abandonRun();
         bool produced = false;
         try {
             report_ = outcome.value();
@@ -196,10 +225,11 @@ void AppController::run(std::function<void(bool)> onDone) {
         }
         if (!produced) report_.reset();
         publish();
-        setBusy(false);
+        notifyBusy();
         Q_EMIT runFinished(produced);
         if (onDone) onDone(produced);
-    });
+    };
+    runInBackground<AnalysisReportPtr>(std::move(job), this, finish);
 }
 
 std::vector<Finding> AppController::visibleFindings() const {

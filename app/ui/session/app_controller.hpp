@@ -3,15 +3,24 @@
 // each file slot, the option values, the busy flag, the last report, the error
 // text and the view state of the results. Every user action that changes data
 // goes through one of its operations. Each datum is a property with its own
-// notify signal, emitted when the datum changed (busyChanged at the start and
-// at the end of every load and run); the lists are models that reset only
-// when their records changed.
+// notify signal, emitted when the datum changed (busyChanged when the busy
+// flag or the loading file's name moves); the lists are models that reset
+// only when their records changed.
+//
+// Loads and runs may overlap. Each request gets the next number of one
+// counter and its result is taken only while it is still the pending request
+// of its kind: a later load, the sample, Start over and its undo abandon a
+// pending load; any change of the tables or options abandons a pending run,
+// whose report would describe other inputs. An abandoned request finishes on
+// its worker and its result is dropped; the busy flag follows the pending
+// requests only.
 
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -105,7 +114,7 @@ public:
     const OptionValues& optionValues() const { return optionValues_; }
     const AnalysisReportPtr& report() const { return report_; }
     const std::optional<std::string>& errorText() const { return errorText_; }
-    bool busy() const { return busy_; }
+    bool busy() const { return pendingLoad_ != 0 || pendingRun_ != 0; }
     bool canStartOver() const;
     const std::optional<Severity>& severityFilter() const { return severityFilter_; }
     int selectedTableIndex() const { return selectedTableIndex_; }
@@ -125,10 +134,12 @@ public:
     // and undoStartOver() brings it back until the next change.
     Q_INVOKABLE void startOver();
     Q_INVOKABLE void undoStartOver();
-    // Reads the file on a worker; calls onDone (if any) after the second notification.
+    // Reads the file on a worker; calls onDone (if any) once the load is
+    // taken (after the notifications) or dropped.
     void loadFile(std::string bytes, std::string fileName, std::function<void()> onDone = {});
     // Analyses copies of the tables and options on a worker; runFinished(produced)
-    // follows, then onDone (if any) with the same answer.
+    // follows, then onDone (if any) with the same answer (false for a run
+    // that was abandoned).
     Q_INVOKABLE void run();
     void run(std::function<void(bool)> onDone);
     Q_INVOKABLE void toggleSeverity(const QString& severityName);
@@ -147,7 +158,7 @@ public:
     int findingLimit() const { return kFindingLimit; }
     int rowLimit() const { return kRowLimit; }
     QString errorTextForView() const;
-    QString loadingFileName() const { return loadingFileName_; }
+    QString loadingFileName() const { return pendingLoad_ != 0 ? loadingFileName_ : QString(); }
     QVariantMap optionValuesForView() const;
     QString note() const;
     QString severityFilterName() const;
@@ -208,7 +219,11 @@ private:
 
     void resetOptions();
     void autoMapColumns();
-    void setBusy(bool busy, QString loadingFileName = {});
+    // Emits busyChanged when busy() or loadingFileName() moved since the last time.
+    void notifyBusy();
+    // Lets the pending load or run finish on its worker with its result dropped.
+    void abandonLoad() { pendingLoad_ = 0; }
+    void abandonRun() { pendingRun_ = 0; }
     // Brings every property and model up to date with the fields and emits
     // the notify signal of each property that changed.
     void publish();
@@ -219,8 +234,15 @@ private:
     OptionValues optionValues_;
     AnalysisReportPtr report_;
     std::optional<std::string> errorText_;
-    bool busy_ = false;
+    // The last request number given out, and the numbers of the load and the
+    // run whose results still count (0: none).
+    std::uint64_t requestCount_ = 0;
+    std::uint64_t pendingLoad_ = 0;
+    std::uint64_t pendingRun_ = 0;
     QString loadingFileName_;
+    // What the last busyChanged told.
+    bool notifiedBusy_ = false;
+    QString notifiedFileName_;
     std::optional<Severity> severityFilter_;
     int selectedTableIndex_ = 0;
     std::string rowSearch_;

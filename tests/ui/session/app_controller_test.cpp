@@ -358,7 +358,53 @@ private Q_SLOTS:
         QVERIFY(!controller.busy());
     }
 
-    void overlappingLoadsKeepTheLastFinisher() {
+    // Whatever changes the inputs while a run is on its worker abandons it:
+    // the busy flag drops at once and its report, of other inputs, is never shown.
+    void aRunIsAbandonedWhenItsInputsChange_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("busyAfterChange");
+        QTest::newRow("an option") << "option" << false;
+        QTest::newRow("the sample") << "sample" << false;
+        QTest::newRow("start over") << "start over" << false;
+        // The load is pending itself until its table is taken.
+        QTest::newRow("a loaded file") << "file" << true;
+    }
+
+    void aRunIsAbandonedWhenItsInputsChange() {
+        QFETCH(QString, change);
+        QFETCH(bool, busyAfterChange);
+        RealWorkers workers;
+        Gate gate;
+        AppController controller(toolWith([&](const TableMap&, const OptionValues&) {
+                                     gate.wait();
+                                     return reportWithTwoTables();
+                                 }),
+                                 fakeLoader());
+        controller.loadSample();
+        QSignalSpy finishedRuns(&controller, &AppController::runFinished);
+        std::optional<bool> produced;
+        controller.run([&](bool answer) { produced = answer; });
+        QVERIFY(controller.busy());
+        bool loaded = false;
+        if (change == "option") controller.setOption("customer", "customerid");
+        if (change == "sample") controller.loadSample();
+        if (change == "start over") controller.startOver();
+        if (change == "file") controller.loadFile("acme", "payments.csv", [&] { loaded = true; });
+        QCOMPARE(controller.busy(), busyAfterChange);
+        if (change == "file") QTRY_VERIFY(loaded);
+        gate.open();
+        QTRY_VERIFY(produced.has_value());
+        QVERIFY(!*produced);
+        QCOMPARE(finishedRuns.count(), 1);
+        QCOMPARE(finishedRuns.at(0).at(0).toBool(), false);
+        QVERIFY(!controller.report());
+        QVERIFY(!controller.errorText());
+        QVERIFY(!controller.busy());
+    }
+
+    // The file picked last is the one shown, whichever read finishes last;
+    // the busy flag and the file name follow the pending read only.
+    void overlappingLoadsKeepTheLastRequested() {
         RealWorkers workers;
         Gate slow;
         std::atomic<int> finished{0};
@@ -366,15 +412,39 @@ private Q_SLOTS:
             if (fileName == "slow.csv") slow.wait();
             return makeTable(fileName, {"customer"}, {{bytes}});
         });
-        BusyLog busy(controller);
+        QStringList names;
+        QObject::connect(&controller, &AppController::busyChanged,
+                         [&] { names.append(controller.loadingFileName()); });
         controller.loadFile("1", "slow.csv", [&] { ++finished; });
         controller.loadFile("2", "fast.csv", [&] { ++finished; });
         QTRY_COMPARE(finished.load(), 1);
         QCOMPARE(controller.loadedTables().at("pay")->fileName(), std::string("fast.csv"));
+        QVERIFY(!controller.busy());
         slow.open();
         QTRY_COMPARE(finished.load(), 2);
-        QCOMPARE(controller.loadedTables().at("pay")->fileName(), std::string("slow.csv"));
-        QCOMPARE(busy.states, (std::vector<bool>{true, true, false, false}));
+        QCOMPARE(controller.loadedTables().at("pay")->fileName(), std::string("fast.csv"));
+        QCOMPARE(names, QStringList({"slow.csv", "fast.csv", ""}));
+    }
+
+    void startOverAbandonsAPendingLoad() {
+        RealWorkers workers;
+        Gate gate;
+        bool finished = false;
+        AppController controller(tallyriseTool(), [&](const std::string& bytes, const std::string& fileName) {
+            gate.wait();
+            return makeTable(fileName, {"customer"}, {{bytes}});
+        });
+        controller.loadSample();
+        controller.loadFile("1", "late.csv", [&] { finished = true; });
+        controller.startOver();
+        QVERIFY(!controller.busy());
+        QCOMPARE(controller.loadingFileName(), QString());
+        gate.open();
+        QTRY_VERIFY(finished);
+        QVERIFY(controller.loadedTables().empty());
+        // Its undo brings back the sample, not the abandoned file.
+        controller.undoStartOver();
+        QCOMPARE(controller.loadedTables().at("pay")->fileName(), std::string("sample-pay.csv"));
     }
 
     void severityFilterToggles() {
