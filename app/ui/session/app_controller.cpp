@@ -64,7 +64,7 @@ AppController::AppController(const ToolDefinition& tool, TableLoader loader, QOb
     for (std::size_t index = 0; index < tool_.options.size(); ++index)
         columnChoices_.push_back(new RecordListModel(records::kColumnChoiceRoles, this));
     resetOptions();
-    connect(&shownTable_, &ShownTable::rowsReordered, this, &AppController::publish);
+    connect(&shownTable_, &ShownTable::rowsReordered, this, [this] { publish(Changed::rows); });
     publish();
 }
 
@@ -245,7 +245,7 @@ void AppController::toggleSeverity(Severity severity) {
         severityFilter_.reset();
     else
         severityFilter_ = severity;
-    publish();
+    publish(Changed::findings);
 }
 
 void AppController::toggleSeverity(const QString& name) {
@@ -257,12 +257,12 @@ void AppController::selectTable(int index) { selectTable(std::optional<int>(inde
 void AppController::selectTable(std::optional<int> index) {
     selectedTableIndex_ = index.value_or(0);
     rowSearch_.clear();
-    publish();
+    publish(Changed::rows);
 }
 
 void AppController::searchRows(const QString& text) {
     rowSearch_ = toStd(text);
-    publish();
+    publish(Changed::rows);
 }
 
 int AppController::shownTableIndex() const {
@@ -288,41 +288,50 @@ std::vector<int> AppController::filteredRowIndices() const {
     return indices;
 }
 
-void AppController::publish() {
+void AppController::publish(Changed changed) {
     Published now{isReady(),       canStartOver(),     errorText_,         optionValues_,     report_,
                   severityFilter_, selectedTableIndex_, shownTableIndex(), shownTableTitle(),
                   shownTableColumns(), shownTableFormulas(), rowSearch_};
     Published before = std::exchange(published_, now);
-
-    fileSlots_.replace(records::slots(tool_, loadedTables_));
-    for (std::size_t index = 0; index < tool_.options.size(); ++index)
-        columnChoices_[index]->replace(records::columnChoices(tool_.options[index], loadedTables_));
-    shownOptions_.replace(records::options(tool_, loadedTables_, columnChoices_));
-
+    const bool everything = changed == Changed::everything;
     const AnalysisReport* report = report_.get();
-    cards_.replace(records::cards(report));
-    severityCounts_.replace(records::severityCounts(report));
-    tables_.replace(records::tables(report));
-    charts_.setReport(report_);
 
-    // The findings of a group are listed in it, not as cards of their own.
-    const std::vector<Finding> shownFindings = visibleFindings();
-    findingGroups_.setFindings(shownFindings);
-    std::vector<const Finding*> singles;
-    for (const std::size_t at : groupFindings(shownFindings).singles) singles.push_back(&shownFindings[at]);
-    findings_.replace(records::findings(singles, kFindingLimit, report ? &report->dataCheck : nullptr));
-    const int findingTotal = static_cast<int>(singles.size());
+    if (everything) {
+        fileSlots_.replace(records::slots(tool_, loadedTables_));
+        for (std::size_t index = 0; index < tool_.options.size(); ++index)
+            columnChoices_[index]->replace(records::columnChoices(tool_.options[index], loadedTables_));
+        shownOptions_.replace(records::options(tool_, loadedTables_, columnChoices_));
 
-    // Before the rows are read: another table starts in its own order.
-    shownTable_.setTable(report_, now.shownTableIndex);
+        cards_.replace(records::cards(report));
+        severityCounts_.replace(records::severityCounts(report));
+        tables_.replace(records::tables(report));
+        charts_.setReport(report_);
+    }
 
-    const std::vector<int> shownRows = filteredRowIndices();
-    rows_.replace(now.shownTableIndex < 0
-                      ? records::Records{}
-                      : records::rows(report->tables[static_cast<std::size_t>(now.shownTableIndex)], shownRows,
-                                      kRowLimit));
-    const int rowTotal = static_cast<int>(shownRows.size());
-    dataCheck_.showReport(report_);
+    int findingTotal = findingTotal_;
+    if (everything || changed == Changed::findings) {
+        // The findings of a group are listed in it, not as cards of their own.
+        const std::vector<Finding> shownFindings = visibleFindings();
+        findingGroups_.setFindings(shownFindings);
+        std::vector<const Finding*> singles;
+        for (const std::size_t at : groupFindings(shownFindings).singles) singles.push_back(&shownFindings[at]);
+        findings_.replace(records::findings(singles, kFindingLimit, report ? &report->dataCheck : nullptr));
+        findingTotal = static_cast<int>(singles.size());
+    }
+
+    int rowTotal = rowTotal_;
+    if (everything || changed == Changed::rows) {
+        // Before the rows are read: another table starts in its own order.
+        shownTable_.setTable(report_, now.shownTableIndex);
+
+        const std::vector<int> shownRows = filteredRowIndices();
+        rows_.replace(now.shownTableIndex < 0
+                          ? records::Records{}
+                          : records::rows(report->tables[static_cast<std::size_t>(now.shownTableIndex)],
+                                          shownRows, kRowLimit));
+        rowTotal = static_cast<int>(shownRows.size());
+    }
+    if (everything) dataCheck_.showReport(report_);
 
     const bool findingTotalMoved = std::exchange(findingTotal_, findingTotal) != findingTotal;
     const bool rowTotalMoved = std::exchange(rowTotal_, rowTotal) != rowTotal;

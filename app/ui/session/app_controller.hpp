@@ -224,9 +224,15 @@ private:
     // Lets the pending load or run finish on its worker with its result dropped.
     void abandonLoad() { pendingLoad_ = 0; }
     void abandonRun() { pendingRun_ = 0; }
-    // Brings every property and model up to date with the fields and emits
-    // the notify signal of each property that changed.
-    void publish();
+    // What an operation can have changed: everything, only the severity
+    // filter (the findings), or only the shown table's choice, search or order
+    // (its rows).
+    enum class Changed { everything, findings, rows };
+    // Brings the models that `changed` touches up to date with the fields, and
+    // emits the notify signal of each property that changed. A row search
+    // re-filters the shown table alone; it does not rebuild the cards, charts
+    // and findings.
+    void publish(Changed changed = Changed::everything);
 
     const ToolDefinition tool_;  // a copy, so no caller has to outlive the controller
     TableLoader loader_;
