@@ -9,9 +9,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "intake/huge_pages.hpp"
+#include "base/huge_pages.hpp"
 #include "intake/loaded_table.hpp"
-#include "intake/printable_text.hpp"
+#include "base/printable_text.hpp"
 #include "mapped_file_guard.hpp"
 
 namespace tallyrise::cli {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "intake/file_bytes.hpp"
+#include "base/file_bytes.hpp"
 
 namespace tallyrise::cli {
 

@@ -5,7 +5,7 @@
 #include "analysis/report.hpp"
 #include "commands.hpp"
 #include "intake/loaded_table.hpp"
-#include "intake/printable_text.hpp"
+#include "base/printable_text.hpp"
 
 namespace tallyrise::cli {
 

@@ -12,11 +12,11 @@
 #include "analysis/column_roles.hpp"
 #include "cli_io.hpp"
 #include "commands.hpp"
-#include "frame/tool_definition.hpp"
+#include "analysis/tool_definition.hpp"
 #include "intake/intake_failure.hpp"
 #include "intake/load_table.hpp"
-#include "intake/printable_text.hpp"
-#include "intake/utf8.hpp"
+#include "base/printable_text.hpp"
+#include "base/utf8.hpp"
 
 namespace tallyrise::cli {
 namespace {

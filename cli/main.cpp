@@ -6,11 +6,11 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include "command_line.hpp"
+#include "base/command_line.hpp"
 #endif
 
 #include "commands.hpp"
-#include "intake/printable_text.hpp"
+#include "base/printable_text.hpp"
 #include "tallyrise_version.h"
 
 namespace {

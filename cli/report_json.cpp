@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "analysis/number_format.hpp"
-#include "intake/huge_pages.hpp"
-#include "intake/utf8.hpp"
+#include "base/huge_pages.hpp"
+#include "base/utf8.hpp"
 
 namespace tallyrise::cli {
 namespace {

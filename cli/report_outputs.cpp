@@ -1,8 +1,8 @@
 #include "report_outputs.hpp"
 
-#include "frame/tool_definition.hpp"
-#include "results/csv_export.hpp"
-#include "results/report_html.hpp"
+#include "analysis/tool_definition.hpp"
+#include "report/csv_export.hpp"
+#include "report/report_html.hpp"
 
 namespace tallyrise::cli {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "intake/printable_text.hpp"
-#include "results/data_check_text.hpp"
+#include "base/printable_text.hpp"
+#include "report/data_check_text.hpp"
 
 namespace tallyrise::cli {
 namespace {

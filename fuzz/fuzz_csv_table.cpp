@@ -17,8 +17,8 @@
 #include "intake/csv_table.hpp"
 #include "intake/load_table.hpp"
 #include "intake/text_decoding.hpp"
-#include "intake/utf8.hpp"
-#include "intake/text_rules.hpp"
+#include "base/utf8.hpp"
+#include "base/text_rules.hpp"
 #include "fuzz_check.hpp"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "fuzz_check.hpp"
 #include "intake/loaded_table.hpp"
-#include "intake/text_rules.hpp"
-#include "intake/utf8.hpp"
+#include "base/text_rules.hpp"
+#include "base/utf8.hpp"
 #include "intake/xlsx_reader.hpp"
 
 namespace tallyrise::fuzz {

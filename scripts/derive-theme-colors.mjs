@@ -91,7 +91,7 @@ ${qmlObject('dark', schemeOf(true))}
 
 const here = dirname(fileURLToPath(import.meta.url));
 for (const [file, text] of [['ColorScheme.qml', schemeType], ['SchemeColors.qml', schemes]]) {
-  const target = join(here, '..', 'app', 'frame', 'theme', file);
+  const target = join(here, '..', 'app', 'ui', 'theme', file);
   writeFileSync(target, text);
   console.log(`Wrote ${target}`);
 }

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "analysis/text_scan.hpp"
-#include "intake/text_rules.hpp"
+#include "base/text_rules.hpp"
 
 namespace tallyrise {
 namespace {

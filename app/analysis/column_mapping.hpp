@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "intake/loaded_table.hpp"
-#include "tool/tool_types.hpp"
+#include "analysis/tool_types.hpp"
 
 namespace tallyrise {
 

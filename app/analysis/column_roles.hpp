@@ -12,7 +12,7 @@
 #include "analysis/data_check.hpp"
 #include "analysis/export_layouts.hpp"
 #include "intake/loaded_table.hpp"
-#include "tool/tool_types.hpp"
+#include "analysis/tool_types.hpp"
 
 namespace tallyrise {
 

@@ -1,7 +1,7 @@
 #include "analysis/date_parsing.hpp"
 
 #include "analysis/text_scan.hpp"
-#include "intake/text_rules.hpp"
+#include "base/text_rules.hpp"
 
 namespace tallyrise {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "intake/text_rules.hpp"
-#include "intake/utf8.hpp"
+#include "base/text_rules.hpp"
+#include "base/utf8.hpp"
 
 namespace tallyrise {
 namespace {

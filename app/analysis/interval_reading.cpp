@@ -9,7 +9,7 @@
 #include "analysis/interval_words.hpp"
 #include "analysis/key_text.hpp"
 #include "analysis/text_scan.hpp"
-#include "intake/text_rules.hpp"
+#include "base/text_rules.hpp"
 
 namespace tallyrise {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/number_format.hpp"
-#include "intake/printable_text.hpp"
+#include "base/printable_text.hpp"
 
 namespace tallyrise {
 namespace {

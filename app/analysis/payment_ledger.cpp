@@ -18,7 +18,7 @@
 #include "analysis/row_meaning.hpp"
 #include "analysis/row_screening.hpp"
 #include "analysis/text_scan.hpp"
-#include "intake/huge_pages.hpp"
+#include "base/huge_pages.hpp"
 
 namespace tallyrise {
 namespace {

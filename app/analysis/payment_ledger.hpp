@@ -13,7 +13,7 @@
 #include "analysis/data_check.hpp"
 #include "analysis/date_parsing.hpp"
 #include "analysis/row_meaning.hpp"
-#include "intake/huge_pages.hpp"
+#include "base/huge_pages.hpp"
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise {

@@ -1,6 +1,6 @@
 #include "analysis/text_scan.hpp"
 
-#include "intake/utf8.hpp"
+#include "base/utf8.hpp"
 
 namespace tallyrise::scan {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "intake/csv_scanner.hpp"
 #include "intake/intake_failure.hpp"
-#include "intake/text_rules.hpp"
+#include "base/text_rules.hpp"
 
 namespace tallyrise {
 

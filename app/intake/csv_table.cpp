@@ -6,7 +6,7 @@
 #include "intake/csv_scanner.hpp"
 #include "intake/intake_failure.hpp"
 #include "intake/table_builder.hpp"
-#include "intake/text_rules.hpp"
+#include "base/text_rules.hpp"
 
 namespace tallyrise {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "intake/file_bytes.hpp"
+#include "base/file_bytes.hpp"
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "intake/csv_reader.hpp"
-#include "intake/text_rules.hpp"
+#include "base/text_rules.hpp"
 
 namespace tallyrise {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "intake/huge_pages.hpp"
+#include "base/huge_pages.hpp"
 
 namespace tallyrise {
 namespace {

@@ -8,7 +8,7 @@
 #include "intake/intake_failure.hpp"
 #include "intake/table_builder.hpp"
 #include "intake/text_decoding.hpp"
-#include "intake/text_rules.hpp"
+#include "base/text_rules.hpp"
 #include "intake/xlsx_reader.hpp"
 
 namespace tallyrise {

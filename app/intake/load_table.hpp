@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "intake/file_bytes.hpp"
+#include "base/file_bytes.hpp"
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise {

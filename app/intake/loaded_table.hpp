@@ -23,8 +23,8 @@
 #include <utility>
 #include <vector>
 
-#include "intake/file_bytes.hpp"
-#include "intake/huge_pages.hpp"
+#include "base/file_bytes.hpp"
+#include "base/huge_pages.hpp"
 
 namespace tallyrise {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "intake/huge_pages.hpp"
-#include "intake/text_rules.hpp"
+#include "base/huge_pages.hpp"
+#include "base/text_rules.hpp"
 
 namespace tallyrise {
 

@@ -11,7 +11,7 @@
 
 #include "intake/intake_failure.hpp"
 #include "intake/loaded_table.hpp"
-#include "intake/text_rules.hpp"
+#include "base/text_rules.hpp"
 
 namespace tallyrise {
 

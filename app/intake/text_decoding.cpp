@@ -1,6 +1,6 @@
 #include "intake/text_decoding.hpp"
 
-#include "intake/utf8.hpp"
+#include "base/utf8.hpp"
 
 namespace tallyrise {
 namespace {

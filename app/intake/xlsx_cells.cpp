@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "intake/text_rules.hpp"
+#include "base/text_rules.hpp"
 
 namespace tallyrise {
 namespace {

@@ -1,6 +1,6 @@
 #include "intake/xlsx_shared_strings.hpp"
 
-#include "intake/text_rules.hpp"
+#include "base/text_rules.hpp"
 #include "intake/xlsx_xml.hpp"
 
 namespace tallyrise {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "intake/text_rules.hpp"
+#include "base/text_rules.hpp"
 #include "intake/xlsx_cells.hpp"
 #include "intake/xlsx_xml.hpp"
 

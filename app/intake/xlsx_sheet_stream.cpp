@@ -7,7 +7,7 @@
 
 #include "intake/inflate.hpp"
 #include "intake/loaded_table.hpp"
-#include "intake/utf8.hpp"
+#include "base/utf8.hpp"
 #include "intake/xlsx_sheet_batches.hpp"
 #include "intake/xlsx_xml.hpp"
 

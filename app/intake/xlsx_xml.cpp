@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "intake/loaded_table.hpp"
-#include "intake/utf8.hpp"
+#include "base/utf8.hpp"
 
 namespace tallyrise {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "intake/inflate.hpp"
 #include "intake/loaded_table.hpp"
-#include "intake/printable_text.hpp"
-#include "intake/utf8.hpp"
+#include "base/printable_text.hpp"
+#include "base/utf8.hpp"
 
 namespace tallyrise {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "analysis/column_mapping.hpp"
 #include "analysis/mrr_engine.hpp"
-#include "frame/tool_definition.hpp"
+#include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
 #include "payments_generator.hpp"
 

@@ -21,7 +21,7 @@
 #include "analysis/interval_reading.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "analysis/nothing_counted.hpp"
-#include "frame/tool_definition.hpp"
+#include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
 #include "../fuzz_check.hpp"
 

@@ -6,7 +6,7 @@
 #include <io.h>
 #include <iostream>
 
-#include "frame/engine/tallyrise_engine.h"
+#include "ui/engine/tallyrise_engine.h"
 
 namespace tallyrise::host {
 namespace {

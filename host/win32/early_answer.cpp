@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console.hpp"
-#include "frame/launch_step.hpp"
+#include "base/launch_step.hpp"
 
 namespace tallyrise::host {
 

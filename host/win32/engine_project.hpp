@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/engine/tallyrise_engine.h"
+#include "ui/engine/tallyrise_engine.h"
 
 namespace tallyrise::host {
 

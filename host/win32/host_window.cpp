@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/engine/tallyrise_plugins.h"
+#include "ui/engine/tallyrise_plugins.h"
 
 namespace tallyrise::host {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine_project.hpp"
-#include "frame/engine/tallyrise_engine.h"
+#include "ui/engine/tallyrise_engine.h"
 #include "win32_window.hpp"
 
 namespace tallyrise::host {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "command_line.hpp"
+#include "base/command_line.hpp"
 #include "console.hpp"
 #include "early_answer.hpp"
 #include "engine_project.hpp"

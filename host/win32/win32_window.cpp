@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "frame/engine/tallyrise_engine.h"
+#include "ui/engine/tallyrise_engine.h"
 
 namespace tallyrise::host {
 namespace {

@@ -3,7 +3,7 @@
 #include "analysis/column_mapping.hpp"
 #include "analysis/column_roles.hpp"
 #include "analysis/header_folding.hpp"
-#include "frame/tool_definition.hpp"
+#include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
 
 namespace tallyrise {

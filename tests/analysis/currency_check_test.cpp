@@ -4,7 +4,7 @@
 
 #include "analysis/column_roles.hpp"
 #include "fixture_report.hpp"
-#include "results/data_check_text.hpp"
+#include "report/data_check_text.hpp"
 
 namespace tallyrise {
 namespace {

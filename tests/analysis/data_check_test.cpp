@@ -8,7 +8,7 @@
 
 #include "analysis/mrr_engine.hpp"
 #include "analysis/row_screening.hpp"
-#include "frame/tool_definition.hpp"
+#include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
 
 namespace tallyrise {

@@ -9,7 +9,7 @@
 #include "analysis/column_roles.hpp"
 #include "analysis/export_layouts.hpp"
 #include "analysis/mrr_engine.hpp"
-#include "frame/tool_definition.hpp"
+#include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
 
 namespace tallyrise {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "analysis/column_mapping.hpp"
-#include "frame/tool_definition.hpp"
+#include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
 
 namespace tallyrise::testing {

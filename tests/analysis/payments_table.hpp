@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/tool_definition.hpp"
+#include "analysis/tool_definition.hpp"
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise::testing {

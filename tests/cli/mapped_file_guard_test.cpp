@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "intake/file_bytes.hpp"
+#include "base/file_bytes.hpp"
 #include "mapped_file_guard.hpp"
 
 namespace {

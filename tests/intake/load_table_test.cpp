@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/tool_definition.hpp"
+#include "analysis/tool_definition.hpp"
 #include "intake/csv_reader.hpp"
 #include "intake/load_table.hpp"
 #include "intake/table_builder.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "intake/text_decoding.hpp"
-#include "intake/utf8.hpp"
+#include "base/utf8.hpp"
 
 namespace tallyrise {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "analysis/mrr_engine.hpp"
-#include "frame/l10n/localization.hpp"
+#include "ui/l10n/localization.hpp"
 #include "ui_harness.hpp"
 
 using namespace tallyrise;

@@ -1,8 +1,10 @@
 // The results view: empty state, the card grid rule, chips that toggle the
-// filter, the table choice that clears the search, and the caps with their
-// notices at 300 findings and 200 rows.
+// filter, the table choice that clears the search, the caps with their
+// notices at 300 findings and 200 rows, and those notices and the output
+// actions in the interface language.
 #include <QTest>
 
+#include "ui/l10n/localization.hpp"
 #include "ui_harness.hpp"
 
 using namespace tallyrise;
@@ -161,6 +163,30 @@ private Q_SLOTS:
         fixture.ui.controller().searchRows("acme");
         fixture.ui.settle();
         QCOMPARE(text(fixture.ui.find("rowsNotice")), QString("Showing 200 of 250 rows. Export the CSV for all of them."));
+    }
+
+    void actionsAndNoticesFollowTheLanguage() {
+        Localization::instance().applyLanguage("de");
+        QTRY_COMPARE(Localization::instance().currentLanguage(), QString("de"));
+        {
+            ReportedHarness fixture(reportWith(301, 250));
+            Harness& ui = fixture.ui;
+            QCOMPARE(text(ui.find("printButton")), QString("Druckbarer Bericht"));
+            QCOMPARE(text(ui.find("exportButton")), QString("CSV exportieren"));
+            QCOMPARE(text(ui.find("rowsNotice")),
+                     QString("200 von 250 Zeilen werden angezeigt. Exportieren Sie die CSV-Datei für alle."));
+            QTRY_COMPARE(text(ui.find("findingsNotice")),
+                         QString("300 von 301 werden angezeigt. Der druckbare Bericht führt alle auf."));
+        }
+        {
+            // Narrow, so the top bar folds "Load sample" into its menu.
+            Harness ui({}, 700);
+            ui.click(ui.find("moreButton"));
+            QTRY_VERIFY(ui.find("loadSampleItem"));
+            QCOMPARE(text(ui.find("loadSampleItem")), QString("Beispiel laden"));
+        }
+        Localization::instance().applyLanguage("en");
+        QTRY_COMPARE(Localization::instance().currentLanguage(), QString("en"));
     }
 
     void longCellsStayWithin280Pixels() {

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "frame/launch_options.hpp"
+#include "ui/devtools/launch_options.hpp"
 #include "ui_harness.hpp"
 
 using namespace tallyrise;

@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "frame/platform/system_theme.hpp"
+#include "ui/platform/system_theme.hpp"
 
 using namespace tallyrise;
 

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "frame/interface_start.hpp"
+#include "ui/shell/interface_start.hpp"
 
 namespace tallyrise::testing {
 namespace {

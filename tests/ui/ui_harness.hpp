@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/app_controller.hpp"
+#include "ui/session/app_controller.hpp"
 #include "table_of.hpp"
 
 namespace tallyrise::testing {

@@ -3,7 +3,7 @@
 #include <QQuickStyle>
 #include <QTest>
 
-#include "frame/platform/app_fonts.hpp"
+#include "ui/l10n/app_fonts.hpp"
 
 int runShellTests(int argc, char** argv);
 int runInputPanelTests(int argc, char** argv);

@@ -7,8 +7,8 @@
 // TALLYRISE_STUB_CLOSE_AFTER_FRAME=1 closes the main window after the first
 // frame.
 #define TALLYRISE_ENGINE_IMPLEMENTATION
-#include "frame/engine/tallyrise_engine.h"
-#include "frame/engine/tallyrise_plugins.h"
+#include "ui/engine/tallyrise_engine.h"
+#include "ui/engine/tallyrise_plugins.h"
 
 #include <windows.h>
 #include <shellscalingapi.h>

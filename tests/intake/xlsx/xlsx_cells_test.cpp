@@ -6,7 +6,7 @@
 #include <string>
 
 #include "intake/xlsx_cells.hpp"
-#include "intake/utf8.hpp"
+#include "base/utf8.hpp"
 
 namespace tallyrise {
 namespace {

@@ -1,0 +1,209 @@
+#include "report/data_check_text.hpp"
+
+#include <algorithm>
+
+#include "analysis/number_format.hpp"
+
+namespace tallyrise {
+namespace {
+
+std::string rowsText(std::size_t rows) { return std::to_string(rows) + (rows == 1 ? " row" : " rows"); }
+
+// "USD (120 rows), EUR (30 rows)".
+std::string valueList(const std::vector<ValueCount>& values) {
+    std::string text;
+    for (const ValueCount& value : values) {
+        if (!text.empty()) text += ", ";
+        text += value.value + " (" + rowsText(value.rows) + ")";
+    }
+    return text;
+}
+
+double totalAmount(const std::vector<CurrencyShare>& shares) {
+    double total = 0;
+    for (const CurrencyShare& share : shares) total += share.amount;
+    return total;
+}
+
+std::string shareOf(const CurrencyShare& share, double total) {
+    return share.code + " " + formatPercent(total > 0 ? share.amount / total : 0.0, 1);
+}
+
+// "USD 80.0% (9,000.00 in 120 rows), EUR 20.0% (2,250.00 in 30 rows)".
+std::string shareList(const std::vector<CurrencyShare>& shares) {
+    const double total = totalAmount(shares);
+    std::string text;
+    for (const CurrencyShare& share : shares) {
+        if (!text.empty()) text += ", ";
+        text += shareOf(share, total) + " (" + formatMoney(share.amount) + " in " + rowsText(share.rows) + ")";
+    }
+    return text;
+}
+
+// "rows 2, 5, 9".
+std::string fileRows(const std::vector<std::size_t>& rows) {
+    std::string text = rows.size() == 1 ? "row " : "rows ";
+    for (std::size_t i = 0; i < rows.size(); ++i) text += (i > 0 ? ", " : "") + std::to_string(rows[i]);
+    return text;
+}
+
+// "\"Gold\" (12 rows, first rows 2, 5, 9, 14, 20), other texts (4 rows)".
+std::string unknownIntervalList(const UnknownIntervals& unknown) {
+    std::string text;
+    for (const UnknownInterval& value : unknown.values) {
+        if (!text.empty()) text += ", ";
+        text += "\"" + value.value + "\" (" + rowsText(value.rows) + ", first " + fileRows(value.firstRows) + ")";
+    }
+    if (unknown.otherRows > 0) text += ", other texts (" + rowsText(unknown.otherRows) + ")";
+    return text;
+}
+
+std::string dateOrderNote(const DateOrderUse& use) {
+    const std::string example = "Dates such as \"" + use.example.text + "\" (row " + std::to_string(use.example.row) +
+                                ") could put the day or the month first";
+    const std::string order = use.order == DateOrder::mdy ? "month first" : "day first";
+    if (use.decidedBy == DateOrderSource::layout)
+        return example + ": they were read " + order + ", as the recognised export writes them (" + use.read + ").";
+    return example + " and nothing in the file tells which: they were read " + order + " (" + use.read +
+           "). Set the date order if they are " + (use.order == DateOrder::mdy ? "day" : "month") + " first.";
+}
+
+}  // namespace
+
+std::string dataCheckSummary(const DataCheck& check) {
+    return rowsText(check.rowsRead) + " read, " + std::to_string(check.rowsUsed) +
+           (check.rowsUsed == 1 ? " counted as a payment." : " counted as payments.");
+}
+
+std::string_view leftOutReasonLabel(LeftOutReason reason) {
+    switch (reason) {
+    case LeftOutReason::noDate: return "No date";
+    case LeftOutReason::badDate: return "Unreadable date";
+    case LeftOutReason::noAmount: return "No amount";
+    case LeftOutReason::badAmount: return "Unreadable amount";
+    case LeftOutReason::zeroAmount: return "Zero amount";
+    case LeftOutReason::negativeAmount: return "Negative amount or refund";
+    case LeftOutReason::testMode: return "Test payment";
+    case LeftOutReason::notSale: return "Type says no sale";
+    case LeftOutReason::unknownType: return "Type not known to be a sale";
+    case LeftOutReason::notPaid: return "Status says not paid";
+    case LeftOutReason::unknownStatus: return "Status not known to mean paid";
+    case LeftOutReason::oneOff: return "One-off sale";
+    case LeftOutReason::afterThrough: return "After the report's last month";
+    }
+    return "";
+}
+
+std::string leftOutExamples(const LeftOutRows& rows) { return rowExamples(rows.examples); }
+
+std::string rowExamples(const std::vector<RowExample>& examples) {
+    std::string text;
+    for (const RowExample& example : examples) {
+        if (!text.empty()) text += ", ";
+        text += "row " + std::to_string(example.row) + " \"" + example.text + "\"";
+    }
+    return text;
+}
+
+std::string_view valueMeaningLabel(LeftOutReason meaning) {
+    switch (meaning) {
+    case LeftOutReason::notPaid: return "did not go through";
+    case LeftOutReason::unknownStatus: return "not known to mean paid";
+    case LeftOutReason::notSale: return "no sale";
+    case LeftOutReason::unknownType: return "not known to be a sale";
+    default: return "";
+    }
+}
+
+std::string moneyRowsText(const MoneyRows& money) { return rowsText(money.rows) + ", " + formatMoney(money.amount); }
+
+std::string fileRowsText(const std::vector<std::size_t>& rows) {
+    std::string text = rows.size() == 1 ? "row " : "rows ";
+    for (std::size_t i = 0; i < rows.size(); ++i) text += (i > 0 ? ", " : "") + std::to_string(rows[i]);
+    return text;
+}
+
+std::vector<std::string> valueListLines(const ValueList& list) {
+    std::vector<std::string> lines;
+    for (const ValueRows& value : list.values)
+        lines.push_back("\u201c" + value.value + "\u201d: " + moneyRowsText(value.money) + ", " +
+                        std::string(value.counted ? "counted by choice" : valueMeaningLabel(value.meaning)) + " (" +
+                        fileRowsText(value.firstRows) + ")");
+    if (list.others.rows > 0) lines.push_back("Other values: " + moneyRowsText(list.others));
+    return lines;
+}
+
+std::vector<std::string> dataCheckNotes(const DataCheck& check) {
+    std::vector<std::string> notes;
+    if (check.blankCustomer > 0)
+        notes.push_back("Counted rows without a customer: " + std::to_string(check.blankCustomer) +
+                        ". They count together as one customer without a name.");
+    if (check.customerFallbackRows > 0)
+        notes.push_back("Counted rows whose customer was blank, named by " + check.customerFallbackHeader + ": " +
+                        std::to_string(check.customerFallbackRows) + ".");
+    if (check.skippedLines > 0)
+        notes.push_back("Lines above the header row left out: " + std::to_string(check.skippedLines) + ".");
+    std::string end = "Data ends on " + check.lastDate + ".";
+    if (check.partialMonth) end += " " + *check.partialMonth + " is not complete.";
+    notes.push_back(std::move(end));
+    if (!check.currencies.empty())
+        notes.push_back("Amounts in more than one currency were added as they stand: " +
+                        valueList(check.currencies) + ".");
+    if (!check.currencyShares.empty())
+        notes.push_back("Share of the counted amount by currency: " + shareList(check.currencyShares) + ".");
+    if (check.farDates)
+        notes.push_back("Dates far after the rest, probably mistyped: " + rowsText(check.farDates->count) + " (" +
+                        rowExamples(check.farDates->examples) + "). Report through " + check.farDates->monthBefore +
+                        " to leave them out.");
+    if (!check.statusWarnings.empty()) {
+        const bool leftOut = std::any_of(check.leftOut.begin(), check.leftOut.end(),
+                                         [](const LeftOutRows& r) { return r.reason == LeftOutReason::notPaid; });
+        notes.push_back(leftOut ? "Rows whose status says the payment did not go through were left out: " +
+                                      valueList(check.statusWarnings) + "."
+                                : "Rows whose status says the payment may not have gone through were counted: " +
+                                      valueList(check.statusWarnings) +
+                                      ". Choose the Status column to leave them out.");
+    }
+    if (check.unknownIntervals)
+        notes.push_back("Intervals that name no known period were counted as monthly: " +
+                        unknownIntervalList(*check.unknownIntervals) + ".");
+    // An order the values or the user decided needs no word.
+    if (check.dateOrder && (check.dateOrder->decidedBy == DateOrderSource::layout ||
+                            check.dateOrder->decidedBy == DateOrderSource::guess))
+        notes.push_back(dateOrderNote(*check.dateOrder));
+    const RowMeaningCheck& meaning = check.rowMeaning;
+    if (meaning.testMode.rows > 0)
+        notes.push_back("Test payments left out, which moved no money: " + moneyRowsText(meaning.testMode) + ".");
+    if (meaning.oneOff.rows > 0)
+        notes.push_back((meaning.oneOffCounted ? "One-off revenue counted as recurring by choice: "
+                                               : "One-off revenue, left out of MRR: ") +
+                        moneyRowsText(meaning.oneOff) + ".");
+    if (!meaning.recurringUnused.empty())
+        notes.push_back("The " + meaning.recurringUnused +
+                        " column is blank on every row: the file does not fill it, so no row was taken for a one-off "
+                        "sale.");
+    if (meaning.partlyRefunded.rows > 0)
+        notes.push_back("Counted in full though refunded in part, as refunds do not change MRR: " +
+                        moneyRowsText(meaning.partlyRefunded) +
+                        (meaning.refunded ? ", refunded " + formatMoney(*meaning.refunded) : std::string()) + ".");
+    if (meaning.blankStatus > 0)
+        notes.push_back("Counted rows with a blank status: " + std::to_string(meaning.blankStatus) + ".");
+    return notes;
+}
+
+std::string headlineCurrency(const DataCheck& check) {
+    return !check.currencyShares.empty() ? "several currencies" : check.currency;
+}
+
+std::string currencySentence(const DataCheck& check) {
+    if (!check.currencyShares.empty()) {
+        const double total = totalAmount(check.currencyShares);
+        std::string shares;
+        for (const CurrencyShare& share : check.currencyShares)
+            shares += (shares.empty() ? "" : ", ") + shareOf(share, total);
+        return "Amounts in several currencies, added as they stand: " + shares + ".";
+    }
+    return check.currency.empty() ? std::string() : "Amounts in " + check.currency + ".";
+}
+
+}  // namespace tallyrise

@@ -1,0 +1,293 @@
+#include "report/report_charts_svg.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include "report/report_html.hpp"
+
+namespace tallyrise {
+namespace {
+
+// The drawing area in SVG units; the figure scales it to the page width.
+constexpr double kWidth = 720, kHeight = 230;
+constexpr double kLeft = 60, kRight = 16, kBottom = 24;
+constexpr double kMrrTop = 22;       // room for the latest point's label
+constexpr double kMovementTop = 30;  // room for the legend
+// A month label is about 45 units wide at the chart's type size.
+constexpr double kMonthLabelWidth = 62;
+
+// A coordinate with one decimal: enough for print, short in the file.
+void appendNumber(std::string& out, double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    std::string_view text(buffer, std::size_t(result.ptr - buffer));
+    if (text.size() > 2 && text.substr(text.size() - 2) == ".0") text.remove_suffix(2);
+    if (text == "-0") text = "0";
+    out += text;
+}
+
+void appendAttribute(std::string& out, std::string_view name, double value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendNumber(out, value);
+    out += '"';
+}
+
+// Maps months to horizontal band centres and money to heights for one chart.
+struct Plot {
+    double top;
+    const MoneyAxis& axis;
+    std::size_t months;
+
+    double bandWidth() const { return (kWidth - kLeft - kRight) / double(months); }
+    double x(std::size_t month) const { return kLeft + (double(month) + 0.5) * bandWidth(); }
+    double y(double value) const {
+        const double bottom = kHeight - kBottom;
+        return bottom - (value - axis.low) / (axis.high - axis.low) * (bottom - top);
+    }
+};
+
+void appendSvgStart(std::string& out, std::string_view id, const std::string& description) {
+    out += "<figure class=\"ch\"><svg viewBox=\"0 0 720 230\" role=\"img\" aria-labelledby=\"";
+    out += id;
+    out += "\"><title id=\"";
+    out += id;
+    out += "\">";
+    out += htmlEscape(description);
+    out += "</title>";
+}
+
+// Grey hatching over a month that is not over yet. Written only into charts
+// that have one, with its colours on the elements, so a report without a
+// partial month is unchanged.
+constexpr std::string_view kPartialPattern =
+    "<defs><pattern id=\"hp\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\" "
+    "patternTransform=\"rotate(45)\"><rect width=\"2\" height=\"6\" fill=\"#98a2b3\" "
+    "fill-opacity=\".45\"/></pattern></defs>";
+
+void appendSvgEnd(std::string& out, const std::string& caption, const ReportCharts& charts) {
+    out += "</svg><figcaption>";
+    out += htmlEscape(caption);
+    // The legend entry of the hatched month.
+    if (charts.latestPartial) {
+        out += " <span aria-hidden=\"true\" style=\"display:inline-block;width:12px;height:12px;"
+               "vertical-align:-1px;border:1px solid #98a2b3;-webkit-print-color-adjust:exact;"
+               "print-color-adjust:exact;background:repeating-linear-gradient(45deg,#98a2b3 0 2px,#fff 2px 5px)\">"
+               "</span> ";
+        out += htmlEscape("Hatched: " + charts.latest().month + ", not over yet");
+    }
+    out += "</figcaption></figure>";
+}
+
+void appendText(std::string& out, double x, double y, std::string_view anchor, std::string_view cssClass,
+                const std::string& text) {
+    out += "<text";
+    appendAttribute(out, "x", x);
+    appendAttribute(out, "y", y);
+    if (!anchor.empty()) {
+        out += " text-anchor=\"";
+        out += anchor;
+        out += '"';
+    }
+    if (!cssClass.empty()) {
+        out += " class=\"";
+        out += cssClass;
+        out += '"';
+    }
+    out += '>';
+    out += htmlEscape(text);
+    out += "</text>";
+}
+
+void appendHorizontalLine(std::string& out, double y, std::string_view cssClass) {
+    out += "<path class=\"";
+    out += cssClass;
+    out += "\" d=\"M";
+    appendNumber(out, kLeft);
+    out += ' ';
+    appendNumber(out, y);
+    out += 'H';
+    appendNumber(out, kWidth - kRight);
+    out += "\"/>";
+}
+
+// Grid lines with their money labels, the zero line drawn darker.
+void appendMoneyAxis(std::string& out, const Plot& plot) {
+    for (const AxisTick& tick : plot.axis.ticks) {
+        const double y = plot.y(tick.value);
+        appendHorizontalLine(out, y, tick.value == 0 ? "z" : "gr");
+        appendText(out, kLeft - 6, y + 4, "end", "", tick.label);
+    }
+}
+
+// The latest month's band hatched, from the plot's top to its bottom. The
+// MRR chart, which comes first, defines the hatching for both.
+void appendPartialBand(std::string& out, const Plot& plot, const ReportCharts& charts) {
+    if (!charts.latestPartial) return;
+    out += "<rect fill=\"url(#hp)\"";
+    appendAttribute(out, "x", plot.x(charts.months.size() - 1) - plot.bandWidth() / 2);
+    appendAttribute(out, "y", plot.top);
+    appendAttribute(out, "width", plot.bandWidth());
+    appendAttribute(out, "height", kHeight - kBottom - plot.top);
+    out += "/>";
+}
+
+void appendMonthAxis(std::string& out, const Plot& plot, const std::vector<ChartMonth>& months) {
+    const auto fitting = std::size_t((kWidth - kLeft - kRight) / kMonthLabelWidth);
+    for (const std::size_t at : monthLabelPositions(months.size(), fitting))
+        appendText(out, plot.x(at), kHeight - 6, "middle", "", months[at].month);
+}
+
+std::string monthSpan(const ReportCharts& charts) {
+    std::string span = charts.months.front().month;
+    if (charts.months.size() > 1) span += " to " + charts.latest().month;
+    if (charts.totalMonths > charts.months.size())
+        span += " (the latest " + std::to_string(charts.months.size()) + " of " +
+                std::to_string(charts.totalMonths) + " months)";
+    return span;
+}
+
+void appendMrrChart(std::string& out, const ReportCharts& charts) {
+    const Plot plot{kMrrTop, charts.mrrAxis, charts.months.size()};
+    const ChartMonth& latest = charts.latest();
+    appendSvgStart(out, "mrr-chart",
+                   "MRR by month, " + monthSpan(charts) + "; latest " + latest.mrrText + " in " + latest.month +
+                       (charts.latestPartial ? ", not over yet" : ""));
+    if (charts.latestPartial) out += kPartialPattern;
+    appendMoneyAxis(out, plot);
+    appendPartialBand(out, plot, charts);
+
+    // The area under the line down to zero, then the line over it; a month
+    // not over yet is reached by a dashed segment instead.
+    const bool dashedEnd = charts.latestPartial && charts.months.size() > 1;
+    const std::size_t solidPoints = charts.months.size() - (dashedEnd ? 1 : 0);
+    std::string line, area;
+    for (std::size_t at = 0; at < charts.months.size(); ++at) {
+        std::string point(1, at == 0 ? 'M' : 'L');
+        appendNumber(point, plot.x(at));
+        point += ' ';
+        appendNumber(point, plot.y(charts.months[at].mrr));
+        area += point;
+        if (at < solidPoints) line += point;
+    }
+    out += "<path class=\"ar\" d=\"";
+    out += area;
+    out += 'L';
+    appendNumber(out, plot.x(charts.months.size() - 1));
+    out += ' ';
+    appendNumber(out, plot.y(0));
+    out += 'L';
+    appendNumber(out, plot.x(0));
+    out += ' ';
+    appendNumber(out, plot.y(0));
+    out += "Z\"/><path class=\"ln\" d=\"";
+    out += line;
+    out += "\"/>";
+    if (dashedEnd) {
+        out += "<path class=\"ln\" stroke-dasharray=\"5 4\" d=\"M";
+        appendNumber(out, plot.x(solidPoints - 1));
+        out += ' ';
+        appendNumber(out, plot.y(charts.months[solidPoints - 1].mrr));
+        out += 'L';
+        appendNumber(out, plot.x(solidPoints));
+        out += ' ';
+        appendNumber(out, plot.y(latest.mrr));
+        out += "\"/>";
+    }
+
+    const double x = plot.x(charts.months.size() - 1), y = plot.y(latest.mrr);
+    out += "<circle class=\"pt\"";
+    appendAttribute(out, "cx", x);
+    appendAttribute(out, "cy", y);
+    out += " r=\"3.5\"/>";
+    appendText(out, x, std::max(y - 8, 12.0), "end", "lb", latest.mrrText);
+
+    appendMonthAxis(out, plot, charts.months);
+    appendSvgEnd(out, "MRR by month, " + monthSpan(charts), charts);
+}
+
+// The movement parts, stacked from zero outwards: new then expansion above,
+// contraction then churned below.
+struct MovementPart {
+    std::string_view name;
+    std::string_view fill;  // a CSS class: solid or hatched
+    double ChartMonth::*amount;
+    bool below;
+};
+
+constexpr MovementPart kMovementParts[] = {
+    {"New", "mn", &ChartMonth::newMrr, false},
+    {"Expansion", "mx", &ChartMonth::expansion, false},
+    {"Contraction", "mc", &ChartMonth::contraction, true},
+    {"Churned", "mh", &ChartMonth::churned, true},
+};
+
+// Hatching for expansion and contraction: the solid parts' colours in thin
+// diagonal stripes, leaning opposite ways.
+constexpr std::string_view kMovementPatterns =
+    "<defs><pattern id=\"hx\" width=\"5\" height=\"5\" patternUnits=\"userSpaceOnUse\" "
+    "patternTransform=\"rotate(45)\"><rect width=\"5\" height=\"5\" fill=\"#fff\"/>"
+    "<rect width=\"2.5\" height=\"5\" fill=\"#15803d\"/></pattern>"
+    "<pattern id=\"hc\" width=\"5\" height=\"5\" patternUnits=\"userSpaceOnUse\" "
+    "patternTransform=\"rotate(-45)\"><rect width=\"5\" height=\"5\" fill=\"#fff\"/>"
+    "<rect width=\"2.5\" height=\"5\" fill=\"#b42318\"/></pattern></defs>";
+
+void appendRect(std::string& out, std::string_view cssClass, double x, double y, double width, double height) {
+    out += "<rect class=\"";
+    out += cssClass;
+    out += '"';
+    appendAttribute(out, "x", x);
+    appendAttribute(out, "y", y);
+    appendAttribute(out, "width", width);
+    appendAttribute(out, "height", height);
+    out += "/>";
+}
+
+void appendMovementLegend(std::string& out) {
+    double x = kLeft;
+    for (const MovementPart& part : kMovementParts) {
+        appendRect(out, part.fill, x, 4, 12, 12);
+        const std::string label = std::string(part.name) + (part.below ? " (below zero)" : " (above zero)");
+        appendText(out, x + 17, 14, "", "", label);
+        x += 26 + 6.2 * double(label.size());
+    }
+}
+
+void appendMovementChart(std::string& out, const ReportCharts& charts) {
+    const Plot plot{kMovementTop, charts.movementAxis, charts.months.size()};
+    appendSvgStart(out, "movement-chart",
+                   "New, expansion, contraction and churned MRR by month, " + monthSpan(charts) +
+                       (charts.latestPartial ? "; " + charts.latest().month + " not over yet" : ""));
+    out += kMovementPatterns;
+    appendMoneyAxis(out, plot);
+    appendPartialBand(out, plot, charts);
+
+    const double barWidth = std::max(plot.bandWidth() * 0.7, 0.5);
+    for (std::size_t at = 0; at < charts.months.size(); ++at) {
+        const double left = plot.x(at) - barWidth / 2;
+        double above = 0, below = 0;
+        for (const MovementPart& part : kMovementParts) {
+            const double amount = charts.months[at].*part.amount;
+            if (amount <= 0) continue;
+            double& edge = part.below ? below : above;
+            const double from = edge, to = part.below ? edge - amount : edge + amount;
+            edge = to;
+            const double top = plot.y(std::max(from, to)), bottom = plot.y(std::min(from, to));
+            appendRect(out, part.fill, left, top, barWidth, std::max(bottom - top, 0.3));
+        }
+    }
+    appendHorizontalLine(out, plot.y(0), "z");
+    appendMovementLegend(out);
+    appendMonthAxis(out, plot, charts.months);
+    appendSvgEnd(out, "MRR movement by month, " + monthSpan(charts), charts);
+}
+
+}  // namespace
+
+void appendChartsSvg(std::string& out, const ReportCharts& charts) {
+    appendMrrChart(out, charts);
+    appendMovementChart(out, charts);
+}
+
+}  // namespace tallyrise

@@ -1,0 +1,84 @@
+#include "report/report_table_html.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "report/report_html.hpp"
+#include "report/report_numbers.hpp"
+
+namespace tallyrise {
+namespace {
+
+void appendCell(std::string& out, const std::string& cell, bool number, bool heat) {
+    if (!number) {
+        out += "<td>";
+        out += htmlEscape(cell);
+        out += "</td>";
+        return;
+    }
+    out += "<td class=\"n";
+    if (heat)
+        if (const std::optional<double> share = parsePercentText(cell)) {
+            out += " h";
+            out += char('0' + heatLevel(*share));
+        }
+    out += "\">";
+    out += htmlEscape(numberForDisplay(cell));
+    out += "</td>";
+}
+
+void appendHeatLegend(std::string& out) {
+    out += "<p class=\"lg\">Retained share:";
+    for (int level = 0; level < kHeatLevels; ++level) {
+        const int from = level * 100 / kHeatLevels, to = (level + 1) * 100 / kHeatLevels - 1;
+        out += " <span class=\"h";
+        out += char('0' + level);
+        out += "\">";
+        out += std::to_string(from);
+        out += level + 1 == kHeatLevels ? "\xE2\x80\x93" "100%" : "\xE2\x80\x93" + std::to_string(to) + "%";
+        out += "</span>";
+    }
+    out += " <span>blank: not reached yet</span></p>";
+}
+
+}  // namespace
+
+void appendHeatStyle(std::string& out) {
+    for (int level = 0; level < kHeatLevels; ++level) {
+        out += ".h";
+        out += char('0' + level);
+        out += "{background:";
+        out += kHeatTints[std::size_t(level)];
+        out += '}';
+    }
+}
+
+void appendReportTable(std::string& out, const ResultTable& table) {
+    const std::size_t listed = std::min(table.rows.size(), kReportRowCap);
+    const std::vector<bool> numbers = numberColumns(table, listed);
+    const bool heat = table.title == kCohortTableTitle;
+
+    out += "<h2>";
+    out += htmlEscape(table.title);
+    out += " (";
+    out += std::to_string(table.rows.size());
+    out += ")</h2><table><thead><tr>";
+    for (std::size_t column = 0; column < table.columns.size(); ++column) {
+        out += numbers[column] ? "<th class=\"n\">" : "<th>";
+        out += htmlEscape(table.columns[column]);
+        out += "</th>";
+    }
+    out += "</tr></thead><tbody>";
+    for (std::size_t row = 0; row < listed; ++row) {
+        out += "<tr>";
+        for (std::size_t column = 0; column < table.rows[row].size(); ++column)
+            appendCell(out, table.rows[row][column], column < numbers.size() && numbers[column], heat);
+        out += "</tr>";
+    }
+    out += "</tbody></table>";
+    if (heat && listed > 0) appendHeatLegend(out);
+    if (table.rows.size() > kReportRowCap)
+        out += "<small>First 2,000 rows shown; export the CSV for all rows.</small>";
+}
+
+}  // namespace tallyrise

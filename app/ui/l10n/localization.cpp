@@ -1,0 +1,178 @@
+#include "ui/l10n/localization.hpp"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTimer>
+
+namespace tallyrise {
+namespace {
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The text form of a placeholder value: numbers in plain decimal (never in
+// exponent form), anything else as its text.
+QString placeholderText(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    default:
+        return value.toString();
+    }
+}
+
+}  // namespace
+
+std::optional<NumberForm> numberForm(const QString& text) {
+    qsizetype start = 0;
+    while (start < text.size() && !isAsciiDigit(text[start])) ++start;
+    if (start == text.size()) return std::nullopt;
+    qsizetype end = start + 1;
+    while (end < text.size() && (isAsciiDigit(text[end]) || text[end] == u',' || text[end] == u'.'))
+        ++end;
+    const QString number = text.mid(start, end - start);
+    return NumberForm{text.left(start) + QStringLiteral("{n}") + text.mid(end), number};
+}
+
+QString fillPlaceholders(QString text, const PlaceholderValues& values) {
+    for (const auto& [name, value] : values)
+        text.replace(u'{' + name + u'}', placeholderText(value));
+    return text;
+}
+
+Catalog parseCatalog(const QByteArray& json) {
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    if (!document.isObject()) return {};
+    Catalog catalog;
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        // Anything but a non-empty string leaves that text in English.
+        const QString translation = it.value().toString();
+        if (it.value().isString() && !translation.isEmpty()) catalog.insert(it.key(), translation);
+    }
+    return catalog;
+}
+
+Localization::CatalogSource Localization::resourceCatalogs() {
+    return [](const QString& code) -> std::optional<QByteArray> {
+        QFile file(QStringLiteral(":/assets/l10n/%1.json").arg(code));
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        return file.readAll();
+    };
+}
+
+Localization::Localization(CatalogSource catalogs, QObject* parent)
+    : QObject(parent), catalogs_(std::move(catalogs)) {}
+
+Localization& Localization::instance() {
+    static Localization localization;
+    return localization;
+}
+
+QString Localization::translate(const QString& source, const PlaceholderValues& values) const {
+    if (!catalogTranslator_) return fillPlaceholders(source, values);
+    const auto found = activeCatalog_.constFind(source);
+    if (found != activeCatalog_.cend()) return fillPlaceholders(*found, values);
+    // Texts that carry a number ("On average 6.2% ...") are catalogued once
+    // with "{n}" in its place. Explicit values mean the text has its own
+    // placeholders, and an empty catalog cannot hold the number form.
+    if (values.isEmpty() && !activeCatalog_.isEmpty()) {
+        if (const auto form = numberForm(source)) {
+            const auto numbered = activeCatalog_.constFind(form->key);
+            if (numbered != activeCatalog_.cend()) {
+                QString text = *numbered;
+                return text.replace(QStringLiteral("{n}"), form->number);
+            }
+        }
+    }
+    return fillPlaceholders(source, values);
+}
+
+bool Localization::rightToLeft() const { return resolveLanguage(currentLanguage_).rightToLeft; }
+
+void Localization::installCatalogTranslator() { catalogTranslator_ = true; }
+
+Catalog Localization::loadCatalog(const QString& code) {
+    if (code == QLatin1String(supportedLanguages.front().code)) return {};
+    auto cached = catalogTexts_.constFind(code);
+    if (cached == catalogTexts_.cend()) cached = catalogTexts_.insert(code, catalogs_(code));
+    return cached->has_value() ? parseCatalog(**cached) : Catalog{};
+}
+
+void Localization::loadToolkitTranslations(const QString& code) {
+    if (toolkitTranslations_) QCoreApplication::removeTranslator(toolkitTranslations_.get());
+    toolkitTranslations_.reset();
+    if (!QCoreApplication::instance() || code == QLatin1String(supportedLanguages.front().code)) return;
+    // Missing toolkit translations leave the standard controls in English.
+    auto translations = std::make_unique<QTranslator>();
+    if (translations->load(QLocale(code), QStringLiteral("qt"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translations.get());
+        toolkitTranslations_ = std::move(translations);
+    }
+}
+
+void Localization::applyLanguage(const QString& code, std::function<void()> done) {
+    installCatalogTranslator();
+    QTimer::singleShot(0, this, [this, code, done = std::move(done)] {
+        const QString resolved = QLatin1String(resolveLanguage(code).code);
+        Catalog catalog = loadCatalog(resolved);
+        // Catalog and language change together, so a text is never looked up
+        // in the catalog of another language.
+        const bool changed = resolved != currentLanguage_ || catalog != activeCatalog_;
+        activeCatalog_ = std::move(catalog);
+        currentLanguage_ = resolved;
+        QLocale::setDefault(QLocale(resolved));
+        loadToolkitTranslations(resolved);
+        if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            application->setLayoutDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        if (changed) Q_EMIT languageChanged();
+        if (done) done();
+    });
+}
+
+void Localization::initLanguage(std::function<void()> done, std::function<QString()> systemLanguage) {
+    installCatalogTranslator();
+    if (!languageReady_) {
+        languageReady_ = true;
+        Q_EMIT readyChanged();
+    }
+    auto withStored = [this, done = std::move(done), systemLanguage = std::move(systemLanguage)](
+                          std::optional<QString> stored) mutable {
+        // A stored code is used as it is, even an unknown one (which gives
+        // English); only no stored code at all asks the system.
+        const QString code = stored ? *stored
+                             : systemLanguage ? systemLanguage()
+                                              : pickSystemLanguage();
+        applyLanguage(code, std::move(done));
+    };
+    if (store_)
+        store_->read(QLatin1String(kLanguageKey), std::move(withStored));
+    else
+        withStored(std::nullopt);
+}
+
+void Localization::setLanguage(const QString& code, std::function<void()> done) {
+    applyLanguage(code, [this, done = std::move(done)] {
+        if (!store_) {
+            if (done) done();
+            return;
+        }
+        // Not kept means the previous choice returns at the next start;
+        // nothing to tell the user.
+        store_->write(QLatin1String(kLanguageKey), currentLanguage_, [done](bool) {
+            if (done) done();
+        });
+    });
+}
+
+QString localize(const QString& source, const PlaceholderValues& values) {
+    return Localization::instance().translate(source, values);
+}
+
+}  // namespace tallyrise

@@ -1,0 +1,64 @@
+#pragma once
+// The records of the lists the screens show, built from the core's types:
+// one role list and one builder per list. A new view of the report (the data
+// charts, grouped findings) adds its roles and builder here and one more
+// RecordListModel on the controller. The data check, with its totals beside
+// its list, has a model of its own (data_check_model.hpp).
+
+#include <QByteArrayList>
+
+#include <span>
+#include <vector>
+
+#include "analysis/report.hpp"
+#include "ui/models/record_list_model.hpp"
+#include "analysis/tool_definition.hpp"
+
+namespace tallyrise::records {
+
+using Records = QList<RecordListModel::Record>;
+
+// Each file slot of the tool with the summary of its loaded table, if any,
+// and the name of the export layout the table was recognised as ("" for none).
+inline const QByteArrayList kSlotRoles{"slotId",    "slotLabel", "hint",      "loaded",
+                                       "fileName",  "sheetName", "rowCount",  "layoutName"};
+Records slots(const ToolDefinition& tool, const TableMap& tables);
+
+// The options whose slot has a table. choices is the fixed values of a
+// choice option as [{value, label}], the labels in the source language;
+// columnChoices is the option's list of columns (a RecordListModel with
+// kColumnChoiceRoles) for a column option.
+inline const QByteArrayList kOptionRoles{"optionId", "optionLabel", "help", "kind", "slot", "choices", "columnChoices"};
+Records options(const ToolDefinition& tool, const TableMap& tables,
+                const std::vector<RecordListModel*>& columnChoiceModels);
+
+// The columns an option can name: "(none)" first when the option is optional,
+// then each column under its header text, its key when the header is empty.
+inline const QByteArrayList kColumnChoiceRoles{"key", "text"};
+Records columnChoices(const ToolOption& option, const TableMap& tables);
+
+// judged: the tone weighs the figure, so the view may show a check or a warning.
+inline const QByteArrayList kCardRoles{"label", "value", "tone", "judged"};
+Records cards(const AnalysisReport* report);
+
+// Each severity, in display order, that has at least one finding in the whole report.
+inline const QByteArrayList kSeverityCountRoles{"severity", "findingCount"};
+Records severityCounts(const AnalysisReport* report);
+
+// The first `limit` of the given findings. The finding about an incomplete
+// last month (told by the report's data check, if any) goes out as its title
+// with placeholders and their values in titleValues, so the view can
+// translate it; titleValues is empty for every other finding.
+inline const QByteArrayList kFindingRoles{"severity", "title", "detail", "amount", "titleValues"};
+Records findings(std::span<const Finding* const> shown, int limit, const DataCheck* check);
+
+// choiceText is the title with the row count, as the table choice lists it.
+inline const QByteArrayList kTableRoles{"title", "columns", "rowCount", "choiceText"};
+Records tables(const AnalysisReport* report);
+
+// The cells of the given rows of a table, at most `limit` rows; numbers as
+// read (numberForDisplay: a true minus).
+inline const QByteArrayList kRowRoles{"cells"};
+Records rows(const ResultTable& table, const std::vector<int>& shown, int limit);
+
+}  // namespace tallyrise::records

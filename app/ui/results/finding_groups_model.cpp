@@ -1,0 +1,61 @@
+#include "ui/results/finding_groups_model.hpp"
+
+#include "report/report_numbers.hpp"
+
+namespace tallyrise {
+namespace {
+
+QString toQ(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void FindingGroupsModel::setFindings(const std::vector<Finding>& findings) {
+    GroupedFindings grouped = groupFindings(findings);
+    std::vector<Finding> members;
+    for (const FindingGroup& group : grouped.groups)
+        for (const std::size_t at : group.members) members.push_back(findings[at]);
+    if (members == grouped_ && grouped.groups.size() == groups_.size()) return;
+
+    const int before = rowCount();
+    beginResetModel();
+    grouped_ = std::move(members);
+    groups_.clear();
+    for (FindingGroup& group : grouped.groups) {
+        std::vector<GroupMembersModel::Member> list;
+        list.reserve(group.members.size());
+        for (const std::size_t at : group.members) {
+            const Finding& finding = findings[at];
+            const std::string amount = finding.amount.value_or("");
+            list.push_back({toQ(finding.subject), toQ(numberForDisplay(amount)),
+                            parseMoneyText(amount).value_or(0)});
+        }
+        auto model = std::make_unique<GroupMembersModel>(std::move(list), this);
+        groups_.push_back({std::move(group), std::move(model)});
+    }
+    endResetModel();
+    if (before != rowCount()) Q_EMIT countChanged();
+}
+
+int FindingGroupsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(groups_.size());
+}
+
+QVariant FindingGroupsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const Shown& shown = groups_[std::size_t(index.row())];
+    switch (role) {
+    case TitleRole: return toQ(shown.group.title);
+    case TotalRole: return toQ(numberForDisplay(shown.group.total));
+    case SeverityRole: return toQ(std::string(severityName(shown.group.severity)));
+    case SizeRole: return int(shown.group.members.size());
+    case MembersRole: return QVariant::fromValue(static_cast<QObject*>(shown.members.get()));
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> FindingGroupsModel::roleNames() const {
+    return {{TitleRole, "title"}, {TotalRole, "total"}, {SeverityRole, "severity"}, {SizeRole, "size"},
+            {MembersRole, "members"}};
+}
+
+}  // namespace tallyrise

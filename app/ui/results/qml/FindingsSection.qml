@@ -1,0 +1,82 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyrise.App
+import Tallyrise.Theme
+
+// The findings: heading, one filter chip per severity present in the whole
+// report, the first filtered findings not in a group up to the controller's
+// limit, the groups and, past the limit, a notice.
+ColumnLayout {
+    id: section
+    required property AppController controller
+
+    function capitalised(name) {
+        return name.charAt(0).toUpperCase() + name.slice(1)
+    }
+
+    objectName: "findingsSection"
+    visible: controller.severityCounts.count > 0
+    spacing: 8
+
+    Label {
+        horizontalAlignment: Text.AlignLeft
+        Layout.fillWidth: true
+        textFormat: Text.PlainText
+        text: I18n.tr("Findings")
+        font.pixelSize: Theme.titleMedium
+        font.weight: 700
+        color: Theme.textOnSurface
+        Accessible.role: Accessible.Heading
+    }
+
+    Flow {
+        Layout.fillWidth: true
+        spacing: 8
+        Repeater {
+            model: section.controller.severityCounts
+            delegate: SeverityChip {
+                required property string severity
+                required property int findingCount
+                objectName: "chip-" + severity
+                text: section.capitalised(severity) + " " + findingCount
+                markerColor: Theme.severityColor(severity)
+                selected: section.controller.severityFilter === severity
+                onClicked: section.controller.toggleSeverity(severity)
+            }
+        }
+    }
+
+    ChunkedColumn {
+        Layout.fillWidth: true
+        spacing: 8
+        model: section.controller.findings
+        delegate: FindingCard {
+            width: parent ? parent.width : 0
+            severityLabel: section.capitalised(severity)
+        }
+    }
+
+    // Findings of one kind too many for cards each, gathered (collapsed).
+    Repeater {
+        model: section.controller.findingGroups
+        delegate: FindingGroupCard {
+            Layout.fillWidth: true
+            severityLabel: section.capitalised(severity)
+        }
+    }
+
+    Label {
+        horizontalAlignment: Text.AlignLeft
+        objectName: "findingsNotice"
+        visible: section.controller.findingTotal > section.controller.findingLimit
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: I18n.tr("Showing {shown} of {total}. The printable report lists them all.",
+                      {shown: section.controller.findingLimit, total: section.controller.findingTotal})
+        font.pixelSize: Theme.bodySmall
+        color: Theme.textOnSurfaceVariant
+    }
+}

@@ -1,0 +1,176 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyrise.App
+import Tallyrise.Theme
+
+// The current report: headline cards, the charts, the result tables with a
+// row search, the note, the output actions and the findings with their
+// severity filter, then the data check (so the overview fits the first
+// screen); without a report, the data check of a run in which no row
+// counted, else the empty state. Shows the controller's
+// properties and lists; a list's items are made anew only when its own
+// records changed, so typing a search redraws only the rows.
+Item {
+    id: view
+    required property AppController controller
+
+    objectName: "resultsView"
+
+    // A load or run under way, named; a report being replaced stays below it.
+    BusyStatus {
+        id: busyStatus
+        objectName: "resultsBusy"
+        visible: view.controller.busy
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 16
+        fileName: view.controller.loadingFileName
+    }
+
+    EmptyResults {
+        visible: !view.controller.hasReport && !view.controller.busy && !view.controller.dataCheck.available
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 420)
+    }
+
+    // Why nothing counted, with the check boxes that count a status, a type
+    // or one-off sales and run again.
+    Flickable {
+        objectName: "failedRunScroller"
+        visible: !view.controller.hasReport && !view.controller.busy && view.controller.dataCheck.available
+        anchors.fill: parent
+        clip: true
+        contentWidth: width
+        contentHeight: failedCheck.implicitHeight + 32
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        DataCheckSection {
+            id: failedCheck
+            objectName: "failedRunCheck"
+            x: 16
+            y: 16
+            width: parent.width - 32
+            check: view.controller.dataCheck
+            onCountToggled: (list, key, counted) => {
+                view.controller.countValue(list, key, counted)
+                view.controller.run()
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "resultsScroller"
+        visible: view.controller.hasReport
+        // Figures of choices already changed stay in view, dimmed, until the
+        // run that follows by itself replaces them.
+        opacity: view.controller.stale ? 0.45 : 1
+        Behavior on opacity { NumberAnimation { duration: 120 } }
+        anchors.fill: parent
+        anchors.topMargin: busyStatus.visible ? busyStatus.height + 16 : 0
+        clip: true
+        contentWidth: width
+        contentHeight: column.implicitHeight + 32
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            x: 16
+            y: 16
+            width: scroller.width - 32
+            spacing: 16
+
+            PartialMonthNotice {
+                Layout.fillWidth: true
+                controller: view.controller
+            }
+
+            MetricCardGrid {
+                Layout.fillWidth: true
+                cards: view.controller.cards
+                currency: view.controller.dataCheck.currency
+                severalCurrencies: view.controller.dataCheck.currencyShares !== ""
+            }
+
+            DataCheckSummary {
+                Layout.fillWidth: true
+                Layout.topMargin: -8
+                check: view.controller.dataCheck
+                currency: view.controller.dataCheck.currency
+                onOpenRequested: {
+                    dataCheckSection.expanded = true
+                    scroller.contentY = Math.max(0, Math.min(dataCheckSection.y + column.y,
+                                                             scroller.contentHeight - scroller.height))
+                    dataCheckSection.focusHeading()
+                }
+            }
+
+            ChartsSection {
+                Layout.fillWidth: true
+                chartData: view.controller.charts
+            }
+
+            TableSection {
+                Layout.fillWidth: true
+                controller: view.controller
+            }
+
+            Label {
+                horizontalAlignment: Text.AlignLeft
+                objectName: "reportNote"
+                visible: view.controller.note !== ""
+                Layout.fillWidth: true
+                textFormat: Text.PlainText
+                text: I18n.tr(view.controller.note)
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.bodyMedium
+                color: Theme.textOnSurfaceVariant
+            }
+
+            Flow {
+                id: actions
+                readonly property real neededWidth: printButton.implicitWidth
+                                                    + (exportButton.visible ? exportButton.implicitWidth + spacing : 0)
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: Math.min(column.width, neededWidth)
+                spacing: 8
+
+                OutlinedButton {
+                    id: printButton
+                    objectName: "printButton"
+                    iconName: "print"
+                    text: I18n.tr("Printable report")
+                    onClicked: Outputs.printReport(view.controller, view)
+                }
+                OutlinedButton {
+                    id: exportButton
+                    objectName: "exportButton"
+                    visible: view.controller.tables.count > 0
+                    iconName: "download"
+                    text: I18n.tr("Export CSV")
+                    onClicked: Outputs.exportSelectedTable(view.controller, view)
+                }
+            }
+
+            FindingsSection {
+                Layout.fillWidth: true
+                controller: view.controller
+            }
+
+            DataCheckSection {
+                id: dataCheckSection
+                Layout.fillWidth: true
+                check: view.controller.dataCheck
+                onCountToggled: (list, key, counted) => {
+                    view.controller.countValue(list, key, counted)
+                    view.controller.run()
+                }
+            }
+
+        }
+    }
+}

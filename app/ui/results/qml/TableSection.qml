@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyrise.App
+import Tallyrise.Theme
+
+// The result tables: the table choice, the row search (a fresh field per
+// table) and the shown table's matching rows up to the controller's limit,
+// with a notice past that.
+ColumnLayout {
+    id: section
+    required property AppController controller
+    readonly property int tableCount: controller.tables.count
+    readonly property int shownIndex: controller.shownTableIndex
+    readonly property string searchKey: "search-" + controller.selectedTableIndex
+
+    // Choosing another table gives a fresh, empty search field.
+    onSearchKeyChanged: {
+        search.active = false
+        search.active = true
+    }
+
+    objectName: "tableSection"
+    visible: tableCount > 0
+    spacing: 8
+
+    Label {
+        horizontalAlignment: Text.AlignLeft
+        objectName: "tableTitle"
+        visible: section.tableCount === 1
+        Layout.fillWidth: true
+        textFormat: Text.PlainText
+        text: I18n.tr(section.controller.shownTableTitle)
+        font.pixelSize: Theme.titleMedium
+        font.weight: 700
+        color: Theme.textOnSurface
+        Accessible.role: Accessible.Heading
+    }
+
+    AppComboBox {
+        id: choice
+        objectName: "tableChoice"
+        visible: section.tableCount > 1
+        Layout.fillWidth: true
+        Layout.maximumWidth: 420
+        model: section.controller.tables
+        textRole: "choiceText"
+        // The title of each entry is in the source language.
+        shownText: text => {
+            const countStart = text.lastIndexOf(" (")
+            return I18n.tr(text.slice(0, countStart)) + text.slice(countStart)
+        }
+        currentIndex: section.shownIndex
+        Accessible.name: I18n.tr("Table")
+        onActivated: (index) => {
+            section.controller.selectTable(index)
+            currentIndex = Qt.binding(() => section.shownIndex)
+        }
+    }
+
+    // Qt 6.4's lint counts ids used inside an inline component as unqualified;
+    // a bound component would settle that, but Qt 6.4's Loader cannot load one.
+    // qmllint disable unqualified
+    Loader {
+        id: search
+        Layout.fillWidth: true
+        Layout.maximumWidth: 420
+        sourceComponent: AppTextField {
+            id: searchField
+            objectName: section.searchKey
+            leftPadding: searchField.LayoutMirroring.enabled ? 14 : 42
+            rightPadding: searchField.LayoutMirroring.enabled ? 42 : 14
+            placeholderText: I18n.tr("Search rows")
+            Accessible.name: I18n.tr("Search rows")
+            Component.onCompleted: text = section.controller.rowSearch
+            onTextEdited: section.controller.searchRows(text)
+            AppIcon {
+                anchors.left: parent.left
+                anchors.leftMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: "search"
+                size: 20
+                color: Theme.textOnSurfaceVariant
+            }
+        }
+    }
+    // qmllint enable unqualified
+
+    ResultGrid {
+        Layout.fillWidth: true
+        columns: section.controller.shownTableColumns
+        formulas: section.controller.shownTableFormulas
+        rows: section.controller.rows
+        shownTable: section.controller.shownTable
+    }
+
+    HeatLegend {
+        shownTable: section.controller.shownTable
+        visible: shownTable.heatMap
+        Layout.fillWidth: true
+    }
+
+    Label {
+        horizontalAlignment: Text.AlignLeft
+        objectName: "rowsNotice"
+        visible: section.controller.rowTotal > section.controller.rowLimit
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: I18n.tr("Showing {shown} of {total} rows. Export the CSV for all of them.",
+                      {shown: section.controller.rowLimit, total: section.controller.rowTotal})
+        font.pixelSize: Theme.bodySmall
+        color: Theme.textOnSurfaceVariant
+    }
+}

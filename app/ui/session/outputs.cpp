@@ -1,0 +1,93 @@
+#include "ui/session/outputs.hpp"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "report/csv_export.hpp"
+#include "ui/results/in_window_save_dialog.hpp"
+#include "report/output_file.hpp"
+#include "report/report_html.hpp"
+
+namespace tallyrise {
+namespace {
+
+QString toQ(const std::string& text) { return QString::fromStdString(text); }
+
+// The path in the bytes the core's file functions take: the file system's
+// encoding here, UTF-8 on Windows.
+std::string corePath(const QString& path) {
+#ifdef Q_OS_WIN
+    return path.toStdString();
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
+}
+
+}  // namespace
+
+Outputs::Outputs(std::unique_ptr<SaveDialog> dialog, UrlLauncher* launcher, QObject* parent)
+    : QObject(parent), dialog_(std::move(dialog)), launcher_(launcher) {
+    static DesktopUrlLauncher desktop;
+    if (!launcher_) launcher_ = &desktop;
+}
+
+Outputs::~Outputs() = default;
+
+Outputs* Outputs::create(QQmlEngine* engine, QJSEngine*) {
+    return new Outputs(makeSaveDialog(*engine));
+}
+
+void Outputs::exportSelectedTable(AppController* controller, QQuickItem* view) {
+    if (!controller) return;
+    const AnalysisReportPtr report = controller->report();
+    const int shown = controller->shownTableIndex();
+    if (!report || shown < 0) return;
+    const ResultTable& table = report->tables[static_cast<std::size_t>(shown)];
+    // English whatever the interface language, like the file itself.
+    saveOutputFile(view, toQ(csvFileName(table.title)), tableToCsv(table),
+                   toQ(table.title) + QStringLiteral(" saved."));
+}
+
+void Outputs::printReport(AppController* controller, QQuickItem* view) {
+    if (!controller) return;
+    const AnalysisReportPtr report = controller->report();
+    if (!report) return;
+    saveOutputFile(view, QString::fromUtf8(kReportFileName.data(), qsizetype(kReportFileName.size())),
+                   buildReportHtml(*report, controller->tool().title, localDateToday()),
+                   QStringLiteral("Report saved. Open it and print or save as PDF."));
+}
+
+void Outputs::openFolder(const QUrl& folder) {
+    if (folder.isLocalFile()) launcher_->openUrl(folder);
+}
+
+void Outputs::saveOutputFile(QQuickItem* view, const QString& suggestedName, const std::string& text,
+                             const QString& savedMessage) {
+    QPointer<QQuickItem> origin(view);
+    QPointer<Outputs> self(this);
+    dialog_->askForPath(view ? view->window() : nullptr, suggestedName,
+                        [self, origin, text, savedMessage](std::optional<QString> path) {
+                            if (!self || !path) return;
+                            if (const auto reason = writeOutputFile(corePath(*path), text)) {
+                                // A save that fails quietly looks like one that worked.
+                                Q_EMIT self->notice(QStringLiteral("Could not save ") +
+                                                    QFileInfo(*path).fileName() + QStringLiteral(": ") +
+                                                    QString::fromStdString(*reason));
+                                return;
+                            }
+                            // The confirmation belongs to the view that asked for it.
+                            // It names the full path: a typed name may have
+                            // landed somewhere the user did not expect.
+                            const QFileInfo saved(*path);
+                            if (origin && origin->isVisible())
+                                Q_EMIT self->notice(savedMessage + u'\n' + QDir::toNativeSeparators(saved.absoluteFilePath()),
+                                                    QUrl::fromLocalFile(saved.absolutePath()));
+                        });
+}
+
+}  // namespace tallyrise

@@ -1,0 +1,65 @@
+#pragma once
+// The two output actions of the results view, "Export CSV" and "Printable
+// report", and the save step they share. The text is built from the report
+// before the dialog opens, so changes made while it is open do not reach the
+// file. Reachable from QML as the singleton Outputs.
+
+#include <QObject>
+#include <QQuickItem>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <string>
+
+#include "ui/session/app_controller.hpp"
+#include "ui/platform/url_launcher.hpp"
+#include "ui/platform/save_dialog.hpp"
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace tallyrise {
+
+class Outputs : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Outputs)
+    QML_SINGLETON
+
+public:
+    // `launcher` opens the folder of a saved file; null means the desktop's.
+    explicit Outputs(std::unique_ptr<SaveDialog> dialog, UrlLauncher* launcher = nullptr,
+                     QObject* parent = nullptr);
+    ~Outputs() override;
+
+    // The singleton of `engine`, asking with the native save dialog.
+    static Outputs* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+    // Saves the table the results view shows, every row, as CSV.
+    Q_INVOKABLE void exportSelectedTable(tallyrise::AppController* controller, QQuickItem* view);
+    // Saves the whole report as the printable HTML document dated today.
+    Q_INVOKABLE void printReport(tallyrise::AppController* controller, QQuickItem* view);
+
+    // Opens a folder named in a notice in the desktop's file manager.
+    Q_INVOKABLE void openFolder(const QUrl& folder);
+
+    // Asks where to save `text` (UTF-8), suggesting `suggestedName`, and writes
+    // it there whole or not at all. Afterwards `savedMessage` and the full
+    // path are noticed, with the containing folder, if `view` is still shown;
+    // a failed write is noticed with its reason; a cancelled dialog is not
+    // noticed.
+    void saveOutputFile(QQuickItem* view, const QString& suggestedName, const std::string& text,
+                        const QString& savedMessage);
+
+Q_SIGNALS:
+    // A transient message for the bottom of the window, shown for 4 seconds;
+    // `folder`, when set, is offered to be opened.
+    void notice(QString text, QUrl folder = {});
+
+private:
+    std::unique_ptr<SaveDialog> dialog_;
+    UrlLauncher* launcher_;
+};
+
+}  // namespace tallyrise

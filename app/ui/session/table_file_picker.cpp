@@ -1,0 +1,106 @@
+#include "ui/session/table_file_picker.hpp"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "ui/platform/background_run.hpp"
+#include "base/huge_pages.hpp"
+#include "intake/load_table.hpp"
+
+namespace tallyrise {
+namespace {
+
+using SharedBytes = std::shared_ptr<std::string>;
+
+// Reads the whole file into one buffer; runs on a worker. The bytes come
+// straight into the buffer the table keeps, one byte more than the size so
+// that the read meets the end; it grows only for a file that grew meanwhile.
+SharedBytes readWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Could not open " + path.toStdString() + ": " + file.errorString().toStdString());
+    auto bytes = std::make_shared<std::string>();
+    const qint64 size = file.size();
+    reserveLarge(*bytes, size > 0 ? static_cast<std::size_t>(size) + 1 : std::size_t{1} << 16);
+    bytes->resize(bytes->capacity());
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes->size()) bytes->resize(2 * filled);
+        const qint64 got = file.read(bytes->data() + filled, static_cast<qint64>(bytes->size() - filled));
+        if (got < 0)
+            throw std::runtime_error("Could not read " + path.toStdString() + ": " + file.errorString().toStdString());
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes->resize(filled);
+    return bytes;
+}
+
+}  // namespace
+
+TableFilePicker::TableFilePicker(QObject* parent)
+    : QObject(parent), maxBytes_(static_cast<qint64>(kUserFileMaxBytes)) {}
+
+void TableFilePicker::setController(AppController* controller) {
+    if (controller_ == controller) return;
+    controller_ = controller;
+    Q_EMIT controllerChanged();
+}
+
+void TableFilePicker::setDialog(QObject* dialog) {
+    if (dialog_ == dialog) return;
+    if (dialog_) disconnect(dialog_, nullptr, this, nullptr);
+    dialog_ = dialog;
+    if (dialog_ && dialog_->metaObject()->indexOfSignal("accepted()") >= 0)
+        connect(dialog_, SIGNAL(accepted()), this, SLOT(onDialogAccepted()));
+    Q_EMIT dialogChanged();
+}
+
+void TableFilePicker::setMaxBytes(qint64 maxBytes) {
+    if (maxBytes_ == maxBytes) return;
+    maxBytes_ = maxBytes;
+    Q_EMIT maxBytesChanged();
+}
+
+QString TableFilePicker::tooLargeMessage(qint64 maxBytes) {
+    return QStringLiteral("The file is larger than %1 MB.").arg(maxBytes / 1048576);
+}
+
+void TableFilePicker::pick() {
+    if (!dialog_) {
+        qCritical("The file pick has no dialog");
+        return;
+    }
+    QMetaObject::invokeMethod(dialog_, "open");
+}
+
+void TableFilePicker::onDialogAccepted() {
+    readFile(dialog_->property("selectedFile").toUrl());
+}
+
+void TableFilePicker::readFile(const QUrl& url) {
+    const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    const QFileInfo info(path);
+    // An unknown size (the query failed) skips the check; loadTableFile
+    // checks the byte count again after reading.
+    if (info.exists() && info.size() > maxBytes_) {
+        Q_EMIT refused(tooLargeMessage(maxBytes_));
+        return;
+    }
+    const QString name = info.fileName();
+    std::function<SharedBytes()> job = [path] { return readWholeFile(path); };
+    runInBackground<SharedBytes>(std::move(job), this, [this, name, path](JobOutcome<SharedBytes> outcome) {
+        try {
+            const SharedBytes& bytes = outcome.value();
+            if (controller_) controller_->loadFile(std::move(*bytes), name.toStdString(), {}, path);
+        } catch (const std::exception& error) {
+            qCritical("Unhandled error while picking a file: %s", error.what());
+        }
+    });
+}
+
+}  // namespace tallyrise

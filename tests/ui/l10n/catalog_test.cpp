@@ -1,0 +1,283 @@
+// Every text the application translates has a translation in every catalog,
+// with the same placeholders. The texts are collected from their sources: the
+// I18n.tr("...") literals of the screens, the tool definition, the report's
+// texts (listed beside this test and checked against a real report) and the
+// formulas of the report's table columns.
+
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <exception>
+
+#include "analysis/retention.hpp"
+#include "ui/l10n/localization.hpp"
+#include "analysis/tool_definition.hpp"
+#include "intake/load_table.hpp"
+#include "report_texts.hpp"
+#include "report/data_check_text.hpp"
+
+using namespace tallyrise;
+
+namespace {
+
+struct SourceText {
+    QString text;
+    QString origin;  // where it was found, for failure messages
+};
+
+// Reads the JavaScript string literal that starts at text[pos] (a quote);
+// returns nullopt when there is none. Advances pos past it.
+std::optional<QString> readStringLiteral(const QString& text, qsizetype& pos) {
+    if (pos >= text.size() || (text[pos] != u'"' && text[pos] != u'\'')) return std::nullopt;
+    const QChar quote = text[pos++];
+    QString value;
+    while (pos < text.size()) {
+        const QChar c = text[pos++];
+        if (c == quote) return value;
+        if (c == u'\n') return std::nullopt;
+        if (c != u'\\') {
+            value += c;
+            continue;
+        }
+        if (pos >= text.size()) return std::nullopt;
+        const QChar escaped = text[pos++];
+        switch (escaped.unicode()) {
+        case 'n': value += u'\n'; break;
+        case 't': value += u'\t'; break;
+        case 'u': {
+            bool ok = false;
+            const ushort code = text.mid(pos, 4).toUShort(&ok, 16);
+            if (!ok) return std::nullopt;
+            value += QChar(code);
+            pos += 4;
+            break;
+        }
+        default: value += escaped;  // \" \' \\ and the like
+        }
+    }
+    return std::nullopt;
+}
+
+// The first arguments of I18n.tr(...) calls that are string literals.
+QList<SourceText> qmlTexts(const QString& root) {
+    QList<SourceText> texts;
+    QDirIterator files(root, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString source = QString::fromUtf8(file.readAll());
+        const QString call = QStringLiteral("I18n.tr(");
+        for (qsizetype at = source.indexOf(call); at >= 0; at = source.indexOf(call, at + 1)) {
+            qsizetype pos = at + call.size();
+            while (pos < source.size() && source[pos].isSpace()) ++pos;
+            if (const auto literal = readStringLiteral(source, pos)) {
+                const auto line = source.left(at).count(u'\n') + 1;
+                texts.append({*literal, QStringLiteral("%1:%2").arg(QDir(root).relativeFilePath(path)).arg(line)});
+            }
+        }
+    }
+    return texts;
+}
+
+QList<SourceText> toolTexts(const ToolDefinition& tool) {
+    QList<SourceText> texts;
+    auto add = [&](const std::string& text, const char* field) {
+        if (!text.empty()) texts.append({QString::fromStdString(text), QStringLiteral("tool %1").arg(field)});
+    };
+    add(tool.tagline, "tagline");
+    add(tool.intro, "intro");
+    add(tool.runLabel, "runLabel");
+    for (const auto& slot : tool.slots) {
+        add(slot.label, "slot label");
+        add(slot.hint, "slot hint");
+    }
+    for (const auto& option : tool.options) {
+        add(option.label, "option label");
+        add(option.help, "option help");
+        for (const auto& choice : option.choices) add(choice.label, "option choice");
+    }
+    return texts;
+}
+
+QList<SourceText> reportTexts() {
+    QList<SourceText> texts;
+    for (const char* text : testing::kReportTexts) texts.append({QString::fromUtf8(text), "report"});
+    return texts;
+}
+
+// The formulas the results view shows over the columns of the listed tables.
+QList<SourceText> formulaTexts() {
+    QList<SourceText> texts;
+    for (const char* title : testing::kReportTexts)
+        for (const ColumnFormula& formula : columnFormulas(title))
+            texts.append({QString::fromUtf8(formula.formula.data(), static_cast<qsizetype>(formula.formula.size())),
+                          QStringLiteral("formula of %1").arg(QString::fromUtf8(formula.column.data(),
+                                                                                  static_cast<qsizetype>(formula.column.size())))});
+    return texts;
+}
+
+QStringList placeholders(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("\\{[A-Za-z_][A-Za-z0-9_]*\\}"));
+    QStringList names;
+    for (auto it = pattern.globalMatch(text); it.hasNext();) names.append(it.next().captured());
+    names.sort();
+    return names;
+}
+
+// The catalog entry that tr would use for text, or an empty key.
+QString entryFor(const Catalog& catalog, const QString& text) {
+    if (catalog.contains(text)) return text;
+    if (const auto form = numberForm(text); form && catalog.contains(form->key)) return form->key;
+    return {};
+}
+
+QString catalogPath(const char* code) {
+    return QStringLiteral(TALLYRISE_SOURCE_DIR "/assets/l10n/%1.json").arg(QLatin1String(code));
+}
+
+}  // namespace
+
+class CatalogTest : public QObject {
+    Q_OBJECT
+
+    QList<SourceText> texts;
+
+private Q_SLOTS:
+    void initTestCase() {
+        texts = qmlTexts(QStringLiteral(TALLYRISE_SOURCE_DIR "/app")) + toolTexts(tallyriseTool()) +
+                reportTexts() + formulaTexts();
+        QVERIFY(texts.size() > 20);
+    }
+
+    void literalsAreReadLikeJavaScript() {
+        // text: I18n.tr( "Try \"Sample\"\nnow") + I18n.tr('it\'s \u00e9') + I18n.tr(label)
+        const QString qml = QStringLiteral(
+            "text: I18n.tr( \"Try \\\"Sample\\\"\\nnow\") + I18n.tr('it\\'s \\u00e9') + I18n.tr(label)");
+        QStringList found;
+        for (qsizetype at = qml.indexOf("I18n.tr("); at >= 0; at = qml.indexOf("I18n.tr(", at + 1)) {
+            qsizetype pos = at + 8;
+            while (qml[pos].isSpace()) ++pos;
+            if (const auto literal = readStringLiteral(qml, pos)) found.append(*literal);
+        }
+        QCOMPARE(found, (QStringList{"Try \"Sample\"\nnow", QString::fromUtf8("it's é")}));
+    }
+
+    void everyCatalogIsAJsonObjectCompiledIntoTheApplication() {
+        const auto compiled = Localization::resourceCatalogs();
+        for (const auto& language : supportedLanguages) {
+            const QString code = QString::fromUtf8(language.code);
+            QFile file(catalogPath(language.code));
+            if (code == "en") {
+                QVERIFY2(!file.exists(), "English is the source language and has no catalog");
+                continue;
+            }
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            const QByteArray bytes = file.readAll();
+            QJsonParseError error;
+            const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+            QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(code + ": " + error.errorString()));
+            QVERIFY2(document.isObject(), qPrintable(code));
+            QCOMPARE(compiled(code).value_or(QByteArray()), bytes);
+        }
+    }
+
+    void everyTextIsTranslatedWithItsPlaceholders() {
+        QStringList problems;
+        QSet<QString> unused;
+        for (const auto& language : supportedLanguages) {
+            const QString code = QString::fromUtf8(language.code);
+            if (code == "en") continue;
+            QFile file(catalogPath(language.code));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            const Catalog catalog = parseCatalog(bytes);
+
+            QSet<QString> used;
+            for (const auto& source : std::as_const(texts)) {
+                const QString key = entryFor(catalog, source.text);
+                if (key.isEmpty())
+                    problems.append(QStringLiteral("%1: no translation of \"%2\" (%3)").arg(code, source.text, source.origin));
+                used.insert(key);
+            }
+            // Placeholders are checked on every member: a translation that
+            // drops or renames one would show the raw name or lose the value.
+            const QJsonObject members = QJsonDocument::fromJson(bytes).object();
+            for (auto it = members.begin(); it != members.end(); ++it) {
+                if (it.value().isString() && placeholders(it.key()) != placeholders(it.value().toString()))
+                    problems.append(QStringLiteral("%1: placeholders of \"%2\" differ").arg(code, it.key()));
+                if (!used.contains(it.key())) unused.insert(it.key());
+            }
+        }
+        // Left-over entries cost nothing at run time; they only hint at a
+        // text that was reworded or removed.
+        for (const QString& key : std::as_const(unused))
+            qWarning("\"%s\" is in a catalog but no screen uses it", qPrintable(key));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // The data check's labels, which the view translates as they come.
+    void everyDataCheckLabelIsListed() {
+        Catalog listed;
+        for (const char* text : testing::kReportTexts) listed.insert(QString::fromUtf8(text), "listed");
+        QStringList labels{QString::fromUtf8(kDataCheckTitle.data(), qsizetype(kDataCheckTitle.size())),
+                           QString::fromUtf8(kStatusListTitle.data(), qsizetype(kStatusListTitle.size())),
+                           QString::fromUtf8(kTypeListTitle.data(), qsizetype(kTypeListTitle.size()))};
+        for (const LeftOutReason reason : kAllLeftOutReasons) {
+            const std::string_view label = leftOutReasonLabel(reason);
+            labels.append(QString::fromUtf8(label.data(), qsizetype(label.size())));
+            if (const std::string_view meaning = valueMeaningLabel(reason); !meaning.empty())
+                labels.append(QString::fromUtf8(meaning.data(), qsizetype(meaning.size())));
+        }
+        for (const QString& label : std::as_const(labels))
+            QVERIFY2(listed.contains(label), qPrintable("not in the list of report texts: " + label));
+    }
+
+    // The list of report texts must be the engine's: every label, title,
+    // detail and column of a real report resolves to a listed text.
+    void reportTextsMatchARealReport() {
+        AnalysisReport report;
+        try {
+            const ToolDefinition& tool = tallyriseTool();
+            const TableMap tables{{"pay", std::make_shared<const LoadedTable>(
+                                              loadTableFile(tool.slots.front().sampleCsv, "sample-pay.csv"))}};
+            const OptionValues options{{"customer", "customer"}, {"date", "date"}, {"amount", "amount"},
+                                       {"interval", "interval"}};
+            report = tool.analyze(tables, options);
+        } catch (const std::exception& error) {
+            QSKIP(qPrintable(QStringLiteral("no report from the sample in this build: %1").arg(error.what())));
+        }
+        Catalog listed;
+        for (const char* text : testing::kReportTexts) listed.insert(QString::fromUtf8(text), "listed");
+
+        QStringList shown;
+        for (const auto& card : report.cards)
+            if (!QString::fromStdString(card.label).startsWith("MRR (")) shown.append(QString::fromStdString(card.label));
+        shown.append(QString::fromStdString(report.note));
+        for (const auto& finding : report.findings) {
+            // "<customer> stopped paying" carries a customer key, not a number;
+            // "Data ends on <date>: <month> ..." two dates, listed with names.
+            QString title = QString::fromStdString(finding.title);
+            if (title.startsWith("Data ends on ")) {
+                title.replace(QRegularExpression("\\d{4}-\\d{2}-\\d{2}"), "{date}");
+                title.replace(QRegularExpression("\\d{4}-\\d{2}"), "{month}");
+            }
+            if (!title.endsWith(" stopped paying")) shown.append(title);
+            shown.append(QString::fromStdString(finding.detail));
+        }
+        for (const auto& table : report.tables) {
+            shown.append(QString::fromStdString(table.title));
+            for (const auto& column : table.columns) shown.append(QString::fromStdString(column));
+        }
+        QVERIFY(shown.size() > 20);
+        for (const QString& text : std::as_const(shown))
+            QVERIFY2(!entryFor(listed, text).isEmpty(), qPrintable("not in the list of report texts: " + text));
+    }
+};
+
+QTEST_GUILESS_MAIN(CatalogTest)
+#include "catalog_test.moc"

@@ -1,0 +1,247 @@
+// The data check as the results view reads it from the controller: a small
+// export with a row for each common reason to leave one out (a blank line and
+// a quoted cell over two lines among them), the notes' values, the report
+// through the last complete month, and the finding about the incomplete month
+// that goes out with its placeholders.
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "analysis/mrr_engine.hpp"
+#include "ui/session/app_controller.hpp"
+
+using namespace tallyrise;
+
+namespace {
+
+std::string fixtureBytes() {
+    QFile file(QStringLiteral(TALLYRISE_FIXTURES "/data-check/left-out-rows.csv"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+}
+
+// A controller with the fixture loaded, its columns mapped as on screen.
+// The tests run jobs inline: loading and running finish before they return.
+struct Loaded {
+    Loaded() { controller.loadFile(fixtureBytes(), "left-out-rows.csv"); }
+    bool run() {
+        bool produced = false;
+        controller.run([&](bool answer) { produced = answer; });
+        return produced;
+    }
+    AppController controller{tallyriseTool()};
+};
+
+struct ReasonRow {
+    QString reason;
+    QString label;
+    int count;
+    QVariantList rows;
+    QStringList texts;
+    int more;
+};
+
+QList<ReasonRow> reasonsOf(const DataCheckModel& model) {
+    QList<ReasonRow> shown;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const QModelIndex at = model.index(r);
+        shown.append({at.data(DataCheckModel::ReasonRole).toString(), at.data(DataCheckModel::LabelRole).toString(),
+                      at.data(DataCheckModel::CountRole).toInt(), at.data(DataCheckModel::ExampleRowsRole).toList(),
+                      at.data(DataCheckModel::ExampleTextsRole).toStringList(),
+                      at.data(DataCheckModel::MoreRole).toInt()});
+    }
+    return shown;
+}
+
+}  // namespace
+
+class DataCheckModelTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyWithoutAReport() {
+        AppController controller(tallyriseTool());
+        const DataCheckModel& check = *controller.dataCheck();
+        QVERIFY(!check.available());
+        QCOMPARE(check.rowCount(), 0);
+        QVERIFY(check.allRowsUsed());
+        QCOMPARE(check.lastDate(), QString());
+    }
+
+    void eachReasonWithItsCountAndFirstRows() {
+        Loaded loaded;
+        QVERIFY(loaded.controller.isReady());
+        QCOMPARE(loaded.controller.optionValues().at("status"), std::string("status"));
+        QSignalSpy changes(loaded.controller.dataCheck(), &DataCheckModel::checkChanged);
+        QVERIFY(loaded.run());
+        QVERIFY(changes.count() >= 1);
+
+        const DataCheckModel& check = *loaded.controller.dataCheck();
+        QVERIFY(check.available());
+        QCOMPARE(check.rowsRead(), 12);
+        QCOMPARE(check.rowsUsed(), 6);
+        QVERIFY(!check.allRowsUsed());
+        // Row numbers as a spreadsheet shows them: the header is row 1, the
+        // blank line is row 4, and the quoted name over two lines is one row.
+        const QList<ReasonRow> reasons = reasonsOf(check);
+        QCOMPARE(reasons.size(), 6);
+        const ReasonRow expected[] = {
+            {"noDate", "No date", 1, {5}, {""}, 0},
+            {"badDate", "Unreadable date", 1, {6}, {"soon"}, 0},
+            {"badAmount", "Unreadable amount", 1, {10}, {"abc"}, 0},
+            {"zeroAmount", "Zero amount", 1, {11}, {"0"}, 0},
+            {"negativeAmount", "Negative amount or refund", 1, {9}, {"-50"}, 0},
+            {"notPaid", "Status says not paid", 1, {12}, {"failed"}, 0},
+        };
+        for (int i = 0; i < reasons.size(); ++i) {
+            QCOMPARE(reasons[i].reason, expected[i].reason);
+            QCOMPARE(reasons[i].label, expected[i].label);
+            QCOMPARE(reasons[i].count, expected[i].count);
+            QCOMPARE(reasons[i].rows, expected[i].rows);
+            QCOMPARE(reasons[i].texts, expected[i].texts);
+            QCOMPARE(reasons[i].more, expected[i].more);
+        }
+
+        QCOMPARE(check.blankCustomer(), 1);
+        QCOMPARE(check.lastDate(), QString("2026-03-16"));
+        QCOMPARE(check.partialMonth(), QString("2026-03"));
+        QCOMPARE(check.currencies(), QString("USD 4, EUR 2"));
+        QCOMPARE(check.statusWarnings(), QString("failed 1"));
+        QVERIFY(check.statusRowsLeftOut());
+    }
+
+    void aStatusColumnLeftUnchosenCountsThoseRows() {
+        Loaded loaded;
+        loaded.controller.setOption("status", "");
+        QVERIFY(loaded.run());
+        const DataCheckModel& check = *loaded.controller.dataCheck();
+        QCOMPARE(check.rowsUsed(), 7);
+        QCOMPARE(check.statusWarnings(), QString("failed 1"));
+        QVERIFY(!check.statusRowsLeftOut());
+        QCOMPARE(check.currencies(), QString("USD 5, EUR 2"));
+    }
+
+    // Through the last complete month, March's rows are left out as if
+    // absent: the months end with February, which is complete.
+    void throughTheLastCompleteMonth() {
+        Loaded loaded;
+        loaded.controller.setOption("through", kThroughLastCompleteMonth);
+        QVERIFY(loaded.run());
+        const DataCheckModel& check = *loaded.controller.dataCheck();
+        QCOMPARE(check.rowsUsed(), 4);
+        const QList<ReasonRow> reasons = reasonsOf(check);
+        QCOMPARE(reasons.size(), 7);
+        // The failed payment of March is left out for its status first.
+        QCOMPARE(reasons[5].reason, QString("notPaid"));
+        QCOMPARE(reasons[6].reason, QString("afterThrough"));
+        QCOMPARE(reasons[6].count, 2);
+        QCOMPARE(reasons[6].rows, (QVariantList{13, 14}));
+        QCOMPARE(reasons[6].texts, (QStringList{"2026-03-12", "2026-03-16"}));
+        QCOMPARE(check.lastDate(), QString("2026-03-16"));
+        QCOMPARE(check.partialMonth(), QString());
+        QCOMPARE(loaded.controller.report()->cards.at(0).label, std::string("MRR (2026-02)"));
+        for (const Finding& finding : loaded.controller.report()->findings)
+            QVERIFY(!finding.title.starts_with("Data ends on"));
+
+        // Back to every month: March is there again, and incomplete.
+        loaded.controller.setOption("through", "");
+        QVERIFY(loaded.run());
+        QCOMPARE(loaded.controller.report()->cards.at(0).label, std::string("MRR (2026-03)"));
+        QCOMPARE(check.partialMonth(), QString("2026-03"));
+    }
+
+    // The incomplete month's title goes out as its catalog text and values,
+    // which fill in to the report's own title; other titles go out as they are.
+    void theIncompleteMonthTitleCarriesItsPlaceholders() {
+        Loaded loaded;
+        QVERIFY(loaded.run());
+        const RecordListModel& findings = *loaded.controller.findings();
+        QVERIFY(findings.count() >= 2);
+        const QString title = findings.value(0, "title").toString();
+        QCOMPARE(title, QString("Data ends on {date}: {month} is not complete"));
+        const QVariantMap values = findings.value(0, "titleValues").toMap();
+        QCOMPARE(values, (QVariantMap{{"date", "2026-03-16"}, {"month", "2026-03"}}));
+        QString filled = title;
+        for (auto it = values.begin(); it != values.end(); ++it)
+            filled.replace("{" + it.key() + "}", it.value().toString());
+        QCOMPARE(filled.toStdString(), loaded.controller.report()->findings[0].title);
+        QCOMPARE(findings.value(1, "title").toString().toStdString(), loaded.controller.report()->findings[1].title);
+        QVERIFY(findings.value(1, "titleValues").toMap().isEmpty());
+    }
+
+    // The status list's check box asks the controller to count a value; the
+    // next run counts its rows and keeps it listed, ticked.
+    void aStatusCountedFromTheCheckCountsOnTheNextRun() {
+        Loaded loaded;
+        QVERIFY(loaded.run());
+        const DataCheckModel& check = *loaded.controller.dataCheck();
+        const RecordListModel& statuses = *loaded.controller.dataCheck()->statusValues();
+        QCOMPARE(statuses.records(), (QList<RecordListModel::Record>{
+                                         {"failed", "failed", "did not go through", false, 1, "100.00", "12"}}));
+        loaded.controller.countValue("status", "failed", true);
+        QVERIFY2(loaded.controller.report(), "the report stays until the next run");
+        QVERIFY(loaded.run());
+        QCOMPARE(check.rowsUsed(), 7);
+        QCOMPARE(statuses.value(0, "counted").toBool(), true);
+        QCOMPARE(loaded.controller.optionValues().at(kCountStatusOption), std::string("failed\n"));
+        loaded.controller.countValue("status", "failed", false);
+        QVERIFY(loaded.run());
+        QCOMPARE(check.rowsUsed(), 6);
+        // Another file's values mean nothing here.
+        loaded.controller.countValue("status", "failed", true);
+        loaded.controller.loadFile(fixtureBytes(), "left-out-rows.csv");
+        QCOMPARE(loaded.controller.optionValues().count(kCountStatusOption), 0u);
+    }
+
+    // A run where nothing counts keeps its check: the statuses it lists can be
+    // counted from there.
+    void aRunWhereNothingCountsKeepsItsCheck() {
+        AppController controller(tallyriseTool());
+        controller.loadFile("customer,date,amount,status\na,2026-01-05,10,Pending\nb,2026-02-05,20,Pending\n",
+                            "pending.csv");
+        bool produced = true;
+        controller.run([&](bool answer) { produced = answer; });
+        QVERIFY(!produced);
+        QCOMPARE(controller.errorTextForView(), QString("All 2 payments are Pending: none went through."));
+        const DataCheckModel& check = *controller.dataCheck();
+        QVERIFY(check.available());
+        QCOMPARE(check.rowsRead(), 2);
+        QCOMPARE(controller.dataCheck()->statusValues()->value(0, "amount").toString(), QString("30.00"));
+        controller.countValue("status", "pending", true);
+        controller.run([&](bool answer) { produced = answer; });
+        QVERIFY(produced);
+        QCOMPARE(controller.report()->cards.at(0).value, std::string("20.00"));
+        controller.startOver();
+        QVERIFY(!check.available());
+    }
+
+    void oneOffSalesAreNotedAndCanBeCounted() {
+        AppController controller(tallyriseTool());
+        controller.loadFile("customer,date,amount,recurring\na,2026-01-05,10,yes\nb,2026-01-06,25,no\n", "one-off.csv");
+        controller.run();
+        const DataCheckModel& check = *controller.dataCheck();
+        QCOMPARE(check.oneOffRows(), 1);
+        QCOMPARE(check.oneOffAmount(), QString("25.00"));
+        QVERIFY(!check.oneOffCounted());
+        controller.countValue("oneOff", "", true);
+        controller.run();
+        QVERIFY(check.oneOffCounted());
+        QCOMPARE(controller.report()->cards.at(0).value, std::string("35.00"));
+    }
+
+    void aNewReportOrNoneResetsTheModel() {
+        Loaded loaded;
+        QVERIFY(loaded.run());
+        DataCheckModel& check = *loaded.controller.dataCheck();
+        QSignalSpy resets(&check, &QAbstractItemModel::modelReset);
+        loaded.controller.startOver();  // drops the report
+        QCOMPARE(resets.count(), 1);
+        QVERIFY(!check.available());
+        QCOMPARE(check.rowCount(), 0);
+        loaded.controller.selectTable(1);  // the same (no) report: nothing to redo
+        QCOMPARE(resets.count(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(DataCheckModelTest)
+#include "data_check_model_test.moc"
