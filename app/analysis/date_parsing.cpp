@@ -56,6 +56,33 @@ public:
         ok_ = lead > 0 && !scan::hasLineTerminator(text_.substr(at_ + lead));
     }
 
+    // (?:\s+\d{1,2}:\d{2}(?::\d{2})?(?:\s*[AaPp][Mm])?)?$ : the end, or a
+    // time of day after the date, as spreadsheets and exports write it.
+    void endOrTime() {
+        if (!ok_ || at_ == text_.size()) return;
+        const std::size_t before = at_;
+        while (at_ < text_.size())
+            if (const std::size_t space = scan::whiteSpaceAt(text_, at_))
+                at_ += space;
+            else
+                break;
+        if (at_ == before) return end();
+        number(1, 2);
+        oneOf(":");
+        number(2, 2);
+        if (ok_ && at_ < text_.size() && text_[at_] == ':') {
+            ++at_;
+            number(2, 2);
+        }
+        std::size_t marker = at_;
+        while (marker < text_.size() && text_[marker] == ' ') ++marker;
+        if (ok_ && marker + 2 == text_.size() && (scan::toLowerAscii(text_[marker]) == 'a' ||
+                                                  scan::toLowerAscii(text_[marker]) == 'p') &&
+            scan::toLowerAscii(text_[marker + 1]) == 'm')
+            at_ = marker + 2;
+        end();
+    }
+
 private:
     int fail() {
         ok_ = false;
@@ -254,14 +281,14 @@ std::optional<CalendarDate> parseDate(std::string_view text, DateOrder order) {
         const int day = m.leadingDigits(1, 2);
         if (m) return makeDate(year, month, day);
     }
-    {  // ^(\d{1,2})[/.\-](\d{1,2})[/.\-](\d{2,4})$
+    {  // ^(\d{1,2})[/.\-](\d{1,2})[/.\-](\d{2,4}), then the end or a time of day
         Matcher m(text);
         const int a = m.number(1, 2);
         m.oneOf("/.-");
         const int b = m.number(1, 2);
         m.oneOf("/.-");
         int year = m.number(2, 4);
-        m.end();
+        m.endOrTime();
         if (m) {
             // The value's own evidence beats the column's order.
             bool dayFirst = order != DateOrder::mdy;

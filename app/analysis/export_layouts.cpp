@@ -25,17 +25,19 @@ constexpr const char* kSubscriptionsList =
 // the account's locale or write ISO dates: not given.
 constexpr ExportLayout kLayouts[] = {
     // Stripe: Payments > Export (the classic and the unified payments export).
+    // Stripe writes ISO dates; slashed ones come from a spreadsheet saved
+    // in its user's own order, so the order is not the layout's to tell.
     {"Stripe payments export", "en", {}, {"Amount Refunded", "Converted Amount"},
      {{customer, "Customer ID"}, {email, "Customer Email"}, {name, "Customer Name"},
       {name, "Customer Description"}, {name, "Card Name"}, {date, "Created (UTC)"},
       {date, "Created date (UTC)"}, {date, "Created"}, {amount, "Converted Amount", "Converted Currency"},
       {amount, "Amount", "Currency"}, {status, "Status"}, {refunded, "Converted Amount Refunded"},
-      {refunded, "Amount Refunded"}, {mode, "Mode"}, {recurring, "Invoice ID"}}, mdy},
+      {refunded, "Amount Refunded"}, {mode, "Mode"}, {recurring, "Invoice ID"}}},
     // Stripe: Invoices > Export. What was paid, not what was billed.
     {"Stripe invoices export", "en", {}, {"Amount Due", "Amount Paid", "Amount Remaining"},
      {{customer, "Customer"}, {customer, "Customer ID"}, {email, "Customer Email"}, {name, "Customer Name"},
       {date, "Date (UTC)"}, {date, "Created (UTC)"}, {amount, "Amount Paid", "Currency"}, {status, "Status"},
-      {recurring, "Subscription"}, {mode, "Livemode"}}, mdy},
+      {recurring, "Subscription"}, {mode, "Livemode"}}},
     {"Stripe subscriptions export", "en", kSubscriptionsList,
      {"Current Period Start (UTC)", "Current Period End (UTC)"}, {}},
     {"Stripe customers export", "en",

@@ -49,7 +49,7 @@ TEST(DecideDateOrder, ByHandThenValuesThenLayoutThenDayFirst) {
         // A choice by hand beats the values and the layout.
         {{"01/13/2026", "02/03/2026"}, dmy, mdy, dmy, use(dmy, chosen, 3, "02/03/2026", "2026-03-02")},
         // The same day and month, or a date that is not read, is no example.
-        {{"05/05/2026", "9/4/2018 10:00", "bad"}, automatic, automatic, automatic, std::nullopt},
+        {{"05/05/2026", "9/4/2018T10", "bad"}, automatic, automatic, automatic, std::nullopt},
     };
     for (const DateColumnCase& c : cases) {
         std::vector<std::vector<std::string>> rows;

@@ -81,7 +81,9 @@ TEST(ParseDate, ExamplesOfTheRules) {
         {"25/01/2024", mdy, on(2024, 1, 25)},
         {"01/05/24", dmy, on(2024, 5, 1)},
         {"01/05/70", dmy, on(1970, 5, 1)},
-        {"05/01/2024 10:00", automatic, none},
+        {"05/01/2024 10:00", automatic, on(2024, 1, 5)},  // a time of day may follow the date
+        {"05/01/2024 3:48 PM", mdy, on(2024, 5, 1)},
+        {"05/01/2024 10", automatic, none},
         {"05/01/2024 10:00 UTC", mdy, on(2024, 1, 5)},
         {"5-Jan-24", automatic, on(2024, 1, 5)},
         {"5 Jan 50", automatic, on(1950, 1, 5)},
