@@ -142,6 +142,17 @@ void rowExamples(JsonWriter& json, const std::vector<RowExample>& examples) {
     json.close(']');
 }
 
+// "firstRows": [3, 8, ...], the file rows of a listed value.
+void firstRows(JsonWriter& json, const std::vector<std::size_t>& rows) {
+    json.key("firstRows");
+    json.open('[');
+    for (const std::size_t row : rows) {
+        json.item();
+        json.number(row);
+    }
+    json.close(']');
+}
+
 std::string_view dateOrderName(DateOrder order) { return order == DateOrder::mdy ? "mdy" : "dmy"; }
 
 // How the run read intervals, dates and currencies; each only when it
@@ -158,13 +169,7 @@ void readingChecks(JsonWriter& json, const DataCheck& check) {
             json.open('{');
             json.member("value", value.value);
             json.member("rows", value.rows);
-            json.key("firstRows");
-            json.open('[');
-            for (const std::size_t row : value.firstRows) {
-                json.item();
-                json.number(row);
-            }
-            json.close(']');
+            firstRows(json, value.firstRows);
             json.close('}');
         }
         json.close(']');
@@ -227,13 +232,7 @@ void valueList(JsonWriter& json, const ValueList& list, std::string_view name, s
         json.boolean(value.counted);
         json.member("rows", value.money.rows);
         json.member("amount", formatMoney(value.money.amount));
-        json.key("firstRows");
-        json.open('[');
-        for (const std::size_t row : value.firstRows) {
-            json.item();
-            json.number(row);
-        }
-        json.close(']');
+        firstRows(json, value.firstRows);
         json.close('}');
     }
     json.close(']');
