@@ -44,16 +44,6 @@ void useLanguage(const QString& code) {
     QTRY_COMPARE(Localization::instance().currentLanguage(), code);
 }
 
-// The sample's report: every row counted, the data ending on 25 June.
-struct SampleReport {
-    SampleReport() {
-        ui.controller().loadSample();
-        ui.controller().run();
-        ui.settle();
-    }
-    Harness ui;
-};
-
 }  // namespace
 
 class DataCheckSectionTest : public QObject {

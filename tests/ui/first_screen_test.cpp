@@ -32,15 +32,6 @@ QStringList judgedCards(Harness& ui) {
     return labels;
 }
 
-struct SampleReport {
-    SampleReport() {
-        ui.controller().loadSample();
-        ui.controller().run();
-        ui.settle();
-    }
-    Harness ui;
-};
-
 }  // namespace
 
 class FirstScreenTest : public QObject {

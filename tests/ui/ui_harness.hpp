@@ -107,4 +107,15 @@ struct ReportedHarness {
     Harness ui;
 };
 
+// A screen showing the sample's real report: every row counted, the data
+// ending on 25 June.
+struct SampleReport {
+    SampleReport() {
+        ui.controller().loadSample();
+        ui.controller().run();
+        ui.settle();
+    }
+    Harness ui;
+};
+
 }  // namespace tallyrise::testing
