@@ -47,7 +47,7 @@ private Q_SLOTS:
                 Column {
                     x: 20; y: 20; spacing: 12
                     FilledButton { objectName: "control"; text: "Calculate metrics" }
-                    OutlinedButton { objectName: "control"; text: "Choose CSV or XLSX" }
+                    OutlinedButton { objectName: "control"; text: "Choose CSV, TSV or XLSX" }
                     IconToolButton { objectName: "control"; iconName: "more_vert"; label: "More" }
                     AppTextField { objectName: "control"; width: 200 }
                     AppComboBox { objectName: "control"; width: 200; model: ["customer", "date"] }

@@ -36,7 +36,7 @@ private Q_SLOTS:
         QCOMPARE(text(ui.find("badgeNumber")), QString("1"));
         QVERIFY(!ui.find("badgeCheck"));
         QCOMPARE(text(ui.find("fileSummary")), QString("CSV or XLSX: customer, date, amount (optional: billing interval)"));
-        QCOMPARE(text(ui.find("fileButton")), QString("Choose CSV or XLSX"));
+        QCOMPARE(text(ui.find("fileButton")), QString("Choose CSV, TSV or XLSX"));
         QVERIFY(!ui.find("optionsCard"));
         QVERIFY(!ui.find("errorBox"));
         QVERIFY(!ui.find("progressBar"));

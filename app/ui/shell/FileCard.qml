@@ -92,7 +92,7 @@ AppCard {
         OutlinedButton {
             objectName: "fileButton"
             iconName: card.loaded ? "swap_horiz" : "upload_file"
-            text: card.loaded ? I18n.tr("Replace file") : I18n.tr("Choose CSV or XLSX")
+            text: card.loaded ? I18n.tr("Replace file") : I18n.tr("Choose CSV, TSV or XLSX")
             onClicked: card.pickRequested()
         }
     }
