@@ -21,7 +21,7 @@ Item {
         anchors.fill: parent
         icon.source: "qrc:/icons/translate.svg"
         Accessible.name: I18n.tr("Language")
-        ToolTip.visible: hovered
+        ToolTip.visible: hovered && !menu.visible
         ToolTip.delay: 600
         ToolTip.text: I18n.tr("Language")
         onClicked: menu.open()

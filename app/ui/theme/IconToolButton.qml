@@ -15,7 +15,8 @@ ToolButton {
     implicitHeight: Theme.minControlSize
     display: AbstractButton.IconOnly
     text: label
-    ToolTip.visible: hovered && tipAllowed && label !== ""
+    // A button that turned off while pointed at keeps no tip.
+    ToolTip.visible: hovered && enabled && tipAllowed && label !== ""
     ToolTip.text: label
     ToolTip.delay: 600
     Accessible.name: label
