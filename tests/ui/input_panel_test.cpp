@@ -2,6 +2,7 @@
 // failed; the summary line; the pickers' choices and selection.
 #include <QTest>
 
+#include "ui/l10n/localization.hpp"
 #include "ui_harness.hpp"
 
 using namespace tallyrise;
@@ -70,12 +71,27 @@ private Q_SLOTS:
         QCOMPARE(text(ui.find("fileSummary")), QString("payments.xlsx \u00b7 Sheet1 \u00b7 1280 rows"));
     }
 
+    void theRowCountIsSaidInTheInterfacesLanguageAndNeverCutOff() {
+        Harness ui({}, 760);
+        std::vector<std::vector<std::string>> rows(1, {"a", "2026-01-01", "1"});
+        ui.loadTable(makeTable("payments-exported-from-the-billing-system-for-the-whole-year-2026.xlsx",
+                               {"customer", "date", "amount"}, rows, "Transactions of every month of the year"));
+        Localization::instance().applyLanguage("de");
+        QTRY_COMPARE(Localization::instance().currentLanguage(), QString("de"));
+        ui.settle();
+        auto* summary = ui.find("fileSummary");
+        QVERIFY(text(summary).endsWith(QString("\u00b7 1 Zeile")));
+        QVERIFY(!summary->property("truncated").toBool());
+        Localization::instance().applyLanguage("en");
+        QTRY_COMPARE(Localization::instance().currentLanguage(), QString("en"));
+    }
+
     void aRecognisedExportIsNamedBesideTheFile() {
         Harness ui;
         ui.loadTable(makeTable("payments.csv",
                                {"id", "Created (UTC)", "Amount", "Amount Refunded", "Converted Amount", "Customer ID"},
                                {{"ch_1", "2026-01-05", "10", "0", "10", "cus_1"}}));
-        QCOMPARE(text(ui.find("fileSummary")), QString("payments.csv \u00b7 1 rows \u00b7 Stripe payments export"));
+        QCOMPARE(text(ui.find("fileSummary")), QString("payments.csv \u00b7 1 row \u00b7 Stripe payments export"));
     }
 
     void emptyHeaderIsListedUnderItsKeyAndAnUnsetColumnShowsNoChoice() {

@@ -233,6 +233,9 @@ private Q_SLOTS:
         ReportedHarness fixture(test::sampleReport());
         Harness& ui = fixture.ui;
         QTRY_COMPARE(ui.findAll("tableRow").size(), 6);
+        // The rows exist before they are laid out: click only once each lies below the one before.
+        const auto top = [&](int row) { return ui.findAll("tableRow")[row]->mapToScene({0, 0}).y(); };
+        QTRY_VERIFY(top(1) > top(0));
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->clear();
         const QList<QQuickItem*> rows = ui.findAll("tableRow");

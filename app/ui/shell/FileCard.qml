@@ -74,18 +74,21 @@ AppCard {
             horizontalAlignment: Text.AlignLeft
             objectName: "fileSummary"
             Layout.fillWidth: true
-            // The summary line is data and stays untranslated.
+            // The file's and sheet's names and the layout are data; only the
+            // row count is said in the interface's language.
             textFormat: Text.PlainText
             text: card.loaded
                   ? card.fileName + (card.sheetName ? " \u00b7 " + card.sheetName : "")
-                    + " \u00b7 " + String(card.rowCount) + " rows"
+                    + " \u00b7 " + (card.rowCount === 1 ? I18n.tr("1 row") : I18n.tr("{n} rows", {n: card.rowCount}))
                     + (card.layoutName ? " \u00b7 " + card.layoutName : "")
                   : I18n.tr(card.hint)
             font.pixelSize: Theme.bodySmall
-            // A file's name is cut to one line; the hint about the columns
-            // wraps, as some languages need two lines for it.
-            wrapMode: card.loaded ? Text.NoWrap : Text.Wrap
-            elide: card.loaded ? Text.ElideRight : Text.ElideNone
+            // A long file or sheet name takes a second line rather than
+            // hiding the row count; the hint about the columns wraps, as
+            // some languages need two lines for it.
+            wrapMode: card.loaded ? Text.WrapAtWordBoundaryOrAnywhere : Text.Wrap
+            maximumLineCount: card.loaded ? 2 : 100
+            elide: Text.ElideRight
             color: card.loaded ? Theme.textOnSurface : Theme.textOnSurfaceVariant
         }
         Item { Layout.preferredHeight: 10 }
