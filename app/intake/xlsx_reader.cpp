@@ -279,6 +279,7 @@ public:
         rows_ = 0;
         linesAboveHeader_ = 0;
         held_.clear();
+        heldText_ = 0;
         builder_.reset();
     }
     void expectSheetBytes(std::size_t bytes) override { sheetBytes_ = bytes; }
@@ -299,9 +300,13 @@ private:
     };
 
     void hold(std::size_t number, std::span<const SheetCell> cells) {
-        std::size_t text = 0;
-        for (const SheetCell& cell : cells) text += cell.trimmed.size();
-        if (text > kMaxTableText) throw intakeError(IntakeFailure::tooMuchText);
+        // The held rows become the table's first rows, so their text
+        // together is bounded as the table's: a few rows of one huge shared
+        // string must not be copied again and again before the header is found.
+        for (const SheetCell& cell : cells) {
+            if (cell.trimmed.size() > kMaxTableText - heldText_) throw intakeError(IntakeFailure::tooMuchText);
+            heldText_ += cell.trimmed.size();
+        }
         HeldRow held{number, {}, {}};
         std::vector<std::string_view> fields(cells.back().column + 1);
         for (const SheetCell& cell : cells) {
@@ -346,6 +351,7 @@ private:
     std::size_t sheetBytes_ = 0;
     std::size_t linesAboveHeader_ = 0;  // sheet rows above the header, when a title was among them
     std::vector<HeldRow> held_;         // the first rows, while the header is not known
+    std::size_t heldText_ = 0;          // their text, bounded as the table's is
     std::optional<TableBuilder> builder_;
 };
 
