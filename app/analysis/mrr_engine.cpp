@@ -13,6 +13,7 @@
 #include "analysis/retention.hpp"
 #include "analysis/revenue_movement.hpp"
 #include "analysis/row_screening.hpp"
+#include "intake/table_row_source.hpp"
 
 namespace tallyrise {
 namespace {
@@ -184,7 +185,7 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
     const LedgerColumns chosen = chosenColumns(table, columns);
     const PaymentLedger ledger = [&] {
         try {
-            return readPayments(table, chosen, readingFor(table, columns, chosen.amount));
+            return readPayments(TableRowSource(table), chosen, readingFor(table, columns, chosen.amount));
         } catch (NothingCounted& nothing) {
             nothing.dataCheck.skippedLines = table.linesAboveHeader();
             throw;
