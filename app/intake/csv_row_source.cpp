@@ -37,11 +37,12 @@ public:
             return;
         }
         const std::size_t column = column_++;
+        const std::size_t place = column < width_ ? placeOf_[column] : kNotAsked;
+        // A cell not asked for only tells whether the row is blank.
+        if (place == kNotAsked && !rowBlank_) return;
         std::string_view trimmed = trimText(field);
         if (trimmed.empty()) return;
         rowBlank_ = false;
-        if (column >= width_) return;
-        const std::size_t place = placeOf_[column];
         if (place == kNotAsked) return;
         // An unquoted field is a slice of the text; an assembled one lasts
         // only for this call.

@@ -1,6 +1,6 @@
 #include "intake/delimited_rows.hpp"
 
-#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "intake/csv_reader.hpp"
@@ -17,8 +17,13 @@ namespace {
 // counted too, so the line feeds bound the rows; every stored cell holds a
 // byte of the text.
 bool withinTableLimits(std::string_view text, std::size_t columns) {
-    std::size_t rows = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    if (!text.empty() && text.back() == '\n') rows = rows == 0 ? 0 : rows - 1;
+    // memchr finds them many bytes at a time; lines are a hundred bytes or so.
+    std::size_t rows = 0;
+    for (const char* p = text.data(); const void* feed = std::memchr(p, '\n', std::size_t(text.data() + text.size() - p));) {
+        ++rows;
+        p = static_cast<const char*>(feed) + 1;
+    }
+    if (!text.empty() && text.back() == '\n') --rows;
     return rows + 1 <= kMaxCsvRecords && rows * columns <= kMaxTableGrid && text.size() <= kMaxTableCells &&
            text.size() <= kMaxTableText;
 }
