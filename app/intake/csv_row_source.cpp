@@ -24,8 +24,10 @@ public:
           cells_(columns.size()),
           copies_(columns.size()),
           visitor_(visitor) {
-        for (std::size_t i = 0; i < columns.size(); ++i)
+        for (std::size_t i = 0; i < columns.size(); ++i) {
             if (placeOf_[columns[i]] == kNotAsked) placeOf_[columns[i]] = i;
+            fieldsAsked_ = std::max(fieldsAsked_, columns[i] + 1);
+        }
         // A column asked for twice gets the cell in each of its places.
         for (std::size_t i = 0; i < columns.size(); ++i)
             if (placeOf_[columns[i]] != i) repeats_.emplace_back(placeOf_[columns[i]], i);
@@ -50,6 +52,10 @@ public:
         if (begin >= text_.size()) trimmed = copies_[place].assign(trimmed);
         cells_[place] = trimmed;
     }
+
+    // Past the last asked-for column of a row known not to be blank, the
+    // rest of the record can tell nothing.
+    bool skipsRest() const { return !inHeader_ && !rowBlank_ && column_ >= fieldsAsked_; }
 
     bool endRecord() {
         if (inHeader_) {
@@ -82,6 +88,7 @@ private:
     bool headerBlank_ = true;
     bool rowBlank_ = true;
     std::size_t column_ = 0;
+    std::size_t fieldsAsked_ = 0;  // the fields up to the last asked-for column
 };
 
 }  // namespace

@@ -60,6 +60,10 @@ TEST(RowSources, TextShapesReportAlikeBothWays) {
         "\"a \"\"x\"\"\",2024-02-05,10,\"pa\"\"id\"\n\"b\"\"\",2024-02-05,\"1,5\",paid\n",
         // Carriage returns, a title line above the header, a column asked for twice.
         "Payments export\r\n\r\nEmail,Created,Amount,Interval\r\nx@y.z,03/04/2024,9.00,month\r\n,04/05/2024,9,yearly\r\n",
+        // Quoted line feeds, delimiters and doubled quotes after the columns
+        // read, which the scan skips to the record's end.
+        "customer,date,amount,note,plan\na,2024-01-05,10,\"one\ntwo \"\"q\"\", x\",\"P1M\"\n"
+        "b,05/02/2024,5,\"\"\"\",\"\nyear\"\nc,2024-03-05,7,x\"y\nz\",P1Y\n",
         // Cells past the header's width only make their row not blank.
         "customer,date,amount\n,,,,extra\na,2024-01-01,3,more\n",
         // Nothing counts: the data check still agrees.
