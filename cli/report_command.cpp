@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "analysis/column_mapping.hpp"
+#include "analysis/column_evidence.hpp"
 #include "analysis/column_roles.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "analysis/nothing_counted.hpp"
@@ -16,7 +17,9 @@
 #include "cli_io.hpp"
 #include "commands.hpp"
 #include "analysis/tool_definition.hpp"
+#include "intake/delimited_rows.hpp"
 #include "intake/load_table.hpp"
+#include "intake/table_row_source.hpp"
 #include "base/printable_text.hpp"
 #include "base/text_rules.hpp"
 #include "report/output_file.hpp"
@@ -126,16 +129,33 @@ ReportRequest parseArguments(const Arguments& arguments) {
     return request;
 }
 
-// The table, and the watch on the file whose bytes it may still read.
-LoadedTablePtr loadRequestedTable(const ReportRequest& request, FileBytes::Watch& watch) {
+// What the report reads: a delimited file straight from its text, with the
+// table of its first rows for the column guess; a workbook or the sample as
+// a table. `watch` watches the file whose bytes are still read.
+struct ReportInput {
+    std::optional<DelimitedRows> delimited;
+    std::optional<LoadedTable> table;
+    std::optional<TableRowSource> tableRows;
+    FileBytes::Watch watch;
+
+    const LoadedTable& head() const { return delimited ? delimited->head() : *table; }
+    const RowSource& rows() const { return delimited ? delimited->rows() : *tableRows; }
+};
+
+void openInput(const ReportRequest& request, ReportInput& input) {
     if (request.sample) {
         const FileSlot& slot = tallyriseTool().slots.at(0);
-        return std::make_shared<const LoadedTable>(loadTableFile(slot.sampleCsv, slot.sampleFileName));
+        input.table.emplace(loadTableFile(slot.sampleCsv, slot.sampleFileName));
+    } else {
+        FileBytes bytes = readFileUpTo(*request.file, kUserFileMaxBytes);
+        input.watch = bytes.watch();
+        if (readsAsDelimitedText(bytes.view(), baseName(*request.file), kUserFileMaxBytes)) {
+            input.delimited.emplace(std::move(bytes), baseName(*request.file), kEvidenceRows, kUserFileMaxBytes);
+            return;
+        }
+        input.table.emplace(loadOwnedTableFile(std::move(bytes), baseName(*request.file), kUserFileMaxBytes));
     }
-    FileBytes bytes = readFileUpTo(*request.file, kUserFileMaxBytes);
-    watch = bytes.watch();
-    return std::make_shared<const LoadedTable>(
-        loadOwnedTableFile(std::move(bytes), baseName(*request.file), kUserFileMaxBytes));
+    input.tableRows.emplace(*input.table);
 }
 
 // The key a flag names: a column key as it is, else the header text as
@@ -212,9 +232,11 @@ void writeOutput(const ReportRequest& request, const std::string& bytes) {
 int runReportCommand(const Arguments& arguments) {
     return runCommand([&] {
         const ReportRequest request = parseArguments(arguments);
-        FileBytes::Watch watch;
-        const LoadedTablePtr table = loadRequestedTable(request, watch);
-        const TableMap tables{{tallyriseTool().slots.at(0).id, table}};
+        ReportInput input;
+        openInput(request, input);
+        const LoadedTable* const table = &input.head();
+        // The column guess takes a shared table; this one outlives the guess.
+        const TableMap tables{{tallyriseTool().slots.at(0).id, LoadedTablePtr(LoadedTablePtr(), table)}};
         const OptionValues columns = chooseColumns(tables, *table, request.overrides);
         PaymentColumns chosen = paymentColumnsOf(columns);
         chosen.through = request.through;
@@ -222,13 +244,13 @@ int runReportCommand(const Arguments& arguments) {
         chosen.counted = request.counted;
         AnalysisReport report = [&] {
             try {
-                return analyzePayments(*table, chosen);
+                return analyzePayments(*table, input.rows(), chosen);
             } catch (NothingCounted& nothing) {
                 // The data check says why: JSON on standard output still
                 // carries it. A file named by -o keeps what it held.
                 if (request.format == "json" && (!request.output || *request.output == "-")) {
                     describeColumns(*table, tallyriseTool().options, columns, nothing.dataCheck);
-                    if (request.file) failIfChanged(watch, *request.file);
+                    if (request.file) failIfChanged(input.watch, *request.file);
                     writeOutput(request, failureAsJson(nothing.message(), nothing.dataCheck));
                 }
                 throw;
@@ -236,7 +258,7 @@ int runReportCommand(const Arguments& arguments) {
         }();
         describeColumns(*table, tallyriseTool().options, columns, report.dataCheck);
         std::string output = render(request, report, *table, columns);
-        if (request.file) failIfChanged(watch, *request.file);
+        if (request.file) failIfChanged(input.watch, *request.file);
         writeOutput(request, output);
         return kExitOk;
     }, "There is not enough memory to make this report.");

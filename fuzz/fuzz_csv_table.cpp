@@ -20,6 +20,7 @@
 #include "base/utf8.hpp"
 #include "base/text_rules.hpp"
 #include "fuzz_check.hpp"
+#include "row_sources_agree.hpp"
 
 namespace {
 
@@ -133,5 +134,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(std::get<std::string>(fused) == std::get<std::string>(stepwise));
         FUZZ_CHECK(std::get<std::string>(fused) == std::get<std::string>(viewing));
     }
+    checkRowSourcesAgree(bytes);
     return 0;
 }

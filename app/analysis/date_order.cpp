@@ -1,18 +1,23 @@
 #include "analysis/date_order.hpp"
 
+#include <string>
+#include <utility>
+
 #include "analysis/row_screening.hpp"
 
 namespace tallyrise {
 
-ColumnDateOrder decideDateOrder(const LoadedTable& table, std::size_t column, DateOrder chosen,
+ColumnDateOrder decideDateOrder(const RowSource& rows, std::size_t column, DateOrder chosen,
                                 DateOrder layoutOrder) {
     DateOrderVote vote;
-    std::optional<std::size_t> firstEither;  // the first readable date whose order could be either
-    for (std::size_t r = 0; r < table.rowCount() && !(vote.settled() && firstEither); ++r) {
-        const std::string_view cell = table.cell(r, column);
+    // The first readable date whose order could be either, kept as text:
+    // the source's cells last only while they are handed over.
+    std::optional<RowExample> firstEither;
+    forEachCell(rows, column, [&](std::string_view cell, std::size_t fileRow) {
         if (vote.see(cell) == DateEvidence::either && !firstEither && parseDate(cell, DateOrder::dmy))
-            firstEither = r;
-    }
+            firstEither = RowExample{fileRow, std::string(cell)};
+        return !(vote.settled() && firstEither);
+    });
     ColumnDateOrder decided;
     DateOrderSource source = DateOrderSource::guess;
     if (chosen != DateOrder::automatic) {
@@ -26,10 +31,9 @@ ColumnDateOrder decideDateOrder(const LoadedTable& table, std::size_t column, Da
         source = DateOrderSource::layout;
     }
     if (firstEither) {
-        const std::string_view text = table.cell(*firstEither, column);
+        const std::string read = isoDate(*parseDate(firstEither->text, decided.order));
         decided.use = DateOrderUse{decided.order == DateOrder::mdy ? DateOrder::mdy : DateOrder::dmy, source,
-                                   {table.fileRow(*firstEither), std::string(text)},
-                                   isoDate(*parseDate(text, decided.order))};
+                                   std::move(*firstEither), read};
     }
     return decided;
 }

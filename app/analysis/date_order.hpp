@@ -8,7 +8,7 @@
 
 #include "analysis/data_check.hpp"
 #include "analysis/date_parsing.hpp"
-#include "intake/loaded_table.hpp"
+#include "intake/row_source.hpp"
 
 namespace tallyrise {
 
@@ -24,7 +24,7 @@ struct ColumnDateOrder {
 // automatic for none. A choice by hand comes first, then the column's own
 // votes (detectDateOrder), then the layout's order. Reads every cell of the
 // column once, cheaply for dates that start with a year.
-ColumnDateOrder decideDateOrder(const LoadedTable& table, std::size_t column, DateOrder chosen,
+ColumnDateOrder decideDateOrder(const RowSource& rows, std::size_t column, DateOrder chosen,
                                 DateOrder layoutOrder);
 
 }  // namespace tallyrise

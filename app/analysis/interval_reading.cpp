@@ -282,7 +282,7 @@ std::optional<int> PeriodReader::operator()(std::string_view text) {
         if (sameText(texts_[i], text)) return answers_[i];
     const std::size_t slot = next_++ % kSlots;
     known_ = std::max(known_, slot + 1);
-    texts_[slot] = text;
+    texts_[slot].assign(text);
     return answers_[slot] = readPeriodMonths(text);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tallyrise {
@@ -39,7 +40,8 @@ public:
 
 private:
     static constexpr std::size_t kSlots = 4;
-    std::string_view texts_[kSlots];  // views into the table, which outlives the reader
+    // Copies: a row source's cells last only while a row is handed over.
+    std::string texts_[kSlots];
     std::optional<int> answers_[kSlots];
     std::size_t known_ = 0;
     std::size_t next_ = 0;

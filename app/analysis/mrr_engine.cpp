@@ -13,6 +13,7 @@
 #include "analysis/retention.hpp"
 #include "analysis/revenue_movement.hpp"
 #include "analysis/row_screening.hpp"
+#include "intake/table_row_source.hpp"
 
 namespace tallyrise {
 namespace {
@@ -181,10 +182,14 @@ std::string incompleteMonthTitle(const DataCheck& check) {
 }
 
 AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& columns) {
+    return analyzePayments(table, TableRowSource(table), columns);
+}
+
+AnalysisReport analyzePayments(const LoadedTable& table, const RowSource& rows, const PaymentColumns& columns) {
     const LedgerColumns chosen = chosenColumns(table, columns);
     const PaymentLedger ledger = [&] {
         try {
-            return readPayments(table, chosen, readingFor(table, columns, chosen.amount));
+            return readPayments(rows, chosen, readingFor(table, columns, chosen.amount));
         } catch (NothingCounted& nothing) {
             nothing.dataCheck.skippedLines = table.linesAboveHeader();
             throw;

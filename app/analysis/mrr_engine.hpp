@@ -8,6 +8,7 @@
 #include "analysis/report.hpp"
 #include "analysis/row_meaning.hpp"
 #include "intake/loaded_table.hpp"
+#include "intake/row_source.hpp"
 
 namespace tallyrise {
 
@@ -55,5 +56,9 @@ inline constexpr std::size_t kReportTableCount = 3;
 // AnalysisError with a user-facing message, NothingCounted (with the data
 // check) when no row counts.
 AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& columns);
+// The same with the rows read from `rows`, a table's or a file's scan of
+// the same rows; `head`, the table or its first kEvidenceRows rows, gives
+// the columns their positions and what the column guess reads.
+AnalysisReport analyzePayments(const LoadedTable& head, const RowSource& rows, const PaymentColumns& columns);
 
 }  // namespace tallyrise

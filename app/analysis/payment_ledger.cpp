@@ -57,44 +57,65 @@ void sortByMonth(LargeVector<MonthRevenue>::iterator first, LargeVector<MonthRev
     }
 }
 
-std::string_view cellOf(const RowCells& cells, const std::optional<std::size_t>& column) {
-    return column ? cells[*column] : std::string_view();
-}
-
 MonthIndex monthOf(CalendarDate date) { return monthIndex(date.year, date.month); }
 
 // The last month the data covers to its last day: the latest date's own
 // month when that date is its last day, else the month before.
-std::optional<MonthIndex> lastCompleteMonth(const LoadedTable& table, std::size_t dateColumn, DateOrder order) {
+std::optional<MonthIndex> lastCompleteMonth(const RowSource& rows, std::size_t dateColumn, DateOrder order) {
     std::optional<CalendarDate> latest;
-    for (std::size_t r = 0; r < table.rowCount(); ++r)
-        if (const auto date = parseDate(table.cell(r, dateColumn), order); date && (!latest || *date > *latest))
-            latest = date;
+    forEachCell(rows, dateColumn, [&](std::string_view cell, std::size_t) {
+        if (const auto date = parseDate(cell, order); date && (!latest || *date > *latest)) latest = date;
+        return true;
+    });
     if (!latest) return std::nullopt;
     return isLastDayOfMonth(*latest) ? monthOf(*latest) : monthOf(*latest) - 1;
 }
 
 // The latest month before dates far after the rest, when there are such dates.
-std::optional<MonthIndex> monthBeforeFarDates(const LoadedTable& table, std::size_t dateColumn, DateOrder order) {
+std::optional<MonthIndex> monthBeforeFarDates(const RowSource& rows, std::size_t dateColumn, DateOrder order) {
     DatedMonths months;
-    for (std::size_t r = 0; r < table.rowCount(); ++r)
-        if (const auto date = parseDate(table.cell(r, dateColumn), order)) months.add(monthOf(*date));
+    forEachCell(rows, dateColumn, [&](std::string_view cell, std::size_t) {
+        if (const auto date = parseDate(cell, order)) months.add(monthOf(*date));
+        return true;
+    });
     const auto gap = months.farGap();
     return gap ? std::optional(gap->lastBefore) : std::nullopt;
 }
 
 // The rows dated in the gap's far months, found again by a second pass:
 // the first pass only counted them by month, and such dates are rare.
-FarDates farDatesOf(const LoadedTable& table, std::size_t dateColumn, DateOrder order, DatedMonths::Gap gap) {
+FarDates farDatesOf(const RowSource& rows, std::size_t dateColumn, DateOrder order, DatedMonths::Gap gap) {
     FarDates far;
     far.monthBefore = monthKey(gap.lastBefore);
-    for (std::size_t r = 0; r < table.rowCount(); ++r) {
-        const std::string_view text = table.cell(r, dateColumn);
+    forEachCell(rows, dateColumn, [&](std::string_view text, std::size_t fileRow) {
         const auto date = parseDate(text, order);
-        if (!date || monthOf(*date) < gap.firstAfter) continue;
-        if (far.count++ < kLeftOutExamples) far.examples.push_back({table.fileRow(r), std::string(text)});
-    }
+        if (date && monthOf(*date) >= gap.firstAfter && far.count++ < kLeftOutExamples)
+            far.examples.push_back({fileRow, std::string(text)});
+        return true;
+    });
     return far;
+}
+
+// The columns the pass reads, each with its place among the cells a row
+// source hands over; a column read for two roles is asked for once.
+class CellPlaces {
+public:
+    // The place of a column's cells; nothing for no column.
+    std::optional<std::size_t> add(std::optional<std::size_t> column) {
+        if (!column) return std::nullopt;
+        const auto known = std::find(columns_.begin(), columns_.end(), *column);
+        if (known != columns_.end()) return std::size_t(known - columns_.begin());
+        columns_.push_back(*column);
+        return columns_.size() - 1;
+    }
+    std::span<const std::size_t> columns() const { return columns_; }
+
+private:
+    std::vector<std::size_t> columns_;
+};
+
+std::string_view cellAt(std::span<const std::string_view> cells, std::optional<std::size_t> place) {
+    return place ? cells[*place] : std::string_view();
 }
 
 // What the payment pass learns besides the payments.
@@ -103,6 +124,7 @@ struct PassFindings {
     std::optional<CalendarDate> lastDate;  // latest readable date of the whole table
     DatedMonths datedMonths;               // every readable date's month
     DataCheckTally tally;
+    std::size_t rowsRead = 0;
     UnknownIntervalTally unknownIntervals;
     CurrencyTally currencies;
     std::optional<DateOrderUse> dateOrder;
@@ -140,46 +162,62 @@ void checkThroughInRange(MonthIndex through, bool lastComplete, PassFindings& fo
 // The rows that count, in file order, in one pass that also numbers their
 // customers. Each other row is left out with the first reason that applies,
 // in the order of LeftOutReason.
-LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const LedgerColumns& columns,
+LargeVector<Contribution> readCountedPayments(const RowSource& rows, const LedgerColumns& columns,
                                               const PaymentReading& reading, PassFindings& found) {
-    const std::size_t rows = table.rowCount();
     ColumnDateOrder dates;
-    if (columns.date) dates = decideDateOrder(table, *columns.date, reading.dateOrder, reading.layoutDateOrder);
+    if (columns.date) dates = decideDateOrder(rows, *columns.date, reading.dateOrder, reading.layoutDateOrder);
     const DateOrder order = dates.order;
     found.dateOrder = std::move(dates.use);
     // One decimal mark for the whole amount column, so that "1.250" reads alike in every row.
     DecimalMarkVote marks;
     if (columns.amount)
-        for (std::size_t r = 0; r < rows && !marks.settled(); ++r) marks.see(table.cell(r, *columns.amount));
+        forEachCell(rows, *columns.amount, [&](std::string_view cell, std::size_t) {
+            marks.see(cell);
+            return !marks.settled();
+        });
     const DecimalMark mark = marks.result();
     const std::optional<MonthIndex> through =
         !columns.date                     ? reading.through
-        : reading.throughLastCompleteMonth ? lastCompleteMonth(table, *columns.date, order)
-        : reading.throughBeforeFarDates    ? monthBeforeFarDates(table, *columns.date, order)
+        : reading.throughLastCompleteMonth ? lastCompleteMonth(rows, *columns.date, order)
+        : reading.throughBeforeFarDates    ? monthBeforeFarDates(rows, *columns.date, order)
                                            : reading.through;
 
+    CellPlaces places;
+    const auto customerAt = places.add(columns.customer);
+    const auto customerFallbackAt = places.add(columns.customerFallback);
+    const auto dateAt = places.add(columns.date);
+    const auto dateFallbackAt = places.add(columns.dateFallback);
+    const auto amountAt = places.add(columns.amount);
+    const auto intervalAt = places.add(columns.interval);
+    const auto currencyAt = places.add(reading.currency);
+    const auto statusAt = places.add(columns.status ? columns.status : reading.statusToCheck);
+    const auto rowTypeAt = places.add(columns.meaning.rowType);
+    const auto recurringAt = places.add(columns.meaning.recurring);
+    const auto refundedAt = places.add(columns.meaning.refunded);
+    const auto modeAt = places.add(columns.meaning.mode);
+
     LargeVector<Contribution> payments;
-    reserveLarge(payments, rows);
+    reserveLarge(payments, rows.rowsExpected());
     PeriodReader periods;
     DataCheckTally& tally = found.tally;
-    RowMeaning meaning(table, columns.status, reading.statusToCheck, columns.meaning, reading.counted, mark, tally);
-    for (std::size_t r = 0; r < rows; ++r) {
-        const RowCells cells = table.cells(r);
-        std::string_view key = cellOf(cells, columns.customer);
-        const bool fallback = key.empty() && !cellOf(cells, columns.customerFallback).empty();
-        if (fallback) key = cells[*columns.customerFallback];
+    RowMeaning meaning(rows, columns.status, reading.statusToCheck, columns.meaning, reading.counted, mark, tally);
+    forEachRow(rows, places.columns(), [&](std::span<const std::string_view> cells, std::size_t fileRow) {
+        ++found.rowsRead;
+        std::string_view key = cellAt(cells, customerAt);
+        const bool fallback = key.empty() && !cellAt(cells, customerFallbackAt).empty();
+        if (fallback) key = cells[*customerFallbackAt];
         const std::size_t keyHashed = found.customers.hashOf(key);
         found.customers.prefetch(keyHashed);
-        std::string_view dateText = cellOf(cells, columns.date);
-        if (dateText.empty()) dateText = cellOf(cells, columns.dateFallback);
+        std::string_view dateText = cellAt(cells, dateAt);
+        if (dateText.empty()) dateText = cellAt(cells, dateFallbackAt);
         if (dateText.empty()) {
-            tally.leaveOut(LeftOutReason::noDate, table.fileRow(r), dateText);
-            continue;
+            tally.leaveOut(LeftOutReason::noDate, fileRow, dateText);
+            return true;
         }
         const auto date = parseDate(dateText, order);
         if (!date) {
-            tally.leaveOut(LeftOutReason::badDate, table.fileRow(r), dateText);
-            continue;
+            tally.leaveOut(LeftOutReason::badDate, fileRow, dateText);
+            return true;
         }
         if (!found.lastDate || *date > *found.lastDate) found.lastDate = date;
         const MonthIndex month = monthOf(*date);
@@ -189,7 +227,7 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
         // a row after the through month is as if absent.
         if (!afterThrough && (!found.endMonth || month > *found.endMonth)) found.endMonth = month;
 
-        const std::string_view amountText = cellOf(cells, columns.amount);
+        const std::string_view amountText = cellAt(cells, amountAt);
         const auto amount = parseAmount(amountText, mark);
         const std::optional<LeftOutReason> amountProblem =
             amountText.empty() ? LeftOutReason::noAmount
@@ -198,21 +236,24 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
             : *amount < 0      ? std::optional(LeftOutReason::negativeAmount)
                                : std::nullopt;
         if (amountProblem) {
-            tally.leaveOut(*amountProblem, table.fileRow(r), amountText);
-            continue;
+            tally.leaveOut(*amountProblem, fileRow, amountText);
+            return true;
         }
-        const RowMeaning::Verdict meant = meaning.judge(cells, table.fileRow(r), *amount);
-        if (meant.leftOut) continue;
+        const MeaningCells meant{cellAt(cells, statusAt), cellAt(cells, rowTypeAt), cellAt(cells, recurringAt),
+                                 cellAt(cells, refundedAt), cellAt(cells, modeAt)};
+        const RowMeaning::Verdict verdict = meaning.judge(meant, fileRow, *amount);
+        if (verdict.leftOut) return true;
         if (afterThrough) {
-            tally.leaveOut(LeftOutReason::afterThrough, table.fileRow(r), dateText);
-            continue;
+            tally.leaveOut(LeftOutReason::afterThrough, fileRow, dateText);
+            return true;
         }
-        meaning.count(meant, *amount);
+        meaning.count(verdict, *amount);
 
-        tally.count(key, cellOf(cells, reading.currency));
-        found.currencies.add(cellOf(cells, reading.currency), *amount);
+        const std::string_view currency = cellAt(cells, currencyAt);
+        tally.count(key, currency);
+        found.currencies.add(currency, *amount);
         if (fallback) tally.countCustomerFallback();
-        const int spread = spreadOf(cellOf(cells, columns.interval), table.fileRow(r), periods, found);
+        const int spread = spreadOf(cellAt(cells, intervalAt), fileRow, periods, found);
         const auto [customer, isNew] = found.customers.findOrAdd(key, keyHashed);
         if (isNew)
             found.firstMonths.push_back(month);
@@ -221,14 +262,15 @@ LargeVector<Contribution> readCountedPayments(const LoadedTable& table, const Le
         // Months and spreads fit their fields (see Contribution): the masks only tell the compiler.
         payments.push_back({static_cast<std::uint32_t>(customer), static_cast<std::uint32_t>(month) & 0xff'ffffu,
                             static_cast<std::uint32_t>(spread) & 0xffu, *amount / spread});
-    }
+        return true;
+    });
     if (through) {
         checkThroughInRange(*through, reading.throughLastCompleteMonth, found);
         found.endMonth = through;  // the months end at the through month
     }
     // Far dates already left out by the through month need no word.
     if (const auto gap = found.datedMonths.farGap(); gap && !(through && *through < gap->firstAfter))
-        tally.noteFarDates(farDatesOf(table, *columns.date, order, *gap));
+        tally.noteFarDates(farDatesOf(rows, *columns.date, order, *gap));
     found.meaning = meaning.check();
     return payments;
 }
@@ -287,15 +329,15 @@ double PaymentLedger::mrrIn(std::size_t customer, MonthIndex month) const {
     return found != months.end() && found->month == month ? found->mrr : 0.0;
 }
 
-PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& columns,
+PaymentLedger readPayments(const RowSource& rows, const LedgerColumns& columns,
                            const PaymentReading& reading) {
     PassFindings found;
-    LargeVector<Contribution> payments = readCountedPayments(table, columns, reading, found);
+    LargeVector<Contribution> payments = readCountedPayments(rows, columns, reading, found);
 
     PaymentLedger ledger;
     const std::size_t customers = found.customers.count();
     if (customers == 0) {
-        DataCheck check = found.tally.finish(table.rowCount());
+        DataCheck check = found.tally.finish(found.rowsRead);
         check.rowMeaning = std::move(found.meaning);
         if (found.lastDate) check.lastDate = isoDate(*found.lastDate);
         throw NothingCounted(std::move(check));
@@ -335,7 +377,7 @@ PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& column
     ledger.startMonth_ = *std::min_element(ledger.firstMonths_.begin(), ledger.firstMonths_.end());
     ledger.endMonth_ = *found.endMonth;
     ledger.lastDate_ = *found.lastDate;
-    ledger.dataCheck_ = found.tally.finish(table.rowCount());
+    ledger.dataCheck_ = found.tally.finish(found.rowsRead);
     ledger.dataCheck_.unknownIntervals = found.unknownIntervals.result();
     ledger.dataCheck_.dateOrder = std::move(found.dateOrder);
     found.currencies.finishInto(ledger.dataCheck_);

@@ -14,7 +14,7 @@
 #include "analysis/date_parsing.hpp"
 #include "analysis/row_meaning.hpp"
 #include "base/huge_pages.hpp"
-#include "intake/loaded_table.hpp"
+#include "intake/row_source.hpp"
 
 namespace tallyrise {
 
@@ -35,8 +35,9 @@ struct MonthRevenue {
     double mrr;
 };
 
-// The chosen columns of the payments table; nothing for a key the table
-// lacks, which then reads as an empty cell in every row.
+// The chosen columns of the payments table, as positions among its
+// headers; nothing for a key the table lacks, which then reads as an empty
+// cell in every row.
 struct LedgerColumns {
     std::optional<std::size_t> customer;
     std::optional<std::size_t> date;
@@ -104,7 +105,7 @@ public:
     const DataCheck& dataCheck() const { return dataCheck_; }
 
 private:
-    friend PaymentLedger readPayments(const LoadedTable&, const LedgerColumns&, const PaymentReading&);
+    friend PaymentLedger readPayments(const RowSource&, const LedgerColumns&, const PaymentReading&);
 
     std::string customerText_;                 // every customer key, back to back
     std::vector<std::size_t> customerKeyEnds_;  // key c is customerText_[ends[c], ends[c + 1])
@@ -126,8 +127,9 @@ private:
 // month as it stands; one whose cell names no period counts as monthly and
 // is listed in the data check. Every other row is tallied with the first
 // reason that leaves it out. Throws NothingCounted, with the data check so
-// far, when no row counts.
-PaymentLedger readPayments(const LoadedTable& table, const LedgerColumns& columns,
+// far, when no row counts. The rows come from `rows`, a table in memory or
+// a file's scan, which this pass reads alike.
+PaymentLedger readPayments(const RowSource& rows, const LedgerColumns& columns,
                            const PaymentReading& reading = {});
 
 }  // namespace tallyrise

@@ -31,10 +31,6 @@ bool namesAmount(std::string_view header) {
            folded.find("importe") != std::string::npos || folded.find("montant") != std::string::npos;
 }
 
-std::string_view cellOf(const RowCells& cells, std::optional<std::size_t> column) {
-    return column ? cells[*column] : std::string_view();
-}
-
 }  // namespace
 
 std::ptrdiff_t ValueRowsTally::entry(std::string_view text, const std::string& key, LeftOutReason meaning,
@@ -74,7 +70,7 @@ ValueList ValueRowsTally::list() const {
     return list;
 }
 
-RowMeaning::RowMeaning(const LoadedTable& table, std::optional<std::size_t> status,
+RowMeaning::RowMeaning(const RowSource& rows, std::optional<std::size_t> status,
                        std::optional<std::size_t> statusToCheck, const MeaningColumns& columns,
                        const CountedAnyway& counted, DecimalMark mark, DataCheckTally& tally)
     : status_(status),
@@ -85,20 +81,22 @@ RowMeaning::RowMeaning(const LoadedTable& table, std::optional<std::size_t> stat
       countOneOff_(counted.oneOff),
       mark_(mark),
       tally_(tally) {
-    columns_.refundedHoldsAmounts = columns.refunded && namesAmount(table.headers()[*columns.refunded]);
+    columns_.refundedHoldsAmounts = columns.refunded && namesAmount(rows.headers()[*columns.refunded]);
     // A recurring column is evidence only where the file fills it: an
     // export whose subscription column is blank on every row does not use
     // it, and reading each blank as a one-off sale would leave out
     // everything. The check names such a column instead.
     if (columns.recurring) {
-        recurringHeader_ = table.headers()[*columns.recurring];
+        recurringHeader_ = rows.headers()[*columns.recurring];
         recurringUsed_ = columns.blankRecurringIsOneOff;
         // With a word to look for, the column is used once a row holds it:
         // tags fill the column on orders of every kind.
-        for (std::size_t r = 0; r < table.rowCount() && !recurringUsed_; ++r) {
-            const std::string key = foldValueText(table.cell(r, *columns.recurring));
-            recurringUsed_ = columns.recurringWord.empty() ? !key.empty() : marksRecurring(key);
-        }
+        if (!recurringUsed_)
+            forEachCell(rows, *columns.recurring, [&](std::string_view cell, std::size_t) {
+                const std::string key = foldValueText(cell);
+                recurringUsed_ = columns.recurringWord.empty() ? !key.empty() : marksRecurring(key);
+                return !recurringUsed_;
+            });
     }
 }
 
@@ -108,7 +106,7 @@ const RowMeaning::Decision& RowMeaning::decide(Recent& recent, std::string_view 
         if (sameText(recent.texts[i], text)) return recent.decisions[i];
     const std::size_t slot = recent.next++ % Recent::kSlots;
     recent.known = std::max(recent.known, slot + 1);
-    recent.texts[slot] = text;
+    recent.texts[slot].assign(text);
     return recent.decisions[slot] = (this->*how)(text);
 }
 
@@ -172,7 +170,7 @@ bool RowMeaning::marksRecurring(const std::string& key) const {
     return !key.empty() && !meansOneOff(key);
 }
 
-RowMeaning::Verdict RowMeaning::judge(const RowCells& cells, std::size_t fileRow, double amount) {
+RowMeaning::Verdict RowMeaning::judge(const MeaningCells& cells, std::size_t fileRow, double amount) {
     Verdict verdict;
     verdict.fileRow = fileRow;
     const auto leaveOut = [&](LeftOutReason reason, std::string_view text) {
@@ -181,13 +179,13 @@ RowMeaning::Verdict RowMeaning::judge(const RowCells& cells, std::size_t fileRow
         return verdict;
     };
 
-    const std::optional<std::size_t> statusColumn = status_ ? status_ : statusToCheck_;
-    const std::string_view statusText = cellOf(cells, statusColumn);
-    const Decision* status = statusColumn ? &decide(recentStatus_, statusText, &RowMeaning::statusDecision) : nullptr;
+    const bool statusRead = status_ || statusToCheck_;
+    const std::string_view statusText = cells.status;
+    const Decision* status = statusRead ? &decide(recentStatus_, statusText, &RowMeaning::statusDecision) : nullptr;
     if (status && status->warn) tally_.noteNotPaidStatus(statusText);
 
     if (columns_.mode) {
-        const std::string_view text = cells[*columns_.mode];
+        const std::string_view text = cells.mode;
         if (decide(recentMode_, text, &RowMeaning::modeDecision).leftOut) {
             ++testMode_.rows;
             testMode_.amount += amount;
@@ -195,7 +193,7 @@ RowMeaning::Verdict RowMeaning::judge(const RowCells& cells, std::size_t fileRow
         }
     }
     if (columns_.rowType) {
-        const std::string_view text = cells[*columns_.rowType];
+        const std::string_view text = cells.rowType;
         const Decision& type = decide(recentType_, text, &RowMeaning::typeDecision);
         if (type.leftOut) {
             types_.add(type.entry, fileRow, amount);
@@ -213,7 +211,7 @@ RowMeaning::Verdict RowMeaning::judge(const RowCells& cells, std::size_t fileRow
         verdict.partlyRefunded = status->partlyRefunded;
     }
     if (columns_.recurring) {
-        const std::string_view text = cells[*columns_.recurring];
+        const std::string_view text = cells.recurring;
         if (decide(recentRecurring_, text, &RowMeaning::recurringDecision).leftOut) {
             if (!countOneOff_) {
                 ++oneOff_.rows;
@@ -226,7 +224,7 @@ RowMeaning::Verdict RowMeaning::judge(const RowCells& cells, std::size_t fileRow
     if (columns_.refundedHoldsAmounts) {
         // A payment refunded in part may say so only by its refunded amount;
         // some exports write that amount negative.
-        const double refunded = parseAmount(cells[*columns_.refunded], mark_).value_or(0);
+        const double refunded = parseAmount(cells.refunded, mark_).value_or(0);
         verdict.refunded = refunded < 0 ? -refunded : refunded;
         if (refunded != 0) verdict.partlyRefunded = true;
     }

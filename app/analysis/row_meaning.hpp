@@ -16,7 +16,7 @@
 
 #include "analysis/amount_parsing.hpp"
 #include "analysis/data_check.hpp"
-#include "intake/loaded_table.hpp"
+#include "intake/row_source.hpp"
 
 namespace tallyrise {
 
@@ -41,6 +41,17 @@ struct MeaningColumns {
     std::optional<std::size_t> refunded;
     bool refundedHoldsAmounts = false;  // the refunded column holds amounts rather than a flag or an id
     std::optional<std::size_t> mode;
+};
+
+// The cells of one row that RowMeaning reads, "" for a column it has not:
+// `status` is the chosen status column's, or when none is chosen the
+// column whose statuses are only warned about.
+struct MeaningCells {
+    std::string_view status;
+    std::string_view rowType;
+    std::string_view recurring;
+    std::string_view refunded;
+    std::string_view mode;
 };
 
 // What the user counts although the file says otherwise. Values are
@@ -79,8 +90,9 @@ public:
     // `status`: the chosen status column, which decides; `statusToCheck`,
     // when none is chosen, a column whose statuses that mean not paid are
     // only warned about. The refunded column's amounts read with `mark`.
-    // Left-out rows are tallied into `tally`.
-    RowMeaning(const LoadedTable& table, std::optional<std::size_t> status, std::optional<std::size_t> statusToCheck,
+    // Left-out rows are tallied into `tally`. `rows` gives the headers, and
+    // the recurring column's cells until one shows the column is used.
+    RowMeaning(const RowSource& rows, std::optional<std::size_t> status, std::optional<std::size_t> statusToCheck,
                const MeaningColumns& columns, const CountedAnyway& counted, DecimalMark mark, DataCheckTally& tally);
 
     // What judge found about a row that it let through, for count().
@@ -99,7 +111,7 @@ public:
     // a test payment, then by its type, then by its status, then as a
     // one-off sale, with the first reason that applies (the reason, its
     // deciding cell and the value's amount are tallied); else it may count.
-    Verdict judge(const RowCells& cells, std::size_t fileRow, double amount);
+    Verdict judge(const MeaningCells& cells, std::size_t fileRow, double amount);
     // A row judge let through that the pass counted.
     void count(const Verdict& verdict, double amount);
 
@@ -116,11 +128,11 @@ private:
         bool warn = false;  // a status that means not paid, for the data check's warning
     };
     // The decisions of the last few distinct values of a column, with their
-    // texts (views into the table, which outlives the pass): exports repeat
-    // a handful of values row after row.
+    // texts (copies, as a row source's cells last only while a row is
+    // handed over): exports repeat a handful of values row after row.
     struct Recent {
         static constexpr std::size_t kSlots = 4;
-        std::string_view texts[kSlots];
+        std::string texts[kSlots];
         Decision decisions[kSlots];
         std::size_t known = 0;
         std::size_t next = 0;

@@ -87,8 +87,22 @@ enum class ScanStatus {
     stopped,   // the sink asked to stop; it knows why
 };
 
+// The end of the record that goes on at `p`: the next line feed outside
+// quotes, or the end of the text. `stops` finds quotes and line feeds.
+inline const char* recordEndFrom(const char* p, const char* end, StopFinder& stops) {
+    for (;;) {
+        p = stops.next(p);
+        if (p == end || *p == '\n') return p;
+        const void* quote = std::memchr(p + 1, '"', static_cast<std::size_t>(end - p - 1));
+        if (quote == nullptr) return end;
+        p = static_cast<const char*>(quote) + 1;
+    }
+}
+
 // Sink: field(std::string_view) for every field of a record, then
-// endRecord(), which returns false to stop the scan. A field that is one
+// endRecord(), which returns false to stop the scan. A sink with
+// skipsRest() that returns true after a field is handed no more fields of
+// that record: the scan goes straight to the record's end. A field that is one
 // piece of the text (unquoted, or quoted without a doubled quote or text
 // beside the quotes) is a view into `text`; any other is assembled, and its
 // view is valid only during the call.
@@ -113,6 +127,7 @@ ScanStatus scanRecords(std::string_view text, char delimiter, Sink& sink) {
     };
     const char* fieldStart = p;
     StopFinder stops(end, delimiter);
+    StopFinder recordStops(end, '\n');  // quotes and line feeds, for skipping the rest of a record
 
     for (;;) {
         p = stops.next(p);
@@ -155,6 +170,15 @@ ScanStatus scanRecords(std::string_view text, char delimiter, Sink& sink) {
             assembled.clear();
             piece = {};
             assembling = false;
+        }
+        if constexpr (requires { sink.skipsRest(); }) {
+            if (!recordEnds && sink.skipsRest()) {
+                p = recordEndFrom(p + 1, end, recordStops);
+                if (!sink.endRecord()) return ScanStatus::stopped;
+                if (p == end) return ScanStatus::complete;
+                fieldStart = ++p;
+                continue;
+            }
         }
         if (recordEnds && !sink.endRecord()) return ScanStatus::stopped;
         if (p == end) return ScanStatus::complete;

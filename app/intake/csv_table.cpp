@@ -15,10 +15,12 @@ namespace {
 class TableSink {
 public:
     // With `viewing`, cells are stored as views into the text where they can be.
-    TableSink(std::string_view text, bool viewing)
+    // `rowLimit` stops the scan once that many rows are kept.
+    TableSink(std::string_view text, bool viewing, std::size_t rowLimit = kMaxCsvRecords)
         : text_(text),
           viewing_(viewing),
-          textSize_(text.size()) {}
+          textSize_(text.size()),
+          rowLimit_(rowLimit) {}
 
     void field(std::string_view text) {
         if (builder_) {
@@ -41,7 +43,7 @@ public:
             // The header record counts towards the limit too.
             if (outcome == TableBuilder::RowOutcome::kept && builder_->rowCount() + 1 > kMaxCsvRecords)
                 failure_ = IntakeFailure::tooManyRows;
-            return !failure_;
+            return !failure_ && builder_->rowCount() < rowLimit_;
         }
         if (headerBlank_) {
             headers_.clear();
@@ -68,8 +70,8 @@ public:
 
     // The table, or the FileReadError of the scan's end.
     // `source` holds the bytes the text lies in, when viewing.
-    LoadedTable finish(csv::ScanStatus status, const std::string& fileName, FileBytes source = {}) {
-        if (status == csv::ScanStatus::stopped) throw intakeError(*failure_);
+    LoadedTable finish(const std::string& fileName, FileBytes source = {}) {
+        if (failure_) throw intakeError(*failure_);
         if (!builder_ || builder_->rowCount() == 0) throw intakeError(IntakeFailure::noDataRows);
         return builder_->finish(fileName, std::nullopt, std::move(source));
     }
@@ -78,6 +80,7 @@ private:
     std::string_view text_;
     bool viewing_;
     std::size_t textSize_;
+    std::size_t rowLimit_;
     std::vector<std::string> headers_;  // fields of the header record while it is read
     bool headerBlank_ = true;
     bool headerTooWide_ = false;        // the header record has more fields than kept
@@ -90,8 +93,14 @@ private:
 
 LoadedTable readCsvTable(std::string_view text, const std::string& fileName) {
     TableSink sink(text, false);
-    const csv::ScanStatus status = csv::scanRecords(text, detectDelimiter(text), sink);
-    return sink.finish(status, fileName);
+    csv::scanRecords(text, detectDelimiter(text), sink);
+    return sink.finish(fileName);
+}
+
+LoadedTable readCsvHead(std::string_view text, const std::string& fileName, std::size_t rows) {
+    TableSink sink(text, false, rows);
+    csv::scanRecords(text, detectDelimiter(text), sink);
+    return sink.finish(fileName);
 }
 
 LoadedTable readCsvTable(FileBytes source, std::size_t textStart, const std::string& fileName) {
@@ -100,8 +109,8 @@ LoadedTable readCsvTable(FileBytes source, std::size_t textStart, const std::str
     const std::string_view all = source.view();
     const std::string_view text = all.substr(textStart);
     TableSink sink(all, true);
-    const csv::ScanStatus status = csv::scanRecords(text, detectDelimiter(text), sink);
-    return sink.finish(status, fileName, std::move(source));
+    csv::scanRecords(text, detectDelimiter(text), sink);
+    return sink.finish(fileName, std::move(source));
 }
 
 }  // namespace tallyrise

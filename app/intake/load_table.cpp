@@ -68,6 +68,11 @@ LoadedTable readWithinMemory(std::string_view bytes, const std::string& fileName
 
 }  // namespace
 
+bool readsAsDelimitedText(std::string_view bytes, const std::string& fileName, std::size_t maxBytes) {
+    const std::string lowerName = lowerCaseText(fileName);
+    return !bytes.empty() && bytes.size() <= maxBytes && !isWorkbook(bytes, lowerName) && !endsWith(lowerName, ".xls");
+}
+
 LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName, std::size_t maxBytes) {
     return readWithinMemory(bytes, fileName, maxBytes, nullptr);
 }

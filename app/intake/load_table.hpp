@@ -35,6 +35,11 @@ inline LoadedTable loadOwnedTableFile(std::string bytes, const std::string& file
     return loadOwnedTableFile(FileBytes(std::move(bytes)), fileName, maxBytes);
 }
 
+// Whether loadOwnedTableFile reads the bytes as delimited text: not empty,
+// within maxBytes, and neither a workbook nor an old .xls file.
+bool readsAsDelimitedText(std::string_view bytes, const std::string& fileName,
+                          std::size_t maxBytes = kDefaultMaxFileBytes);
+
 // The shared last step of both formats: trims cells, forms column keys,
 // leaves out blank rows. Throws FileReadError with fewer than two rows.
 LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,

@@ -24,6 +24,7 @@
 #include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
 #include "../fuzz_check.hpp"
+#include "../row_sources_agree.hpp"
 
 namespace {
 
@@ -104,5 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string_view line : lines) marks.see(line);
     (void)marks.result();
     checkAnalysis(bytes);
+    checkRowSourcesAgree(bytes);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fixture_report.hpp"
+#include "intake/table_row_source.hpp"
 #include "table_of.hpp"
 
 namespace tallyrise {
@@ -55,7 +56,7 @@ TEST(DecideDateOrder, ByHandThenValuesThenLayoutThenDayFirst) {
         std::vector<std::vector<std::string>> rows;
         for (const std::string& cell : c.cells) rows.push_back({cell});
         const LoadedTable table = test::makeTable("dates.csv", {"date"}, rows);
-        const ColumnDateOrder decided = decideDateOrder(table, 0, c.chosen, c.layout);
+        const ColumnDateOrder decided = decideDateOrder(TableRowSource(table), 0, c.chosen, c.layout);
         EXPECT_EQ(decided.order, c.order) << c.cells.front();
         EXPECT_EQ(decided.use, c.use) << c.cells.front();
     }
