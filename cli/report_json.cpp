@@ -349,10 +349,7 @@ std::size_t roughJsonBytes(const AnalysisReport& report) {
     for (const Finding& finding : report.findings)
         bytes += kPerFinding + finding.title.size() + finding.detail.size() + finding.amount.value_or("").size();
     for (const ResultTable& table : report.tables)
-        for (const std::vector<std::string>& row : table.rows) {
-            bytes += kPerRow;
-            for (const std::string& cell : row) bytes += kPerCell + cell.size();
-        }
+        bytes += table.rows.size() * (kPerRow + table.columns.size() * 2 * kPerCell);
     return bytes;
 }
 
@@ -380,7 +377,7 @@ std::string reportAsJson(const AnalysisReport& report) {
         json.item();
         json.open('{');
         json.member("label", card.label);
-        json.member("value", card.value);
+        json.member("value", cellText(card.value));
         json.member("tone", toneName(card.tone));
         json.close('}');
     }
@@ -407,12 +404,12 @@ std::string reportAsJson(const AnalysisReport& report) {
         json.open('{');
         json.member("title", table.title);
         json.key("columns");
-        json.strings(table.columns);
+        json.strings(columnHeaders(table));
         json.key("rows");
         json.open('[');
-        for (const std::vector<std::string>& row : table.rows) {
+        for (const std::vector<Cell>& row : table.rows) {
             json.item();
-            json.strings(row);
+            json.strings(rowTexts(row));
         }
         json.close(']');
         json.close('}');

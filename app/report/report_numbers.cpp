@@ -74,16 +74,6 @@ bool isNumberText(std::string_view text) {
     return allDigits(withoutMinus(text)) || parseMoneyText(text) || parsePercentText(text);
 }
 
-std::vector<bool> numberColumns(const ResultTable& table, std::size_t listed) {
-    listed = std::min(listed, table.rows.size());
-    std::vector<bool> numbers(table.columns.size(), listed > 0);
-    for (std::size_t column = 0; column < table.columns.size(); ++column)
-        for (std::size_t row = 0; row < listed && numbers[column]; ++row)
-            if (column < table.rows[row].size() && !table.rows[row][column].empty())
-                numbers[column] = isNumberText(table.rows[row][column]);
-    return numbers;
-}
-
 std::string numberForDisplay(std::string_view text) {
     if (text.size() < 2 || text.front() != '-' || !isNumberText(text)) return std::string(text);
     return "\xE2\x88\x92" + std::string(text.substr(1));

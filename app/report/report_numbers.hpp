@@ -27,12 +27,6 @@ std::optional<double> parsePercentText(std::string_view text);
 // optional "-") as above.
 bool isNumberText(std::string_view text);
 
-// Per column of the table: whether it holds numbers, judged on its first
-// `listed` rows. A column holds numbers when each of its non-empty cells is
-// one; a column still all blank (a cohort month not reached yet) lines up
-// with the number columns beside it. Without rows nothing is a number.
-std::vector<bool> numberColumns(const ResultTable& table, std::size_t listed);
-
 // The number text for reading: a leading "-" becomes the minus sign U+2212,
 // which is as wide as "+" and does not break from its digits. Other text is
 // returned unchanged.

@@ -10,6 +10,7 @@
 #include "analysis/row_screening.hpp"
 #include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
+#include "cell_text.hpp"
 
 namespace tallyrise {
 namespace {

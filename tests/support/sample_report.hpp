@@ -9,12 +9,12 @@ namespace tallyrise::test {
 inline AnalysisReport sampleReport() {
     AnalysisReport report;
     report.cards = {
-        {"MRR (2026-06)", "830.00", Tone::good},
-        {"ARR", "9,960.00", Tone::neutral},
-        {"Active customers", "4", Tone::neutral},
-        {"Avg monthly revenue churn", "15.5%", Tone::bad, true},
-        {"ARPA", "207.50", Tone::neutral},
-        {"MoM growth", "43.1%", Tone::neutral},
+        {"MRR (2026-06)", Cell::money(830), Tone::good},
+        {"ARR", Cell::money(9960), Tone::neutral},
+        {"Active customers", Cell::count(4), Tone::neutral},
+        {"Avg monthly revenue churn", Cell::percent(0.155), Tone::bad, true},
+        {"ARPA", Cell::money(207.5), Tone::neutral},
+        {"MoM growth", Cell::percent(0.431), Tone::neutral},
     };
     report.note =
         "MRR is rebuilt from your payments: monthly payments count for their month, yearly "
@@ -32,37 +32,39 @@ inline AnalysisReport sampleReport() {
          FindingKind::customerStoppedPaying, "dune"},
     };
     report.tables = {
-        {"MRR by month",
-         {"Month", "MRR", "Customers", "New", "Expansion", "Contraction", "Churned", "Growth"},
+        {TableId::mrrByMonth,
+         "MRR by month",
+         {{"month", "Month"}, {"mrr", "MRR"}, {"customers", "Customers"}, {"new", "New"}, {"expansion", "Expansion"}, {"contraction", "Contraction"}, {"churned", "Churned"}, {"growth", "Growth"}},
          {
-             {"2026-06", "830.00", "4", "500.00", "0.00", "0.00", "250.00", "43.1%"},
-             {"2026-05", "580.00", "4", "0.00", "0.00", "50.00", "0.00", "-7.9%"},
-             {"2026-04", "630.00", "4", "80.00", "0.00", "0.00", "50.00", "5.0%"},
-             {"2026-03", "600.00", "4", "300.00", "50.00", "0.00", "0.00", "140.0%"},
-             {"2026-02", "250.00", "3", "50.00", "0.00", "0.00", "0.00", "25.0%"},
-             {"2026-01", "200.00", "2", "200.00", "0.00", "0.00", "0.00", ""},
+             {Cell::month("2026-06"), Cell::money(830.00), Cell::count(4), Cell::money(500.00), Cell::money(0.00), Cell::money(0.00), Cell::money(250.00), Cell::percent(0.431)},
+             {Cell::month("2026-05"), Cell::money(580.00), Cell::count(4), Cell::money(0.00), Cell::money(0.00), Cell::money(50.00), Cell::money(0.00), Cell::percent(-0.079)},
+             {Cell::month("2026-04"), Cell::money(630.00), Cell::count(4), Cell::money(80.00), Cell::money(0.00), Cell::money(0.00), Cell::money(50.00), Cell::percent(0.05)},
+             {Cell::month("2026-03"), Cell::money(600.00), Cell::count(4), Cell::money(300.00), Cell::money(50.00), Cell::money(0.00), Cell::money(0.00), Cell::percent(1.4)},
+             {Cell::month("2026-02"), Cell::money(250.00), Cell::count(3), Cell::money(50.00), Cell::money(0.00), Cell::money(0.00), Cell::money(0.00), Cell::percent(0.25)},
+             {Cell::month("2026-01"), Cell::money(200.00), Cell::count(2), Cell::money(200.00), Cell::money(0.00), Cell::money(0.00), Cell::money(0.00), Cell::empty()},
          }},
-        {"Cohort retention",
-         {"Cohort", "Customers", "M1", "M2", "M3", "M4", "M5", "M6"},
+        {TableId::cohortRetention,
+         "Cohort retention",
+         {{"cohort", "Cohort"}, {"customers", "Customers"}, {"m1", "M1"}, {"m2", "M2"}, {"m3", "M3"}, {"m4", "M4"}, {"m5", "M5"}, {"m6", "M6"}},
          {
-             {"2026-01", "2", "100%", "100%", "100%", "100%", "100%", ""},
-             {"2026-02", "1", "100%", "0%", "0%", "0%", "", ""},
-             {"2026-03", "1", "100%", "100%", "0%", "", "", ""},
-             {"2026-04", "1", "100%", "100%", "", "", "", ""},
-             {"2026-06", "1", "", "", "", "", "", ""},
+             {Cell::month("2026-01"), Cell::count(2), Cell::percent(1.0, 0), Cell::percent(1.0, 0), Cell::percent(1.0, 0), Cell::percent(1.0, 0), Cell::percent(1.0, 0), Cell::empty()},
+             {Cell::month("2026-02"), Cell::count(1), Cell::percent(1.0, 0), Cell::percent(0.0, 0), Cell::percent(0.0, 0), Cell::percent(0.0, 0), Cell::empty(), Cell::empty()},
+             {Cell::month("2026-03"), Cell::count(1), Cell::percent(1.0, 0), Cell::percent(1.0, 0), Cell::percent(0.0, 0), Cell::empty(), Cell::empty(), Cell::empty()},
+             {Cell::month("2026-04"), Cell::count(1), Cell::percent(1.0, 0), Cell::percent(1.0, 0), Cell::empty(), Cell::empty(), Cell::empty(), Cell::empty()},
+             {Cell::month("2026-06"), Cell::count(1), Cell::empty(), Cell::empty(), Cell::empty(), Cell::empty(), Cell::empty(), Cell::empty()},
          }},
         // June: fern is new, dune (250) churns; May: dune contracts by 50;
         // April: echo is new, cora (50) churns; March: dune is new, acme
         // expands by 50; February: cora is new.
-        {"Retention by month",
-         {"Month", "Start MRR", "New", "Reactivation", "Logos at start", "Logos churned", "Logo churn",
-          "Gross MRR churn", "Net MRR churn", "NRR", "GRR", "Quick ratio"},
+        {TableId::retentionByMonth,
+         "Retention by month",
+         {{"month", "Month"}, {"startMrr", "Start MRR"}, {"new", "New"}, {"reactivation", "Reactivation"}, {"logosAtStart", "Logos at start"}, {"logosChurned", "Logos churned"}, {"logoChurn", "Logo churn"}, {"grossMrrChurn", "Gross MRR churn"}, {"netMrrChurn", "Net MRR churn"}, {"nrr", "NRR"}, {"grr", "GRR"}, {"quickRatio", "Quick ratio"}},
          {
-             {"2026-06", "580.00", "500.00", "0.00", "4", "1", "25.0%", "43.1%", "43.1%", "56.9%", "56.9%", "2.00"},
-             {"2026-05", "630.00", "0.00", "0.00", "4", "0", "0.0%", "7.9%", "7.9%", "92.1%", "92.1%", "0.00"},
-             {"2026-04", "600.00", "80.00", "0.00", "4", "1", "25.0%", "8.3%", "8.3%", "91.7%", "91.7%", "1.60"},
-             {"2026-03", "250.00", "300.00", "0.00", "3", "0", "0.0%", "0.0%", "-20.0%", "120.0%", "100.0%", "-"},
-             {"2026-02", "200.00", "50.00", "0.00", "2", "0", "0.0%", "0.0%", "0.0%", "100.0%", "100.0%", "-"},
+             {Cell::month("2026-06"), Cell::money(580.00), Cell::money(500.00), Cell::money(0.00), Cell::count(4), Cell::count(1), Cell::percent(0.25), Cell::percent(0.431), Cell::percent(0.431), Cell::percent(0.569), Cell::percent(0.569), Cell::ratio(2.00)},
+             {Cell::month("2026-05"), Cell::money(630.00), Cell::money(0.00), Cell::money(0.00), Cell::count(4), Cell::count(0), Cell::percent(0.0), Cell::percent(0.079), Cell::percent(0.079), Cell::percent(0.921), Cell::percent(0.921), Cell::ratio(0.00)},
+             {Cell::month("2026-04"), Cell::money(600.00), Cell::money(80.00), Cell::money(0.00), Cell::count(4), Cell::count(1), Cell::percent(0.25), Cell::percent(0.083), Cell::percent(0.083), Cell::percent(0.917), Cell::percent(0.917), Cell::ratio(1.60)},
+             {Cell::month("2026-03"), Cell::money(250.00), Cell::money(300.00), Cell::money(0.00), Cell::count(3), Cell::count(0), Cell::percent(0.0), Cell::percent(0.0), Cell::percent(-0.2), Cell::percent(1.2), Cell::percent(1.0), Cell::ratio(kNotGiven)},
+             {Cell::month("2026-02"), Cell::money(200.00), Cell::money(50.00), Cell::money(0.00), Cell::count(2), Cell::count(0), Cell::percent(0.0), Cell::percent(0.0), Cell::percent(0.0), Cell::percent(1.0), Cell::percent(1.0), Cell::ratio(kNotGiven)},
          }},
     };
     // Every row counts; the last payment is on 25 June.

@@ -7,7 +7,7 @@
 
 #include "analysis/export_layouts.hpp"
 #include "analysis/mrr_engine.hpp"
-#include "report/report_numbers.hpp"
+#include "report/figure_display.hpp"
 
 namespace tallyrise::records {
 namespace {
@@ -93,7 +93,7 @@ Records cards(const AnalysisReport* report) {
     if (!report) return list;
     for (const auto& card : report->cards)
         list.append(
-            RecordListModel::Record{toQ(card.label), toQ(card.value), toQ(toneName(card.tone)), card.judged});
+            RecordListModel::Record{toQ(card.label), toQ(cellText(card.value)), toQ(toneName(card.tone)), card.judged});
     return list;
 }
 
@@ -130,7 +130,7 @@ Records tables(const AnalysisReport* report) {
     if (!report) return list;
     for (const auto& table : report->tables) {
         const int rowCount = static_cast<int>(table.rows.size());
-        list.append(RecordListModel::Record{toQ(table.title), toQ(table.columns), rowCount,
+        list.append(RecordListModel::Record{toQ(table.title), toQ(columnHeaders(table)), rowCount,
                                             toQ(table.title) + QStringLiteral(" (") + QString::number(rowCount) +
                                                 QLatin1Char(')')});
     }
@@ -142,7 +142,7 @@ Records rows(const ResultTable& table, const std::vector<int>& shown, int limit)
     for (int index : shown) {
         if (list.size() >= limit) break;
         QStringList cells;
-        for (const auto& cell : table.rows[static_cast<std::size_t>(index)]) cells.append(toQ(numberForDisplay(cell)));
+        for (const auto& cell : table.rows[static_cast<std::size_t>(index)]) cells.append(toQ(figureForDisplay(cell)));
         list.append(RecordListModel::Record{cells});
     }
     return list;

@@ -113,11 +113,11 @@ QList<SourceText> reportTexts() {
 // The formulas the results view shows over the columns of the listed tables.
 QList<SourceText> formulaTexts() {
     QList<SourceText> texts;
-    for (const char* title : testing::kReportTexts)
-        for (const ColumnFormula& formula : columnFormulas(title))
+    for (const TableId table : {TableId::mrrByMonth, TableId::cohortRetention, TableId::retentionByMonth})
+        for (const ColumnFormula& formula : columnFormulas(table))
             texts.append({QString::fromUtf8(formula.formula.data(), static_cast<qsizetype>(formula.formula.size())),
-                          QStringLiteral("formula of %1").arg(QString::fromUtf8(formula.column.data(),
-                                                                                  static_cast<qsizetype>(formula.column.size())))});
+                          QStringLiteral("formula of %1").arg(QString::fromUtf8(formula.columnId.data(),
+                                                                                  static_cast<qsizetype>(formula.columnId.size())))});
     return texts;
 }
 
@@ -271,7 +271,7 @@ private Q_SLOTS:
         }
         for (const auto& table : report.tables) {
             shown.append(QString::fromStdString(table.title));
-            for (const auto& column : table.columns) shown.append(QString::fromStdString(column));
+            for (const auto& column : table.columns) shown.append(QString::fromStdString(column.header));
         }
         QVERIFY(shown.size() > 20);
         for (const QString& text : std::as_const(shown))
@@ -281,3 +281,4 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(CatalogTest)
 #include "catalog_test.moc"
+#include "cell_text.hpp"

@@ -210,7 +210,7 @@ private Q_SLOTS:
         controller.countValue("status", "pending", true);
         controller.run([&](bool answer) { produced = answer; });
         QVERIFY(produced);
-        QCOMPARE(controller.report()->cards.at(0).value, std::string("20.00"));
+        QCOMPARE(cellText(controller.report()->cards.at(0).value), std::string("20.00"));
         controller.startOver();
         QVERIFY(!check.available());
     }
@@ -226,7 +226,7 @@ private Q_SLOTS:
         controller.countValue("oneOff", "", true);
         controller.run();
         QVERIFY(check.oneOffCounted());
-        QCOMPARE(controller.report()->cards.at(0).value, std::string("35.00"));
+        QCOMPARE(cellText(controller.report()->cards.at(0).value), std::string("35.00"));
     }
 
     void aNewReportOrNoneResetsTheModel() {
