@@ -347,7 +347,7 @@ std::size_t roughJsonBytes(const AnalysisReport& report) {
     constexpr std::size_t kPerRow = 16;
     std::size_t bytes = kFixed;
     for (const Finding& finding : report.findings)
-        bytes += kPerFinding + finding.title.size() + finding.detail.size() + finding.amount.value_or("").size();
+        bytes += kPerFinding + finding.title.size() + finding.detail.size() + kPerCell * 2;
     for (const ResultTable& table : report.tables)
         bytes += table.rows.size() * (kPerRow + table.columns.size() * 2 * kPerCell);
     return bytes;
@@ -392,7 +392,7 @@ std::string reportAsJson(const AnalysisReport& report) {
         json.member("title", finding.title);
         json.member("detail", finding.detail);
         if (finding.amount) {
-            json.member("amount", *finding.amount);
+            json.member("amount", cellText(*finding.amount));
         }
         json.close('}');
     }

@@ -140,7 +140,7 @@ std::string reportAsText(const AnalysisReport& report, const std::string& headin
             out += printableText(finding.title);
             if (finding.amount) {
                 out += "  ";
-                out += printableText(*finding.amount);
+                out += printableText(cellText(*finding.amount));
             }
             out += "\n    ";
             out += printableText(finding.detail);

@@ -248,10 +248,10 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
             if (ledger.mrrIn(c, lastMonth - 1) > 0 && ledger.mrrIn(c, lastMonth) == 0) stopped.push_back(c);
         report.findings.reserve(report.findings.size() + stopped.size());
         for (const std::size_t c : stopped) {
-            const std::string amount = formatMoney(ledger.mrrIn(c, lastMonth - 1));
+            const Cell amount = Cell::money(ledger.mrrIn(c, lastMonth - 1));
             const std::string customer = ledger.customerKey(c).empty() ? kNoCustomerName : std::string(ledger.customerKey(c));
             report.findings.push_back({Severity::medium, customer + " stopped paying",
-                                       "Was " + amount + " MRR last month.", amount,
+                                       "Was " + cellText(amount) + " MRR last month.", amount,
                                        FindingKind::customerStoppedPaying, customer});
         }
     }

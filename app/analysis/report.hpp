@@ -51,7 +51,7 @@ struct Finding {
     Severity severity = Severity::info;
     std::string title;   // source language
     std::string detail;  // source language
-    std::optional<std::string> amount;
+    std::optional<Cell> amount;  // money
     FindingKind kind = FindingKind::general;
     std::string subject{};  // the customer key for per-customer kinds; empty otherwise
 

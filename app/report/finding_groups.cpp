@@ -4,8 +4,6 @@
 #include <cmath>
 #include <map>
 
-#include "analysis/number_format.hpp"
-#include "report/report_numbers.hpp"
 
 namespace tallyrise {
 namespace {
@@ -22,16 +20,17 @@ std::string groupTitle(FindingKind kind, std::size_t count) {
 // so the cents are added: a double holds every sum below 2^53 cents exactly.
 // Past that (amounts near the largest double, whose cents do not fit) the
 // amounts themselves are added.
-std::string totalOf(const std::vector<Finding>& findings, const std::vector<std::size_t>& members) {
+Cell totalOf(const std::vector<Finding>& findings, const std::vector<std::size_t>& members) {
     constexpr double kExactCents = 9007199254740992.0;  // 2^53
     double cents = 0, plain = 0;
     for (const std::size_t at : members)
-        if (const auto& amount = findings[at].amount)
-            if (const std::optional<double> value = parseMoneyText(*amount)) {
-                cents += std::round(*value * 100);
-                plain += *value;
-            }
-    return formatMoney(std::fabs(cents) < kExactCents ? cents / 100 : plain);
+        if (const auto& amount = findings[at].amount; amount && isFigure(*amount)) {
+            // The amount as shown, in whole cents, so the total adds up what is listed.
+            const double value = shownNumber(*amount);
+            cents += std::round(value * 100);
+            plain += value;
+        }
+    return Cell::money(std::fabs(cents) < kExactCents ? cents / 100 : plain);
 }
 
 }  // namespace

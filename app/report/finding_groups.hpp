@@ -21,7 +21,7 @@ struct FindingGroup {
     FindingKind kind = FindingKind::general;
     Severity severity = Severity::info;  // the highest among the members
     std::string title;                   // "3109 customers stopped paying", source language
-    std::string total;                   // the members' amounts summed, as money text
+    Cell total;                          // the members' amounts summed, money
     std::vector<std::size_t> members;    // positions in the report's findings
 };
 
@@ -44,7 +44,7 @@ struct GroupedFindings {
 
 // Gathers every per-customer kind with more than kLargestUngroupedKind
 // findings; general findings always stay on their own. A member whose amount
-// is absent or not money text counts as zero in the total.
+// is absent or cannot be given counts as zero in the total.
 GroupedFindings groupFindings(const std::vector<Finding>& findings);
 
 }  // namespace tallyrise

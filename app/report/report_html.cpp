@@ -13,7 +13,6 @@
 #include "report/report_charts.hpp"
 #include "report/report_charts_svg.hpp"
 #include "report/report_findings_html.hpp"
-#include "report/report_numbers.hpp"
 #include "report/report_print_style.hpp"
 #include "report/report_table_html.hpp"
 

@@ -190,7 +190,7 @@ TEST(AnalyzePayments, ALaterRefundExtendsTheMonths) {
     EXPECT_EQ(report.cards.at(4).value, "-");  // no active customers: no ARPA
     ASSERT_EQ(test::texts(movementOf(report).rows).size(), 3u);
     EXPECT_EQ(report.findings.back(),
-              (Finding{Severity::medium, "b stopped paying", "Was 30.00 MRR last month.", "30.00",
+              (Finding{Severity::medium, "b stopped paying", "Was 30.00 MRR last month.", Cell::money(30),
                        FindingKind::customerStoppedPaying, "b"}));
 }
 
@@ -278,7 +278,7 @@ TEST(AnalyzePayments, SumsThatAreNotFiniteShowADash) {
             }
     for (const Finding& finding : report.findings) {
         EXPECT_EQ(finding.detail.find("Infinity"), std::string::npos) << finding.title;
-        EXPECT_EQ(finding.amount.value_or("").find("Infinity"), std::string::npos) << finding.title;
+        EXPECT_EQ(cellText(finding.amount.value_or(Cell::empty())).find("Infinity"), std::string::npos) << finding.title;
     }
 }
 

@@ -177,7 +177,7 @@ TEST(BuildReportHtml, DataCheckListsStatusesAndTypesWithTheirMoneyThenTheirNotes
 
 TEST(BuildReportHtml, WritesEveryFindingWithItsSeverityAsClassAndText) {
     AnalysisReport report;
-    report.findings = {{Severity::low, "<script>", "a/b", "1,000.00"},
+    report.findings = {{Severity::low, "<script>", "a/b", Cell::money(1000)},
                        {Severity::info, "Same", "x", std::nullopt},
                        {Severity::info, "Same", "x", std::nullopt}};
     EXPECT_EQ(buildReportHtml(report, "Tallyrise", kFifthOfMarch),

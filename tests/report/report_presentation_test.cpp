@@ -28,7 +28,7 @@ AnalysisReport sampleWithStopped(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const std::string customer = "c" + std::to_string(i);
         report.findings.push_back({Severity::medium, customer + " stopped paying", "Was 10.00 MRR last month.",
-                                   "10.00", FindingKind::customerStoppedPaying, customer});
+                                   Cell::money(10), FindingKind::customerStoppedPaying, customer});
     }
     return report;
 }

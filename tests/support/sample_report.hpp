@@ -28,7 +28,7 @@ inline AnalysisReport sampleReport() {
          "On average 15.5% of MRR is lost each month to cancellations and downgrades. Healthy "
          "SaaS stays under 2\u20133%.",
          std::nullopt},
-        {Severity::medium, "dune stopped paying", "Was 250.00 MRR last month.", "250.00",
+        {Severity::medium, "dune stopped paying", "Was 250.00 MRR last month.", Cell::money(250),
          FindingKind::customerStoppedPaying, "dune"},
     };
     report.tables = {

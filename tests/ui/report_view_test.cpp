@@ -23,7 +23,7 @@ AnalysisReport reportWithStopped(std::vector<int> customers) {
     for (const int n : customers) {
         const std::string name = "cus_" + std::to_string(n), amount = std::to_string(n * 10) + ".00";
         report.findings.push_back({Severity::medium, name + " stopped paying", "Was " + amount + " MRR last month.",
-                                   amount, FindingKind::customerStoppedPaying, name});
+                                   Cell::money(n * 10.0), FindingKind::customerStoppedPaying, name});
     }
     return report;
 }

@@ -8,6 +8,7 @@
 #include "analysis/export_layouts.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "report/figure_display.hpp"
+#include "report/report_charts.hpp"
 
 namespace tallyrise::records {
 namespace {
@@ -119,7 +120,7 @@ Records findings(std::span<const Finding* const> shown, int limit, const DataChe
             titleValues = {{"date", toQ(check->lastDate)}, {"month", toQ(*check->partialMonth)}};
         }
         list.append(RecordListModel::Record{toQ(severityName(finding->severity)), title, toQ(finding->detail),
-                                            finding->amount ? QVariant(toQ(*finding->amount)) : QVariant(),
+                                            finding->amount ? QVariant(toQ(cellText(*finding->amount))) : QVariant(),
                                             titleValues});
     }
     return list;
@@ -139,11 +140,17 @@ Records tables(const AnalysisReport* report) {
 
 Records rows(const ResultTable& table, const std::vector<int>& shown, int limit) {
     Records list;
+    const bool heatMap = table.id == TableId::cohortRetention;
     for (int index : shown) {
         if (list.size() >= limit) break;
         QStringList cells;
-        for (const auto& cell : table.rows[static_cast<std::size_t>(index)]) cells.append(toQ(figureForDisplay(cell)));
-        list.append(RecordListModel::Record{cells});
+        QVariantList heat;
+        for (const auto& cell : table.rows[static_cast<std::size_t>(index)]) {
+            cells.append(toQ(figureForDisplay(cell)));
+            const std::optional<int> level = heatMap ? heatLevelOf(cell) : std::nullopt;
+            heat.append(level.value_or(-1));
+        }
+        list.append(RecordListModel::Record{cells, heat});
     }
     return list;
 }

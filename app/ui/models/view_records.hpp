@@ -56,9 +56,10 @@ Records findings(std::span<const Finding* const> shown, int limit, const DataChe
 inline const QByteArrayList kTableRoles{"title", "columns", "rowCount", "choiceText"};
 Records tables(const AnalysisReport* report);
 
-// The cells of the given rows of a table, at most `limit` rows; numbers as
-// read (numberForDisplay: a true minus).
-inline const QByteArrayList kRowRoles{"cells"};
+// The cells of the given rows of a table, at most `limit` rows; figures as
+// read (figureForDisplay: a true minus). heat holds each cell's heat-map
+// step, -1 for a cell off the heat map (any cell outside the cohort table).
+inline const QByteArrayList kRowRoles{"cells", "heat"};
 Records rows(const ResultTable& table, const std::vector<int>& shown, int limit);
 
 }  // namespace tallyrise::records

@@ -8,7 +8,6 @@
 
 #include "report/figure_display.hpp"
 #include "report/report_charts.hpp"
-#include "report/report_numbers.hpp"
 #include "ui/results/natural_order.hpp"
 
 namespace tallyrise {
@@ -111,12 +110,6 @@ QStringList ShownTable::heatRanges() const {
         ranges << QStringLiteral("%1–%2%").arg(from).arg(to);
     }
     return ranges;
-}
-
-int ShownTable::heatLevelOf(const QString& cell) const {
-    if (!heatMap_) return -1;
-    const std::optional<double> share = parsePercentText(cell.toStdString());
-    return share ? heatLevel(*share) : -1;
 }
 
 int ShownTable::copyRows(int first, int last) const {

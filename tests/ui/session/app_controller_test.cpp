@@ -31,7 +31,7 @@ AnalysisReport reportWithTwoTables() {
     AnalysisReport report;
     report.cards = {{"ARR", Cell::money(1200), Tone::neutral}};
     report.findings = {{Severity::high, "A", "a", std::nullopt},
-                       {Severity::low, "B", "b", "5.00"},
+                       {Severity::low, "B", "b", Cell::money(5)},
                        {Severity::high, "C", "c", std::nullopt}};
     report.tables = {test::textTable("First", {"Name", "Note"}, {{"Acme Corp", ""}, {"bolt", "x"}, {"x", "ACME ltd"}}),
                      test::textTable("Second", {"N"}, {{"x"}, {"y"}})};
@@ -538,7 +538,7 @@ private Q_SLOTS:
                                           {Cell::month("2026-03"), Cell::empty()});
         for (int n = 1; n <= 6; ++n) {
             const std::string name = "cus_" + std::to_string(n);
-            report.findings.push_back({Severity::medium, name + " stopped paying", "", "10.00",
+            report.findings.push_back({Severity::medium, name + " stopped paying", "", Cell::money(10),
                                        FindingKind::customerStoppedPaying, name});
         }
         report.findings.push_back({Severity::high, "A", "a", std::nullopt});
