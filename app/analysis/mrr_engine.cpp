@@ -7,6 +7,7 @@
 
 #include "analysis/column_roles.hpp"
 #include "analysis/export_layouts.hpp"
+#include "analysis/finding_texts.hpp"
 #include "analysis/nothing_counted.hpp"
 #include "analysis/number_format.hpp"
 #include "analysis/payment_ledger.hpp"
@@ -186,13 +187,6 @@ Tone churnTone(double churn) {
 
 }  // namespace
 
-std::string incompleteMonthTitle(const DataCheck& check) {
-    std::string title(kIncompleteMonthTitle);
-    title.replace(title.find("{date}"), std::string_view("{date}").size(), check.lastDate);
-    title.replace(title.find("{month}"), std::string_view("{month}").size(), check.partialMonth.value_or(""));
-    return title;
-}
-
 AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& columns) {
     const LedgerColumns chosen = chosenColumns(table, columns);
     const PaymentLedger ledger = [&] {
@@ -229,17 +223,13 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
 
     // An incomplete last month comes first: it explains the findings after it.
     if (report.dataCheck.partialMonth)
-        report.findings.push_back(
-            {Severity::medium, incompleteMonthTitle(report.dataCheck),
-             "Its MRR, growth and the customers listed as stopped paying may change once the month is over.",
-             std::nullopt});
+        report.findings.push_back(makeFinding(Severity::medium, FindingKind::partialMonth,
+                                              {{"date", Cell::plain(report.dataCheck.lastDate)},
+                                               {"month", Cell::month(*report.dataCheck.partialMonth)}}));
+    // The percent without its sign: each language places its own.
     if (std::isfinite(churn) && churn > kHighChurn)
-        report.findings.push_back(
-            {Severity::high, "Revenue churn is high",
-             "On average " + formatPercent(churn, 1) +
-                 " of MRR is lost each month to cancellations and downgrades. Healthy SaaS stays "
-                 "under 2\u20133%.",
-             std::nullopt});
+        report.findings.push_back(makeFinding(Severity::high, FindingKind::churnHigh,
+                                              {{"n", Cell::plain(formatFixed(churn * 100, 1))}}));
     if (movement.size() >= 2) {
         // Thousands of customers may stop in a large export: the findings
         // are sized once.
@@ -250,9 +240,11 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
         for (const std::size_t c : stopped) {
             const Cell amount = Cell::money(ledger.mrrIn(c, lastMonth - 1));
             const std::string customer = ledger.customerKey(c).empty() ? kNoCustomerName : std::string(ledger.customerKey(c));
-            report.findings.push_back({Severity::medium, customer + " stopped paying",
-                                       "Was " + cellText(amount) + " MRR last month.", amount,
-                                       FindingKind::customerStoppedPaying, customer});
+            Finding finding = makeFinding(Severity::medium, FindingKind::customerStoppedPaying,
+                                          {{"customer", Cell::plain(customer)}, {"mrr", amount}});
+            finding.amount = amount;
+            finding.subject = customer;
+            report.findings.push_back(std::move(finding));
         }
     }
 

@@ -22,10 +22,21 @@ enum class Severity { high, medium, low, info };
 enum class Tone { neutral, good, warn, bad };
 
 // What a finding is about, so that views can gather the many findings of one
-// kind (one per customer) into a single group without reading their texts.
+// kind (one per customer) into a single group and translate its texts from
+// the kind and its arguments (finding_texts.hpp), never reading the texts.
 enum class FindingKind {
-    general,               // about the business as a whole
-    customerStoppedPaying  // one customer paid last month and nothing this month
+    general,               // texts of its own, no arguments
+    partialMonth,          // {date} the data ends on, {month} not complete
+    churnHigh,             // {n}: the average revenue churn in percent
+    customerStoppedPaying  // {customer} paid {mrr} last month and nothing this month
+};
+
+// One value a finding's texts name, as {name}.
+struct FindingArg {
+    std::string name;
+    Cell value;
+
+    bool operator==(const FindingArg&) const = default;
 };
 
 inline constexpr Severity kAllSeverities[] = {Severity::high, Severity::medium, Severity::low,
@@ -54,6 +65,7 @@ struct Finding {
     std::optional<Cell> amount;  // money
     FindingKind kind = FindingKind::general;
     std::string subject{};  // the customer key for per-customer kinds; empty otherwise
+    std::vector<FindingArg> args{};  // the values of the kind's placeholders
 
     bool operator==(const Finding&) const = default;
 };

@@ -124,7 +124,8 @@ TEST(DataCheck, PartialMonthOnBothSidesOfTheLastDay) {
                                "Data ends on " + std::string(c.lastDate) + ": " + *c.partialMonth + " is not complete",
                                "Its MRR, growth and the customers listed as stopped paying may change once the month "
                                "is over.",
-                               std::nullopt}));
+                               std::nullopt, FindingKind::partialMonth, "",
+                               {{"date", Cell::plain(c.lastDate)}, {"month", Cell::month(*c.partialMonth)}}}));
         }
     }
 }

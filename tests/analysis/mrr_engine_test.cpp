@@ -178,7 +178,9 @@ TEST(AnalyzePayments, CustomerKeysAreComparedExactly) {
     EXPECT_EQ(report.findings[3].amount, "10.00");
     EXPECT_EQ(report.findings[3].subject, "(no customer)");
     EXPECT_EQ(report.findings[2].subject, "acme");
-    EXPECT_EQ(report.findings[0].kind, FindingKind::general);
+    EXPECT_EQ(report.findings[0].kind, FindingKind::partialMonth);
+    EXPECT_EQ(report.findings[3].args,
+              (std::vector<FindingArg>{{"customer", Cell::plain("(no customer)")}, {"mrr", Cell::money(10)}}));
 }
 
 TEST(AnalyzePayments, ALaterRefundExtendsTheMonths) {
@@ -191,7 +193,8 @@ TEST(AnalyzePayments, ALaterRefundExtendsTheMonths) {
     ASSERT_EQ(test::texts(movementOf(report).rows).size(), 3u);
     EXPECT_EQ(report.findings.back(),
               (Finding{Severity::medium, "b stopped paying", "Was 30.00 MRR last month.", Cell::money(30),
-                       FindingKind::customerStoppedPaying, "b"}));
+                       FindingKind::customerStoppedPaying, "b",
+                       {{"customer", Cell::plain("b")}, {"mrr", Cell::money(30)}}}));
 }
 
 TEST(AnalyzePayments, ChurnTones) {

@@ -23,13 +23,15 @@ inline AnalysisReport sampleReport() {
     report.findings = {
         {Severity::medium, "Data ends on 2026-06-25: 2026-06 is not complete",
          "Its MRR, growth and the customers listed as stopped paying may change once the month is over.",
-         std::nullopt},
+         std::nullopt, FindingKind::partialMonth, "",
+         {{"date", Cell::plain("2026-06-25")}, {"month", Cell::month("2026-06")}}},
         {Severity::high, "Revenue churn is high",
          "On average 15.5% of MRR is lost each month to cancellations and downgrades. Healthy "
          "SaaS stays under 2\u20133%.",
-         std::nullopt},
+         std::nullopt, FindingKind::churnHigh, "", {{"n", Cell::plain("15.5")}}},
         {Severity::medium, "dune stopped paying", "Was 250.00 MRR last month.", Cell::money(250),
-         FindingKind::customerStoppedPaying, "dune"},
+         FindingKind::customerStoppedPaying, "dune",
+         {{"customer", Cell::plain("dune")}, {"mrr", Cell::money(250)}}},
     };
     report.tables = {
         {TableId::mrrByMonth,

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "analysis/export_layouts.hpp"
+#include "analysis/finding_texts.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "report/figure_display.hpp"
 #include "report/report_charts.hpp"
@@ -109,19 +110,20 @@ Records severityCounts(const AnalysisReport* report) {
     return list;
 }
 
-Records findings(std::span<const Finding* const> shown, int limit, const DataCheck* check) {
+Records findings(std::span<const Finding* const> shown, int limit) {
     Records list;
     for (const Finding* finding : shown) {
         if (list.size() >= limit) break;
-        QString title = toQ(finding->title);
-        QVariantMap titleValues;
-        if (check && check->partialMonth && finding->title == incompleteMonthTitle(*check)) {
-            title = toQ(kIncompleteMonthTitle);
-            titleValues = {{"date", toQ(check->lastDate)}, {"month", toQ(*check->partialMonth)}};
-        }
-        list.append(RecordListModel::Record{toQ(severityName(finding->severity)), title, toQ(finding->detail),
-                                            finding->amount ? QVariant(toQ(cellText(*finding->amount))) : QVariant(),
-                                            titleValues});
+        // A finding of a known kind is translated from its kind's texts and
+        // its arguments; a general one from its own texts.
+        const FindingTexts texts = findingTexts(finding->kind);
+        const bool known = finding->kind != FindingKind::general;
+        QVariantMap values;
+        for (const FindingArg& arg : finding->args) values.insert(toQ(arg.name), toQ(cellText(arg.value)));
+        list.append(RecordListModel::Record{
+            toQ(severityName(finding->severity)), known ? toQ(std::string(texts.title)) : toQ(finding->title),
+            known ? toQ(std::string(texts.detail)) : toQ(finding->detail),
+            finding->amount ? QVariant(toQ(cellText(*finding->amount))) : QVariant(), values});
     }
     return list;
 }

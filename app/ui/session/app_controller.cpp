@@ -440,7 +440,7 @@ void AppController::publish() {
     findingGroups_.setFindings(shownFindings);
     std::vector<const Finding*> singles;
     for (const std::size_t at : groupFindings(shownFindings).singles) singles.push_back(&shownFindings[at]);
-    findings_.replace(records::findings(singles, kFindingLimit, report ? &report->dataCheck : nullptr));
+    findings_.replace(records::findings(singles, kFindingLimit));
     const int findingTotal = static_cast<int>(singles.size());
 
     // Before the rows are read: another table starts in its own order.
