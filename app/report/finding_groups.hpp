@@ -7,11 +7,15 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/report.hpp"
 
 namespace tallyrise {
+
+// The title of a group, {n} its number of members; the app translates it.
+inline constexpr std::string_view kGroupTitleText = "{n} customers stopped paying";
 
 // A kind is gathered when it has more findings than this.
 inline constexpr std::size_t kLargestUngroupedKind = 5;
@@ -43,7 +47,7 @@ struct GroupedFindings {
 };
 
 // Gathers every per-customer kind with more than kLargestUngroupedKind
-// findings; general findings always stay on their own. A member whose amount
+// findings; other findings always stay on their own. A member whose amount
 // is absent or cannot be given counts as zero in the total.
 GroupedFindings groupFindings(const std::vector<Finding>& findings);
 

@@ -43,7 +43,7 @@ QVariant FindingGroupsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const Shown& shown = groups_[std::size_t(index.row())];
     switch (role) {
-    case TitleRole: return toQ(shown.group.title);
+    case TitleRole: return toQ(std::string(kGroupTitleText));
     case TotalRole: return toQ(figureForDisplay(shown.group.total));
     case SeverityRole: return toQ(std::string(severityName(shown.group.severity)));
     case SizeRole: return int(shown.group.members.size());
