@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "analysis/finding_texts.hpp"
 #include "base/printable_text.hpp"
 #include "report/data_check_text.hpp"
 
@@ -137,13 +138,13 @@ std::string reportAsText(const AnalysisReport& report, const std::string& headin
             out += "  [";
             out += severityName(finding.severity);
             out += "] ";
-            out += printableText(finding.title);
+            out += printableText(findingTitle(finding));
             if (finding.amount) {
                 out += "  ";
                 out += printableText(cellText(*finding.amount));
             }
             out += "\n    ";
-            out += printableText(finding.detail);
+            out += printableText(findingDetail(finding));
             out += "\n";
         }
     }

@@ -16,7 +16,7 @@ FindingTexts findingTexts(FindingKind kind) {
     case FindingKind::customerStoppedPaying: return {"{customer} stopped paying", "Was {mrr} MRR last month."};
     case FindingKind::general: break;
     }
-    return {};
+    return {"{title}", "{detail}"};
 }
 
 std::string filledText(std::string_view text, const std::vector<FindingArg>& args) {
@@ -43,11 +43,10 @@ std::string filledText(std::string_view text, const std::vector<FindingArg>& arg
     return filled;
 }
 
-Finding makeFinding(Severity severity, FindingKind kind, std::vector<FindingArg> args) {
-    const FindingTexts texts = findingTexts(kind);
-    Finding finding{severity, filledText(texts.title, args), filledText(texts.detail, args), std::nullopt, kind};
-    finding.args = std::move(args);
-    return finding;
+std::string findingTitle(const Finding& finding) { return filledText(findingTexts(finding.kind).title, finding.args); }
+
+std::string findingDetail(const Finding& finding) {
+    return filledText(findingTexts(finding.kind).detail, finding.args);
 }
 
 }  // namespace tallyrise

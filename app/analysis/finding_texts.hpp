@@ -18,15 +18,17 @@ struct FindingTexts {
     std::string_view detail;
 };
 
-// The title and detail of a kind with its placeholders; empty for a general
-// finding, whose texts are its own.
+// The title and detail of a kind with its placeholders; a general finding's
+// are its arguments {title} and {detail}.
 FindingTexts findingTexts(FindingKind kind);
 
 // The text with each {name} of the arguments replaced by the argument as the
 // outputs write it; placeholders without an argument stay as they are.
 std::string filledText(std::string_view text, const std::vector<FindingArg>& args);
 
-// A finding of the kind, its title and detail filled in from the arguments.
-Finding makeFinding(Severity severity, FindingKind kind, std::vector<FindingArg> args);
+// The finding's title and detail in the source language, as the outputs
+// write them.
+std::string findingTitle(const Finding& finding);
+std::string findingDetail(const Finding& finding);
 
 }  // namespace tallyrise

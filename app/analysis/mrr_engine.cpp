@@ -7,7 +7,6 @@
 
 #include "analysis/column_roles.hpp"
 #include "analysis/export_layouts.hpp"
-#include "analysis/finding_texts.hpp"
 #include "analysis/nothing_counted.hpp"
 #include "analysis/number_format.hpp"
 #include "analysis/payment_ledger.hpp"
@@ -223,13 +222,13 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
 
     // An incomplete last month comes first: it explains the findings after it.
     if (report.dataCheck.partialMonth)
-        report.findings.push_back(makeFinding(Severity::medium, FindingKind::partialMonth,
-                                              {{"date", Cell::plain(report.dataCheck.lastDate)},
-                                               {"month", Cell::month(*report.dataCheck.partialMonth)}}));
+        report.findings.push_back({Severity::medium, FindingKind::partialMonth,
+                                   {{"date", Cell::plain(report.dataCheck.lastDate)},
+                                    {"month", Cell::month(*report.dataCheck.partialMonth)}}});
     // The percent without its sign: each language places its own.
     if (std::isfinite(churn) && churn > kHighChurn)
-        report.findings.push_back(makeFinding(Severity::high, FindingKind::churnHigh,
-                                              {{"n", Cell::plain(formatFixed(churn * 100, 1))}}));
+        report.findings.push_back(
+            {Severity::high, FindingKind::churnHigh, {{"n", Cell::plain(formatFixed(churn * 100, 1))}}});
     if (movement.size() >= 2) {
         // Thousands of customers may stop in a large export: the findings
         // are sized once.
@@ -240,11 +239,8 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
         for (const std::size_t c : stopped) {
             const Cell amount = Cell::money(ledger.mrrIn(c, lastMonth - 1));
             const std::string customer = ledger.customerKey(c).empty() ? kNoCustomerName : std::string(ledger.customerKey(c));
-            Finding finding = makeFinding(Severity::medium, FindingKind::customerStoppedPaying,
-                                          {{"customer", Cell::plain(customer)}, {"mrr", amount}});
-            finding.amount = amount;
-            finding.subject = customer;
-            report.findings.push_back(std::move(finding));
+            report.findings.push_back({Severity::medium, FindingKind::customerStoppedPaying,
+                                       {{"customer", Cell::plain(customer)}, {"mrr", amount}}, amount, customer});
         }
     }
 

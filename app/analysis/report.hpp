@@ -25,7 +25,7 @@ enum class Tone { neutral, good, warn, bad };
 // kind (one per customer) into a single group and translate its texts from
 // the kind and its arguments (finding_texts.hpp), never reading the texts.
 enum class FindingKind {
-    general,               // texts of its own, no arguments
+    general,               // texts of its own, as the arguments {title} and {detail}
     partialMonth,          // {date} the data ends on, {month} not complete
     churnHigh,             // {n}: the average revenue churn in percent
     customerStoppedPaying  // {customer} paid {mrr} last month and nothing this month
@@ -58,14 +58,14 @@ struct MetricCard {
     bool operator==(const MetricCard&) const = default;
 };
 
+// A finding is its kind and arguments; its title and detail are made from
+// them where it is shown (findingTitle, findingDetail in finding_texts.hpp).
 struct Finding {
     Severity severity = Severity::info;
-    std::string title;   // source language
-    std::string detail;  // source language
-    std::optional<Cell> amount;  // money
     FindingKind kind = FindingKind::general;
-    std::string subject{};  // the customer key for per-customer kinds; empty otherwise
     std::vector<FindingArg> args{};  // the values of the kind's placeholders
+    std::optional<Cell> amount{};    // money
+    std::string subject{};           // the customer key for per-customer kinds; empty otherwise
 
     bool operator==(const Finding&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/finding_texts.hpp"
 #include "analysis/number_format.hpp"
 #include "report/report_html.hpp"
 #include "report/figure_display.hpp"
@@ -74,7 +75,8 @@ void appendFindingsSection(std::string& out, const std::vector<Finding>& finding
             continue;
         }
         const Finding& finding = findings[entry.finding];
-        appendRow(out, finding.severity, finding.title, finding.detail, finding.amount.value_or(Cell::empty()));
+        appendRow(out, finding.severity, findingTitle(finding), findingDetail(finding),
+                  finding.amount.value_or(Cell::empty()));
     }
     out += "</tbody></table>";
     for (const FindingGroup& group : grouped.groups)

@@ -1,4 +1,5 @@
 #include "analysis/mrr_engine.hpp"
+#include "analysis/finding_texts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,15 @@ TEST(AnalyzePayments, TheBuiltInSample) {
     }
     EXPECT_EQ(report.note, expected.note);
     EXPECT_EQ(report.findings, expected.findings);
+    // Each finding's texts as the outputs write them.
+    ASSERT_EQ(report.findings.size(), 3u);
+    EXPECT_EQ(findingTitle(report.findings[0]), "Data ends on 2026-06-25: 2026-06 is not complete");
+    EXPECT_EQ(findingTitle(report.findings[1]), "Revenue churn is high");
+    EXPECT_EQ(findingDetail(report.findings[1]),
+              "On average 15.5% of MRR is lost each month to cancellations and downgrades. Healthy SaaS stays "
+              "under 2\u20133%.");
+    EXPECT_EQ(findingTitle(report.findings[2]), "dune stopped paying");
+    EXPECT_EQ(findingDetail(report.findings[2]), "Was 250.00 MRR last month.");
     ASSERT_EQ(report.tables.size(), expected.tables.size());
     for (std::size_t t = 0; t < expected.tables.size(); ++t) {
         const ResultTable &table = report.tables[t], &want = expected.tables[t];
@@ -170,11 +180,11 @@ TEST(AnalyzePayments, CustomerKeysAreComparedExactly) {
     // Customers in the order of their first payment; the empty key is a
     // customer too. February is not over: its finding comes first.
     ASSERT_EQ(report.findings.size(), 4u);
-    EXPECT_EQ(report.findings[0].title, "Data ends on 2026-02-05: 2026-02 is not complete");
-    EXPECT_EQ(report.findings[2].title, "acme stopped paying");
+    EXPECT_EQ(findingTitle(report.findings[0]), "Data ends on 2026-02-05: 2026-02 is not complete");
+    EXPECT_EQ(findingTitle(report.findings[2]), "acme stopped paying");
     // The empty key is named, never shown as an empty name.
-    EXPECT_EQ(report.findings[3].title, "(no customer) stopped paying");
-    EXPECT_EQ(report.findings[3].detail, "Was 10.00 MRR last month.");
+    EXPECT_EQ(findingTitle(report.findings[3]), "(no customer) stopped paying");
+    EXPECT_EQ(findingDetail(report.findings[3]), "Was 10.00 MRR last month.");
     EXPECT_EQ(report.findings[3].amount, "10.00");
     EXPECT_EQ(report.findings[3].subject, "(no customer)");
     EXPECT_EQ(report.findings[2].subject, "acme");
@@ -192,9 +202,10 @@ TEST(AnalyzePayments, ALaterRefundExtendsTheMonths) {
     EXPECT_EQ(report.cards.at(4).value, "-");  // no active customers: no ARPA
     ASSERT_EQ(test::texts(movementOf(report).rows).size(), 3u);
     EXPECT_EQ(report.findings.back(),
-              (Finding{Severity::medium, "b stopped paying", "Was 30.00 MRR last month.", Cell::money(30),
-                       FindingKind::customerStoppedPaying, "b",
-                       {{"customer", Cell::plain("b")}, {"mrr", Cell::money(30)}}}));
+              (Finding{Severity::medium, FindingKind::customerStoppedPaying,
+                       {{"customer", Cell::plain("b")}, {"mrr", Cell::money(30)}}, Cell::money(30), "b"}));
+    EXPECT_EQ(findingTitle(report.findings.back()), "b stopped paying");
+    EXPECT_EQ(findingDetail(report.findings.back()), "Was 30.00 MRR last month.");
 }
 
 TEST(AnalyzePayments, ChurnTones) {
@@ -280,8 +291,8 @@ TEST(AnalyzePayments, SumsThatAreNotFiniteShowADash) {
                 EXPECT_EQ(cell.find("Infinity"), std::string::npos) << table.title;
             }
     for (const Finding& finding : report.findings) {
-        EXPECT_EQ(finding.detail.find("Infinity"), std::string::npos) << finding.title;
-        EXPECT_EQ(cellText(finding.amount.value_or(Cell::empty())).find("Infinity"), std::string::npos) << finding.title;
+        EXPECT_EQ(findingDetail(finding).find("Infinity"), std::string::npos) << findingTitle(finding);
+        EXPECT_EQ(cellText(finding.amount.value_or(Cell::empty())).find("Infinity"), std::string::npos) << findingTitle(finding);
     }
 }
 

@@ -11,13 +11,13 @@ using namespace tallyrise;
 
 namespace {
 
-Finding stopped(const std::string& customer, std::optional<Cell> amount,
-                Severity severity = Severity::medium) {
-    return {severity, customer + " stopped paying", "Was ... MRR last month.", std::move(amount),
-            FindingKind::customerStoppedPaying, customer};
+using test::stoppedPaying;
+
+Finding stopped(const std::string& customer, std::optional<Cell> amount, Severity severity = Severity::medium) {
+    return stoppedPaying(customer, std::move(amount), severity);
 }
 
-Finding general(const std::string& title) { return {Severity::high, title, "detail", std::nullopt}; }
+Finding general(const std::string& title) { return test::generalFinding(Severity::high, title, "detail"); }
 
 std::vector<Finding> withStopped(std::size_t count) {
     std::vector<Finding> findings{general("Revenue churn is high")};

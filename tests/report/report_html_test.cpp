@@ -177,9 +177,9 @@ TEST(BuildReportHtml, DataCheckListsStatusesAndTypesWithTheirMoneyThenTheirNotes
 
 TEST(BuildReportHtml, WritesEveryFindingWithItsSeverityAsClassAndText) {
     AnalysisReport report;
-    report.findings = {{Severity::low, "<script>", "a/b", Cell::money(1000)},
-                       {Severity::info, "Same", "x", std::nullopt},
-                       {Severity::info, "Same", "x", std::nullopt}};
+    report.findings = {test::generalFinding(Severity::low, "<script>", "a/b", Cell::money(1000)),
+                       test::generalFinding(Severity::info, "Same", "x"),
+                       test::generalFinding(Severity::info, "Same", "x")};
     EXPECT_EQ(buildReportHtml(report, "Tallyrise", kFifthOfMarch),
               kHead + kTitleLine + "<div class=\"m\"></div><p></p>" +
                   "<h2>Findings (3)</h2><table><thead><tr><th>Severity</th><th>Finding</th><th>Detail</th>"

@@ -26,9 +26,7 @@ std::string htmlOf(const AnalysisReport& report) { return buildReportHtml(report
 AnalysisReport sampleWithStopped(std::size_t count) {
     AnalysisReport report = test::sampleReport();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string customer = "c" + std::to_string(i);
-        report.findings.push_back({Severity::medium, customer + " stopped paying", "Was 10.00 MRR last month.",
-                                   Cell::money(10), FindingKind::customerStoppedPaying, customer});
+        report.findings.push_back(test::stoppedPaying("c" + std::to_string(i), Cell::money(10)));
     }
     return report;
 }

@@ -3,6 +3,7 @@
 // EXPECT_EQ(row.at(1), "1,049.90") compares the cell as cellText() writes
 // it, and a failure prints that text with the cell's kind.
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -33,6 +34,24 @@ inline std::vector<std::vector<std::string>> texts(const std::vector<std::vector
     written.reserve(rows.size());
     for (const auto& row : rows) written.push_back(rowTexts(row));
     return written;
+}
+
+// A finding with texts of its own, as views show any finding they are given.
+inline Finding generalFinding(Severity severity, std::string title, std::string detail,
+                              std::optional<Cell> amount = std::nullopt) {
+    return {severity,
+            FindingKind::general,
+            {{"title", Cell::plain(std::move(title))}, {"detail", Cell::plain(std::move(detail))}},
+            std::move(amount)};
+}
+
+// The finding that `customer` stopped paying, having paid `amount` (money,
+// or none) the month before.
+inline Finding stoppedPaying(const std::string& customer, std::optional<Cell> amount,
+                             Severity severity = Severity::medium) {
+    std::vector<FindingArg> args{{"customer", Cell::plain(customer)}};
+    if (amount) args.push_back({"mrr", *amount});
+    return {severity, FindingKind::customerStoppedPaying, std::move(args), std::move(amount), customer};
 }
 
 // A table of plain text cells, for outputs that only carry cells through.

@@ -21,17 +21,11 @@ inline AnalysisReport sampleReport() {
         "payments are spread over 12 months. The movement table splits each month into new, "
         "expansion, contraction and churned MRR.";
     report.findings = {
-        {Severity::medium, "Data ends on 2026-06-25: 2026-06 is not complete",
-         "Its MRR, growth and the customers listed as stopped paying may change once the month is over.",
-         std::nullopt, FindingKind::partialMonth, "",
+        {Severity::medium, FindingKind::partialMonth,
          {{"date", Cell::plain("2026-06-25")}, {"month", Cell::month("2026-06")}}},
-        {Severity::high, "Revenue churn is high",
-         "On average 15.5% of MRR is lost each month to cancellations and downgrades. Healthy "
-         "SaaS stays under 2\u20133%.",
-         std::nullopt, FindingKind::churnHigh, "", {{"n", Cell::plain("15.5")}}},
-        {Severity::medium, "dune stopped paying", "Was 250.00 MRR last month.", Cell::money(250),
-         FindingKind::customerStoppedPaying, "dune",
-         {{"customer", Cell::plain("dune")}, {"mrr", Cell::money(250)}}},
+        {Severity::high, FindingKind::churnHigh, {{"n", Cell::plain("15.5")}}},
+        {Severity::medium, FindingKind::customerStoppedPaying,
+         {{"customer", Cell::plain("dune")}, {"mrr", Cell::money(250)}}, Cell::money(250), "dune"},
     };
     report.tables = {
         {TableId::mrrByMonth,

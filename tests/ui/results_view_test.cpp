@@ -20,8 +20,8 @@ AnalysisReport reportWith(int findings, int rows, int tables = 2, int cards = 6)
     for (int i = 0; i < cards; ++i) report.cards.push_back({"Card " + std::to_string(i), Cell::count(std::size_t(i)), Tone::good});
     report.note = "How the figures were built.";
     for (int i = 0; i < findings; ++i)
-        report.findings.push_back({i % 3 == 2 ? Severity::low : Severity::high, "Finding " + std::to_string(i),
-                                   "detail", std::nullopt});
+        report.findings.push_back(
+            test::generalFinding(i % 3 == 2 ? Severity::low : Severity::high, "Finding " + std::to_string(i), "detail"));
     if (tables >= 1) {
         ResultTable first = test::textTable("MRR by month", {"Month", "Customer"}, {});
         for (int i = 0; i < rows; ++i)

@@ -116,13 +116,14 @@ Records findings(std::span<const Finding* const> shown, int limit) {
         if (list.size() >= limit) break;
         // A finding of a known kind is translated from its kind's texts and
         // its arguments; a general one from its own texts.
-        const FindingTexts texts = findingTexts(finding->kind);
         const bool known = finding->kind != FindingKind::general;
+        const FindingTexts texts = findingTexts(finding->kind);
         QVariantMap values;
-        for (const FindingArg& arg : finding->args) values.insert(toQ(arg.name), toQ(cellText(arg.value)));
+        if (known)
+            for (const FindingArg& arg : finding->args) values.insert(toQ(arg.name), toQ(cellText(arg.value)));
         list.append(RecordListModel::Record{
-            toQ(severityName(finding->severity)), known ? toQ(std::string(texts.title)) : toQ(finding->title),
-            known ? toQ(std::string(texts.detail)) : toQ(finding->detail),
+            toQ(severityName(finding->severity)), known ? toQ(std::string(texts.title)) : toQ(findingTitle(*finding)),
+            known ? toQ(std::string(texts.detail)) : toQ(findingDetail(*finding)),
             finding->amount ? QVariant(toQ(cellText(*finding->amount))) : QVariant(), values});
     }
     return list;

@@ -225,11 +225,11 @@ private Q_SLOTS:
     // A customer key is any text: the finding that it stopped paying is
     // translated around it in every language, whatever script it is in.
     void stoppedPayingIsTranslatedForAnyCustomerKey() {
-        Finding finding = makeFinding(Severity::medium, FindingKind::customerStoppedPaying,
-                                      {{"customer", Cell::plain("Acme GmbH {mrr}")}, {"mrr", Cell::money(1250.5)}});
+        const Finding finding{Severity::medium, FindingKind::customerStoppedPaying,
+                              {{"customer", Cell::plain("Acme GmbH {mrr}")}, {"mrr", Cell::money(1250.5)}}};
         const FindingTexts texts = findingTexts(finding.kind);
-        QCOMPARE(QString::fromStdString(finding.title), QStringLiteral("Acme GmbH {mrr} stopped paying"));
-        QCOMPARE(QString::fromStdString(finding.detail), QStringLiteral("Was 1,250.50 MRR last month."));
+        QCOMPARE(QString::fromStdString(findingTitle(finding)), QStringLiteral("Acme GmbH {mrr} stopped paying"));
+        QCOMPARE(QString::fromStdString(findingDetail(finding)), QStringLiteral("Was 1,250.50 MRR last month."));
         const PlaceholderValues values{{"customer", QStringLiteral("Acme GmbH {mrr}")}, {"mrr", QStringLiteral("1,250.50")}};
         for (const auto& language : supportedLanguages) {
             if (QString::fromUtf8(language.code) == "en") continue;
@@ -291,7 +291,7 @@ private Q_SLOTS:
         shown.append(QString::fromStdString(report.note));
         // Findings are shown as their kind's texts, placeholders and all.
         for (const auto& finding : report.findings) {
-            QVERIFY2(finding.kind != FindingKind::general, finding.title.c_str());
+            QVERIFY2(finding.kind != FindingKind::general, findingTitle(finding).c_str());
             const FindingTexts texts = findingTexts(finding.kind);
             shown.append(QString::fromUtf8(texts.title.data(), qsizetype(texts.title.size())));
             shown.append(QString::fromUtf8(texts.detail.data(), qsizetype(texts.detail.size())));

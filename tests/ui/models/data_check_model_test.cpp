@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "analysis/mrr_engine.hpp"
+#include "analysis/finding_texts.hpp"
 #include "ui/session/app_controller.hpp"
 
 using namespace tallyrise;
@@ -141,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(check.partialMonth(), QString());
         QCOMPARE(loaded.controller.report()->cards.at(0).label, std::string("MRR (2026-02)"));
         for (const Finding& finding : loaded.controller.report()->findings)
-            QVERIFY(!finding.title.starts_with("Data ends on"));
+            QVERIFY(!findingTitle(finding).starts_with("Data ends on"));
 
         // Back to every month: March is there again, and incomplete.
         loaded.controller.setOption("through", "");
@@ -167,8 +168,8 @@ private Q_SLOTS:
                 return text.toStdString();
             };
             const Finding& finding = loaded.controller.report()->findings[std::size_t(at)];
-            QCOMPARE(filled(findings.value(at, "title").toString()), finding.title);
-            QCOMPARE(filled(findings.value(at, "detail").toString()), finding.detail);
+            QCOMPARE(filled(findings.value(at, "title").toString()), findingTitle(finding));
+            QCOMPARE(filled(findings.value(at, "detail").toString()), findingDetail(finding));
         }
     }
 

@@ -10,6 +10,7 @@
 
 #include "ui/session/app_controller.hpp"
 #include "analysis/column_mapping.hpp"
+#include "analysis/finding_texts.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "intake/load_table.hpp"
 #include "cell_text.hpp"
@@ -30,9 +31,9 @@ ToolDefinition toolWith(AnalyzeFunction analyze) {
 AnalysisReport reportWithTwoTables() {
     AnalysisReport report;
     report.cards = {{"ARR", Cell::money(1200), Tone::neutral}};
-    report.findings = {{Severity::high, "A", "a", std::nullopt},
-                       {Severity::low, "B", "b", Cell::money(5)},
-                       {Severity::high, "C", "c", std::nullopt}};
+    report.findings = {test::generalFinding(Severity::high, "A", "a"),
+                       test::generalFinding(Severity::low, "B", "b", Cell::money(5)),
+                       test::generalFinding(Severity::high, "C", "c")};
     report.tables = {test::textTable("First", {"Name", "Note"}, {{"Acme Corp", ""}, {"bolt", "x"}, {"x", "ACME ltd"}}),
                      test::textTable("Second", {"N"}, {{"x"}, {"y"}})};
     return report;
@@ -435,7 +436,7 @@ private Q_SLOTS:
         QSignalSpy notifications(&controller, &AppController::severityFilterChanged);
         controller.toggleSeverity(Severity::high);
         QCOMPARE(controller.visibleFindings().size(), std::size_t(2));
-        QCOMPARE(controller.visibleFindings()[1].title, std::string("C"));
+        QCOMPARE(findingTitle(controller.visibleFindings()[1]), std::string("C"));
         controller.toggleSeverity(Severity::high);
         QVERIFY(!controller.severityFilter());
         QCOMPARE(controller.visibleFindings().size(), std::size_t(3));
@@ -483,7 +484,7 @@ private Q_SLOTS:
     // leaves the findings' items alone; they stop at the screens' limits.
     void reportListsResetOnlyWhenTheirRecordsChange() {
         AnalysisReport report = reportWithTwoTables();
-        for (int i = 0; i < AppController::kFindingLimit; ++i) report.findings.push_back({Severity::info, "F", "f", std::nullopt});
+        for (int i = 0; i < AppController::kFindingLimit; ++i) report.findings.push_back(test::generalFinding(Severity::info, "F", "f"));
         for (int i = 0; i < AppController::kRowLimit; ++i) report.tables[0].rows.push_back({Cell::plain("acme"), Cell::plain("y")});
         AppController controller(toolWith([&](const TableMap&, const OptionValues&) { return report; }));
         controller.run();
@@ -537,11 +538,9 @@ private Q_SLOTS:
         report.tables.front().rows.insert(report.tables.front().rows.begin() + 2,
                                           {Cell::month("2026-03"), Cell::empty()});
         for (int n = 1; n <= 6; ++n) {
-            const std::string name = "cus_" + std::to_string(n);
-            report.findings.push_back({Severity::medium, name + " stopped paying", "", Cell::money(10),
-                                       FindingKind::customerStoppedPaying, name});
+            report.findings.push_back(test::stoppedPaying("cus_" + std::to_string(n), Cell::money(10)));
         }
-        report.findings.push_back({Severity::high, "A", "a", std::nullopt});
+        report.findings.push_back(test::generalFinding(Severity::high, "A", "a"));
         AppController controller(toolWith([&](const TableMap&, const OptionValues&) { return report; }));
         controller.run();
         const auto changes = [&] {
