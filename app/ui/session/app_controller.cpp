@@ -509,7 +509,8 @@ QStringList AppController::shownTableColumns() const {
     QStringList columns;
     const int shown = shownTableIndex();
     if (shown < 0) return columns;
-    for (const auto& column : report_->tables[static_cast<std::size_t>(shown)].columns) columns.append(toQ(column.header));
+    for (const auto& column : report_->tables[static_cast<std::size_t>(shown)].columns)
+        columns.append(toQ(column.header));
     return columns;
 }
 
