@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "analysis/finding_texts.hpp"
 #include "analysis/number_format.hpp"
 #include "base/huge_pages.hpp"
 #include "base/utf8.hpp"
@@ -342,17 +343,14 @@ void dataCheck(JsonWriter& json, const DataCheck& check) {
 // A little more than the report's JSON takes, but for its data check.
 std::size_t roughJsonBytes(const AnalysisReport& report) {
     constexpr std::size_t kFixed = 64 << 10;  // cards, note, data check
-    constexpr std::size_t kPerFinding = 96;    // member names, quotes, indents
+    constexpr std::size_t kPerFinding = 160;   // member names, quotes, indents, the fixed texts
     constexpr std::size_t kPerCell = 8;
     constexpr std::size_t kPerRow = 16;
     std::size_t bytes = kFixed;
     for (const Finding& finding : report.findings)
-        bytes += kPerFinding + finding.title.size() + finding.detail.size() + finding.amount.value_or("").size();
+        bytes += kPerFinding + finding.subject.size() + kPerCell * 2;
     for (const ResultTable& table : report.tables)
-        for (const std::vector<std::string>& row : table.rows) {
-            bytes += kPerRow;
-            for (const std::string& cell : row) bytes += kPerCell + cell.size();
-        }
+        bytes += table.rows.size() * (kPerRow + table.columns.size() * 2 * kPerCell);
     return bytes;
 }
 
@@ -380,7 +378,7 @@ std::string reportAsJson(const AnalysisReport& report) {
         json.item();
         json.open('{');
         json.member("label", card.label);
-        json.member("value", card.value);
+        json.member("value", cellText(card.value));
         json.member("tone", toneName(card.tone));
         json.close('}');
     }
@@ -392,10 +390,10 @@ std::string reportAsJson(const AnalysisReport& report) {
         json.item();
         json.open('{');
         json.member("severity", severityName(finding.severity));
-        json.member("title", finding.title);
-        json.member("detail", finding.detail);
+        json.member("title", findingTitle(finding));
+        json.member("detail", findingDetail(finding));
         if (finding.amount) {
-            json.member("amount", *finding.amount);
+            json.member("amount", cellText(*finding.amount));
         }
         json.close('}');
     }
@@ -407,12 +405,12 @@ std::string reportAsJson(const AnalysisReport& report) {
         json.open('{');
         json.member("title", table.title);
         json.key("columns");
-        json.strings(table.columns);
+        json.strings(columnHeaders(table));
         json.key("rows");
         json.open('[');
-        for (const std::vector<std::string>& row : table.rows) {
+        for (const std::vector<Cell>& row : table.rows) {
             json.item();
-            json.strings(row);
+            json.strings(rowTexts(row));
         }
         json.close(']');
         json.close('}');

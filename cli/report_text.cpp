@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "analysis/finding_texts.hpp"
 #include "base/printable_text.hpp"
 #include "report/data_check_text.hpp"
 
@@ -20,19 +21,17 @@ void pad(std::string& out, const std::string& text, std::size_t width, bool righ
     out += right ? spaces + text : text + spaces;
 }
 
-std::vector<std::string> shownCells(const std::vector<std::string>& cells) {
-    std::vector<std::string> shown;
-    shown.reserve(cells.size());
-    for (const std::string& cell : cells) shown.push_back(printableText(cell, TextPlace::cell));
-    return shown;
+std::vector<std::string> shownCells(std::vector<std::string> cells) {
+    for (std::string& cell : cells) cell = printableText(cell, TextPlace::cell);
+    return cells;
 }
 
 void appendTable(std::string& out, const ResultTable& table) {
     out += printableText(table.title) + "\n";
-    const std::vector<std::string> columns = shownCells(table.columns);
+    const std::vector<std::string> columns = shownCells(columnHeaders(table));
     std::vector<std::vector<std::string>> rows;
     rows.reserve(table.rows.size());
-    for (const auto& row : table.rows) rows.push_back(shownCells(row));
+    for (const auto& row : table.rows) rows.push_back(shownCells(rowTexts(row)));
     std::vector<std::size_t> widths(columns.size(), 0);
     for (std::size_t c = 0; c < columns.size(); ++c) {
         widths[c] = displayWidth(columns[c]);
@@ -117,12 +116,12 @@ std::string reportAsText(const AnalysisReport& report, const std::string& headin
     std::size_t labelWidth = 0, valueWidth = 0;
     for (const MetricCard& card : report.cards) {
         labelWidth = std::max(labelWidth, displayWidth(printableText(card.label)));
-        valueWidth = std::max(valueWidth, displayWidth(printableText(card.value)));
+        valueWidth = std::max(valueWidth, displayWidth(printableText(cellText(card.value))));
     }
     for (const MetricCard& card : report.cards) {
         pad(out, printableText(card.label), labelWidth, false);
         out += "  ";
-        pad(out, printableText(card.value), valueWidth, true);
+        pad(out, printableText(cellText(card.value)), valueWidth, true);
         if (card.tone != Tone::neutral) out += "  (" + std::string(toneName(card.tone)) + ")";
         out += "\n";
     }
@@ -139,13 +138,13 @@ std::string reportAsText(const AnalysisReport& report, const std::string& headin
             out += "  [";
             out += severityName(finding.severity);
             out += "] ";
-            out += printableText(finding.title);
+            out += printableText(findingTitle(finding));
             if (finding.amount) {
                 out += "  ";
-                out += printableText(*finding.amount);
+                out += printableText(cellText(*finding.amount));
             }
             out += "\n    ";
-            out += printableText(finding.detail);
+            out += printableText(findingDetail(finding));
             out += "\n";
         }
     }

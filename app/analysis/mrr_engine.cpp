@@ -113,41 +113,54 @@ DataCheck dataCheckOf(const PaymentLedger& ledger) {
     return check;
 }
 
-// Change against the month before in percent with one decimal; empty for
-// the first month and after a month without MRR.
-std::string growthText(const std::vector<MonthMovement>& movement, std::size_t k) {
-    if (k == 0 || movement[k - 1].mrr == 0) return {};
+// Change against the month before, as a ratio with one decimal shown;
+// empty for the first month and after a month without MRR.
+Cell growthCell(const std::vector<MonthMovement>& movement, std::size_t k) {
+    if (k == 0 || movement[k - 1].mrr == 0) return Cell::empty();
     const double before = movement[k - 1].mrr;
-    return formatPercent((movement[k].mrr - before) / before, 1);
+    return Cell::percent((movement[k].mrr - before) / before, 1);
 }
 
 ResultTable movementTable(const PaymentLedger& ledger, const std::vector<MonthMovement>& movement) {
-    ResultTable table{"MRR by month",
-                      {"Month", "MRR", "Customers", "New", "Expansion", "Contraction", "Churned",
-                       "Growth"},
+    ResultTable table{TableId::mrrByMonth,
+                      "MRR by month",
+                      {{"month", "Month"},
+                       {"mrr", "MRR"},
+                       {"customers", "Customers"},
+                       {"new", "New"},
+                       {"expansion", "Expansion"},
+                       {"contraction", "Contraction"},
+                       {"churned", "Churned"},
+                       {"growth", "Growth"}},
                       {}};
     table.rows.reserve(movement.size());
     // Newest month first.
     for (std::size_t k = movement.size(); k-- > 0;) {
         const MonthMovement& m = movement[k];
-        table.rows.push_back({monthKey(ledger.startMonth() + MonthIndex(k)), formatMoney(m.mrr),
-                              std::to_string(m.customers), formatMoney(m.newMrr),
-                              formatMoney(m.expansion), formatMoney(m.contraction),
-                              formatMoney(m.churned), growthText(movement, k)});
+        table.rows.push_back({Cell::month(monthKey(ledger.startMonth() + MonthIndex(k))), Cell::money(m.mrr),
+                              Cell::count(m.customers), Cell::money(m.newMrr), Cell::money(m.expansion),
+                              Cell::money(m.contraction), Cell::money(m.churned), growthCell(movement, k)});
     }
     return table;
 }
 
 ResultTable cohortTable(const std::vector<Cohort>& cohorts) {
-    ResultTable table{"Cohort retention",
-                      {"Cohort", "Customers", "M1", "M2", "M3", "M4", "M5", "M6"},
+    ResultTable table{TableId::cohortRetention,
+                      "Cohort retention",
+                      {{"cohort", "Cohort"},
+                       {"customers", "Customers"},
+                       {"m1", "M1"},
+                       {"m2", "M2"},
+                       {"m3", "M3"},
+                       {"m4", "M4"},
+                       {"m5", "M5"},
+                       {"m6", "M6"}},
                       {}};
     table.rows.reserve(cohorts.size());
     for (const Cohort& cohort : cohorts) {
-        std::vector<std::string> row{monthKey(cohort.month), std::to_string(cohort.size)};
+        std::vector<Cell> row{Cell::month(monthKey(cohort.month)), Cell::count(cohort.size)};
         for (const auto& retained : cohort.retained)
-            row.push_back(retained ? formatPercent(double(*retained) / double(cohort.size), 0)
-                                   : std::string());
+            row.push_back(retained ? Cell::percent(double(*retained) / double(cohort.size), 0) : Cell::empty());
         table.rows.push_back(std::move(row));
     }
     return table;
@@ -174,13 +187,6 @@ Tone churnTone(double churn) {
 
 }  // namespace
 
-std::string incompleteMonthTitle(const DataCheck& check) {
-    std::string title(kIncompleteMonthTitle);
-    title.replace(title.find("{date}"), std::string_view("{date}").size(), check.lastDate);
-    title.replace(title.find("{month}"), std::string_view("{month}").size(), check.partialMonth.value_or(""));
-    return title;
-}
-
 AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& columns) {
     return analyzePayments(table, TableRowSource(table), columns);
 }
@@ -200,18 +206,18 @@ AnalysisReport analyzePayments(const LoadedTable& table, const RowSource& rows, 
 
     const MonthIndex lastMonth = ledger.endMonth();
     const MonthMovement& last = movement.back();
-    const std::string lastGrowth = growthText(movement, movement.size() - 1);
+    const Cell lastGrowth = growthCell(movement, movement.size() - 1);
 
     AnalysisReport report;
     report.cards = {
-        {"MRR (" + monthKey(lastMonth) + ")", formatMoney(last.mrr), Tone::good},
-        {"ARR", formatMoney(12 * last.mrr), Tone::neutral},
-        {"Active customers", std::to_string(last.customers), Tone::neutral},
-        {"Avg monthly revenue churn", formatPercent(churn, 1), std::isfinite(churn) ? churnTone(churn) : Tone::neutral,
+        {"MRR (" + monthKey(lastMonth) + ")", Cell::money(last.mrr), Tone::good},
+        {"ARR", Cell::money(12 * last.mrr), Tone::neutral},
+        {"Active customers", Cell::count(last.customers), Tone::neutral},
+        {"Avg monthly revenue churn", Cell::percent(churn, 1), std::isfinite(churn) ? churnTone(churn) : Tone::neutral,
          std::isfinite(churn)},
-        {"ARPA", last.customers > 0 ? formatMoney(last.mrr / double(last.customers)) : "-",
-         Tone::neutral},
-        {"MoM growth", lastGrowth.empty() ? "-" : lastGrowth, Tone::neutral},
+        {"ARPA", Cell::money(last.customers > 0 ? last.mrr / double(last.customers) : kNotGiven), Tone::neutral},
+        // Without a month before (or one without MRR) the growth cannot be given.
+        {"MoM growth", lastGrowth.kind == CellKind::empty ? Cell::percent(kNotGiven) : lastGrowth, Tone::neutral},
     };
     report.note = kNote;
     report.dataCheck = dataCheckOf(ledger);
@@ -221,17 +227,13 @@ AnalysisReport analyzePayments(const LoadedTable& table, const RowSource& rows, 
 
     // An incomplete last month comes first: it explains the findings after it.
     if (report.dataCheck.partialMonth)
-        report.findings.push_back(
-            {Severity::medium, incompleteMonthTitle(report.dataCheck),
-             "Its MRR, growth and the customers listed as stopped paying may change once the month is over.",
-             std::nullopt});
+        report.findings.push_back({Severity::medium, FindingKind::partialMonth,
+                                   {{"date", Cell::plain(report.dataCheck.lastDate)},
+                                    {"month", Cell::month(*report.dataCheck.partialMonth)}}});
+    // The percent without its sign: each language places its own.
     if (std::isfinite(churn) && churn > kHighChurn)
         report.findings.push_back(
-            {Severity::high, "Revenue churn is high",
-             "On average " + formatPercent(churn, 1) +
-                 " of MRR is lost each month to cancellations and downgrades. Healthy SaaS stays "
-                 "under 2\u20133%.",
-             std::nullopt});
+            {Severity::high, FindingKind::churnHigh, {{"n", Cell::plain(formatFixed(churn * 100, 1))}}});
     if (movement.size() >= 2) {
         // Thousands of customers may stop in a large export: the findings
         // are sized once.
@@ -240,11 +242,10 @@ AnalysisReport analyzePayments(const LoadedTable& table, const RowSource& rows, 
             if (ledger.mrrIn(c, lastMonth - 1) > 0 && ledger.mrrIn(c, lastMonth) == 0) stopped.push_back(c);
         report.findings.reserve(report.findings.size() + stopped.size());
         for (const std::size_t c : stopped) {
-            const std::string amount = formatMoney(ledger.mrrIn(c, lastMonth - 1));
+            const Cell amount = Cell::money(ledger.mrrIn(c, lastMonth - 1));
             const std::string customer = ledger.customerKey(c).empty() ? kNoCustomerName : std::string(ledger.customerKey(c));
-            report.findings.push_back({Severity::medium, customer + " stopped paying",
-                                       "Was " + amount + " MRR last month.", amount,
-                                       FindingKind::customerStoppedPaying, customer});
+            report.findings.push_back({Severity::medium, FindingKind::customerStoppedPaying,
+                                       {{"customer", Cell::plain(customer)}, {"mrr", amount}}, amount, customer});
         }
     }
 

@@ -23,9 +23,6 @@ inline constexpr const char* kThroughBeforeFarDates = "before far dates";
 // The title of the finding about an incomplete last month: {date} is the
 // data check's lastDate, {month} its partialMonth. Views translate this text
 // with the two values rather than the filled-in title.
-inline constexpr std::string_view kIncompleteMonthTitle = "Data ends on {date}: {month} is not complete";
-// kIncompleteMonthTitle filled in from the check.
-std::string incompleteMonthTitle(const DataCheck& check);
 
 // The values of the option "dateOrder" that read dates such as 03/04/2024
 // day first and month first; "" leaves it to the file.

@@ -1,8 +1,8 @@
 #pragma once
-// The report types: the immutable, display-ready result of an analysis, and
-// the error that carries a user-facing message. Every number in a report is
-// already formatted text; consumers show or write the elements in order and
-// never compute anything again.
+// The report types: the immutable result of an analysis, and the error that
+// carries a user-facing message. Every figure is a typed cell (report_cell.hpp)
+// that an output writes with cellText(); tables and their columns carry
+// stable ids, so that views find them without reading their titles.
 
 #include <memory>
 #include <optional>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/data_check.hpp"
+#include "analysis/report_cell.hpp"
 
 namespace tallyrise {
 
@@ -21,10 +22,21 @@ enum class Severity { high, medium, low, info };
 enum class Tone { neutral, good, warn, bad };
 
 // What a finding is about, so that views can gather the many findings of one
-// kind (one per customer) into a single group without reading their texts.
+// kind (one per customer) into a single group and translate its texts from
+// the kind and its arguments (finding_texts.hpp), never reading the texts.
 enum class FindingKind {
-    general,               // about the business as a whole
-    customerStoppedPaying  // one customer paid last month and nothing this month
+    general,               // texts of its own, as the arguments {title} and {detail}
+    partialMonth,          // {date} the data ends on, {month} not complete
+    churnHigh,             // {n}: the average revenue churn in percent
+    customerStoppedPaying  // {customer} paid {mrr} last month and nothing this month
+};
+
+// One value a finding's texts name, as {name}.
+struct FindingArg {
+    std::string name;
+    Cell value;
+
+    bool operator==(const FindingArg&) const = default;
 };
 
 inline constexpr Severity kAllSeverities[] = {Severity::high, Severity::medium, Severity::low,
@@ -37,7 +49,7 @@ std::string_view toneName(Tone tone);
 
 struct MetricCard {
     std::string label;  // source language, translated when shown
-    std::string value;  // formatted, never translated
+    Cell value;         // never translated
     Tone tone = Tone::neutral;
     // The tone weighs the figure against a threshold (churn), rather than
     // being the card's fixed colour: only then does a view mark it good or bad.
@@ -46,21 +58,36 @@ struct MetricCard {
     bool operator==(const MetricCard&) const = default;
 };
 
+// A finding is its kind and arguments; its title and detail are made from
+// them where it is shown (findingTitle, findingDetail in finding_texts.hpp).
 struct Finding {
     Severity severity = Severity::info;
-    std::string title;   // source language
-    std::string detail;  // source language
-    std::optional<std::string> amount;
     FindingKind kind = FindingKind::general;
-    std::string subject{};  // the customer key for per-customer kinds; empty otherwise
+    std::vector<FindingArg> args{};  // the values of the kind's placeholders
+    std::optional<Cell> amount{};    // money
+    std::string subject{};           // the customer key for per-customer kinds; empty otherwise
 
     bool operator==(const Finding&) const = default;
 };
 
+// The tables of a report, in report order.
+enum class TableId { mrrByMonth, cohortRetention, retentionByMonth };
+
+struct TableColumn {
+    std::string_view id;  // stable within its table: "month", "mrr", "m1"
+    std::string header;   // source language
+
+    bool operator==(const TableColumn&) const = default;
+};
+
 struct ResultTable {
+    TableId id = TableId::mrrByMonth;
     std::string title;
-    std::vector<std::string> columns;
-    std::vector<std::vector<std::string>> rows;  // each row has columns.size() cells
+    std::vector<TableColumn> columns;
+    std::vector<std::vector<Cell>> rows;  // each row has columns.size() cells
+
+    // The column with this id, if the table has it.
+    std::optional<std::size_t> columnIndex(std::string_view columnId) const;
 
     bool operator==(const ResultTable&) const = default;
 };
@@ -74,6 +101,13 @@ struct AnalysisReport {
 
     bool operator==(const AnalysisReport&) const = default;
 };
+
+// The table with this id, if the report has it.
+const ResultTable* findTable(const AnalysisReport& report, TableId id);
+// The headers of the table's columns, in order.
+std::vector<std::string> columnHeaders(const ResultTable& table);
+// The cells of a row as the outputs write them.
+std::vector<std::string> rowTexts(const std::vector<Cell>& row);
 
 using AnalysisReportPtr = std::shared_ptr<const AnalysisReport>;
 

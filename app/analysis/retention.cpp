@@ -11,21 +11,19 @@ constexpr std::string_view kTitle = "Retention by month";
 
 // "÷" and "−" in UTF-8: the formulas are read, not evaluated.
 constexpr ColumnFormula kRetentionFormulas[] = {
-    {"Start MRR", "MRR of the month before"},
-    {"New", "MRR of customers paying for the first time"},
-    {"Reactivation", "MRR of customers paying again after a month or more without MRR"},
-    {"Logos at start", "Customers with MRR in the month before"},
-    {"Logos churned", "Customers with MRR in the month before and none in this month"},
-    {"Logo churn", "Logos churned \u00f7 Logos at start"},
-    {"Gross MRR churn", "(Churned + Contraction) \u00f7 Start MRR"},
-    {"Net MRR churn", "(Churned + Contraction \u2212 Expansion \u2212 Reactivation) \u00f7 Start MRR"},
-    {"NRR", "(Start MRR + Expansion + Reactivation \u2212 Contraction \u2212 Churned) \u00f7 Start MRR"},
-    {"GRR", "(Start MRR \u2212 Contraction \u2212 Churned) \u00f7 Start MRR"},
-    {"Quick ratio", "(New + Reactivation + Expansion) \u00f7 (Churned + Contraction)"},
+    {"startMrr", "MRR of the month before"},
+    {"new", "MRR of customers paying for the first time"},
+    {"reactivation", "MRR of customers paying again after a month or more without MRR"},
+    {"logosAtStart", "Customers with MRR in the month before"},
+    {"logosChurned", "Customers with MRR in the month before and none in this month"},
+    {"logoChurn", "Logos churned \u00f7 Logos at start"},
+    {"grossMrrChurn", "(Churned + Contraction) \u00f7 Start MRR"},
+    {"netMrrChurn", "(Churned + Contraction \u2212 Expansion \u2212 Reactivation) \u00f7 Start MRR"},
+    {"nrr", "(Start MRR + Expansion + Reactivation \u2212 Contraction \u2212 Churned) \u00f7 Start MRR"},
+    {"grr", "(Start MRR \u2212 Contraction \u2212 Churned) \u00f7 Start MRR"},
+    {"quickRatio", "(New + Reactivation + Expansion) \u00f7 (Churned + Contraction)"},
 };
 
-// A share as the movement table writes growth; "-" without a base.
-std::string percentOf(double part, double base) { return base != 0 ? formatPercent(part / base, 1) : "-"; }
 
 }  // namespace
 
@@ -53,9 +51,20 @@ std::vector<MonthRetention> computeRetention(const PaymentLedger& ledger, std::s
 }
 
 ResultTable retentionTable(const PaymentLedger& ledger, const std::vector<MonthMovement>& movement) {
-    ResultTable table{std::string(kTitle),
-                      {"Month", "Start MRR", "New", "Reactivation", "Logos at start", "Logos churned",
-                       "Logo churn", "Gross MRR churn", "Net MRR churn", "NRR", "GRR", "Quick ratio"},
+    ResultTable table{TableId::retentionByMonth,
+                      std::string(kTitle),
+                      {{"month", "Month"},
+                       {"startMrr", "Start MRR"},
+                       {"new", "New"},
+                       {"reactivation", "Reactivation"},
+                       {"logosAtStart", "Logos at start"},
+                       {"logosChurned", "Logos churned"},
+                       {"logoChurn", "Logo churn"},
+                       {"grossMrrChurn", "Gross MRR churn"},
+                       {"netMrrChurn", "Net MRR churn"},
+                       {"nrr", "NRR"},
+                       {"grr", "GRR"},
+                       {"quickRatio", "Quick ratio"}},
                       {}};
     const std::vector<MonthRetention> retention = computeRetention(ledger, movement.size());
     table.rows.reserve(movement.size());
@@ -67,24 +76,24 @@ ResultTable retentionTable(const PaymentLedger& ledger, const std::vector<MonthM
         const std::size_t logosAtStart = movement[k - 1].customers;
         const double lost = m.churned + m.contraction;
         const double won = r.firstTimeMrr + r.reactivation + m.expansion;
-        table.rows.push_back({monthKey(ledger.startMonth() + MonthIndex(k)),
-                              formatMoney(start),
-                              formatMoney(r.firstTimeMrr),
-                              formatMoney(r.reactivation),
-                              std::to_string(logosAtStart),
-                              std::to_string(r.logosChurned),
-                              percentOf(double(r.logosChurned), double(logosAtStart)),
-                              percentOf(lost, start),
-                              percentOf(lost - m.expansion - r.reactivation, start),
-                              percentOf(start + m.expansion + r.reactivation - m.contraction - m.churned, start),
-                              percentOf(start - m.contraction - m.churned, start),
-                              lost != 0 ? formatMoney(won / lost) : "-"});
+        table.rows.push_back({Cell::month(monthKey(ledger.startMonth() + MonthIndex(k))),
+                              Cell::money(start),
+                              Cell::money(r.firstTimeMrr),
+                              Cell::money(r.reactivation),
+                              Cell::count(logosAtStart),
+                              Cell::count(r.logosChurned),
+                              Cell::share(double(r.logosChurned), double(logosAtStart)),
+                              Cell::share(lost, start),
+                              Cell::share(lost - m.expansion - r.reactivation, start),
+                              Cell::share(start + m.expansion + r.reactivation - m.contraction - m.churned, start),
+                              Cell::share(start - m.contraction - m.churned, start),
+                              Cell::ratio(lost != 0 ? won / lost : kNotGiven)});
     }
     return table;
 }
 
-std::span<const ColumnFormula> columnFormulas(std::string_view tableTitle) {
-    if (tableTitle == kTitle) return kRetentionFormulas;
+std::span<const ColumnFormula> columnFormulas(TableId table) {
+    if (table == TableId::retentionByMonth) return kRetentionFormulas;
     return {};
 }
 

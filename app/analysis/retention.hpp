@@ -31,12 +31,12 @@ ResultTable retentionTable(const PaymentLedger& ledger, const std::vector<MonthM
 
 // How a column of a report table is computed, for the reader of the table.
 struct ColumnFormula {
-    std::string_view column;
+    std::string_view columnId;
     std::string_view formula;
 };
 
-// The formulas of the table with this title, in column order; none for a
+// The formulas of the table with this id, in column order; none for a
 // table whose columns need no explaining.
-std::span<const ColumnFormula> columnFormulas(std::string_view tableTitle);
+std::span<const ColumnFormula> columnFormulas(TableId table);
 
 }  // namespace tallyrise

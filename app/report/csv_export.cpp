@@ -51,8 +51,8 @@ char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 
 std::string tableToCsv(const ResultTable& table) {
     std::string out;
-    appendRecord(out, table.columns);
-    for (const auto& row : table.rows) appendRecord(out, row);
+    appendRecord(out, columnHeaders(table));
+    for (const auto& row : table.rows) appendRecord(out, rowTexts(row));
     return out;
 }
 

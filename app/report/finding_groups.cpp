@@ -4,34 +4,28 @@
 #include <cmath>
 #include <map>
 
-#include "analysis/number_format.hpp"
-#include "report/report_numbers.hpp"
 
 namespace tallyrise {
 namespace {
 
-std::string groupTitle(FindingKind kind, std::size_t count) {
-    switch (kind) {
-    case FindingKind::customerStoppedPaying: return std::to_string(count) + " customers stopped paying";
-    case FindingKind::general: break;
-    }
-    return std::to_string(count) + " findings";
-}
+// Only the per-customer kinds come in numbers worth gathering.
+bool isPerCustomer(FindingKind kind) { return kind == FindingKind::customerStoppedPaying; }
 
 // The sum of the members' amounts. Each amount is a whole number of cents,
 // so the cents are added: a double holds every sum below 2^53 cents exactly.
 // Past that (amounts near the largest double, whose cents do not fit) the
 // amounts themselves are added.
-std::string totalOf(const std::vector<Finding>& findings, const std::vector<std::size_t>& members) {
+Cell totalOf(const std::vector<Finding>& findings, const std::vector<std::size_t>& members) {
     constexpr double kExactCents = 9007199254740992.0;  // 2^53
     double cents = 0, plain = 0;
     for (const std::size_t at : members)
-        if (const auto& amount = findings[at].amount)
-            if (const std::optional<double> value = parseMoneyText(*amount)) {
-                cents += std::round(*value * 100);
-                plain += *value;
-            }
-    return formatMoney(std::fabs(cents) < kExactCents ? cents / 100 : plain);
+        if (const auto& amount = findings[at].amount; amount && isFigure(*amount)) {
+            // The amount as shown, in whole cents, so the total adds up what is listed.
+            const double value = shownNumber(*amount);
+            cents += std::round(value * 100);
+            plain += value;
+        }
+    return Cell::money(std::fabs(cents) < kExactCents ? cents / 100 : plain);
 }
 
 }  // namespace
@@ -52,14 +46,16 @@ std::vector<FindingEntry> GroupedFindings::entries() const {
 GroupedFindings groupFindings(const std::vector<Finding>& findings) {
     std::map<FindingKind, std::vector<std::size_t>> byKind;
     for (std::size_t at = 0; at < findings.size(); ++at)
-        if (findings[at].kind != FindingKind::general) byKind[findings[at].kind].push_back(at);
+        if (isPerCustomer(findings[at].kind)) byKind[findings[at].kind].push_back(at);
 
     GroupedFindings grouped;
     std::vector<bool> inGroup(findings.size(), false);
     for (auto& [kind, members] : byKind) {
         if (members.size() <= kLargestUngroupedKind) continue;
-        FindingGroup group{kind, findings[members.front()].severity, groupTitle(kind, members.size()),
-                           totalOf(findings, members), std::move(members)};
+        std::string title(kGroupTitleText);
+        title.replace(title.find("{n}"), 3, std::to_string(members.size()));
+        FindingGroup group{kind, findings[members.front()].severity, std::move(title), totalOf(findings, members),
+                           std::move(members)};
         for (const std::size_t at : group.members) {
             inGroup[at] = true;
             // Severities run from high to info: the smaller one weighs more.

@@ -7,11 +7,15 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/report.hpp"
 
 namespace tallyrise {
+
+// The title of a group, {n} its number of members; the app translates it.
+inline constexpr std::string_view kGroupTitleText = "{n} customers stopped paying";
 
 // A kind is gathered when it has more findings than this.
 inline constexpr std::size_t kLargestUngroupedKind = 5;
@@ -21,7 +25,7 @@ struct FindingGroup {
     FindingKind kind = FindingKind::general;
     Severity severity = Severity::info;  // the highest among the members
     std::string title;                   // "3109 customers stopped paying", source language
-    std::string total;                   // the members' amounts summed, as money text
+    Cell total;                          // the members' amounts summed, money
     std::vector<std::size_t> members;    // positions in the report's findings
 };
 
@@ -43,8 +47,8 @@ struct GroupedFindings {
 };
 
 // Gathers every per-customer kind with more than kLargestUngroupedKind
-// findings; general findings always stay on their own. A member whose amount
-// is absent or not money text counts as zero in the total.
+// findings; other findings always stay on their own. A member whose amount
+// is absent or cannot be given counts as zero in the total.
 GroupedFindings groupFindings(const std::vector<Finding>& findings);
 
 }  // namespace tallyrise

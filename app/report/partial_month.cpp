@@ -2,26 +2,23 @@
 
 #include <algorithm>
 
-#include "report/report_charts.hpp"
-#include "report/report_numbers.hpp"
+#include "report/figure_display.hpp"
 
 namespace tallyrise {
 
 std::optional<PartialMonth> partialMonthOf(const AnalysisReport& report) {
     if (!report.dataCheck.partialMonth) return std::nullopt;
     PartialMonth partial{*report.dataCheck.partialMonth, report.dataCheck.lastDate, {}, {}, {}};
-    const auto table = std::find_if(report.tables.begin(), report.tables.end(),
-                                    [](const ResultTable& each) { return each.title == kMonthlyTableTitle; });
+    const ResultTable* table = findTable(report, TableId::mrrByMonth);
     // Newest first: the second row is the month before the partial one.
-    if (table == report.tables.end() || table->rows.size() < 2) return partial;
-    const auto cell = [&](std::string_view column) {
-        const auto at = std::find(table->columns.begin(), table->columns.end(), column);
-        return at == table->columns.end() ? std::string()
-                                          : numberForDisplay(table->rows[1][std::size_t(at - table->columns.begin())]);
+    if (!table || table->rows.size() < 2) return partial;
+    const auto cell = [&](std::string_view columnId) {
+        const std::optional<std::size_t> at = table->columnIndex(columnId);
+        return at ? figureForDisplay(table->rows[1][*at]) : std::string();
     };
-    partial.completeMonth = cell("Month");
-    partial.completeMrr = cell("MRR");
-    partial.completeGrowth = cell("Growth");
+    partial.completeMonth = cell("month");
+    partial.completeMrr = cell("mrr");
+    partial.completeGrowth = cell("growth");
     return partial;
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "analysis/number_format.hpp"
-#include "report/report_numbers.hpp"
 
 namespace tallyrise {
 namespace {
@@ -17,38 +16,32 @@ struct MonthlyColumns {
     std::size_t month, mrr, customers, newMrr, expansion, contraction, churned;
 };
 
-std::optional<std::size_t> columnOf(const ResultTable& table, std::string_view header) {
-    const auto found = std::find(table.columns.begin(), table.columns.end(), header);
-    if (found == table.columns.end()) return std::nullopt;
-    return std::size_t(found - table.columns.begin());
-}
-
 std::optional<MonthlyColumns> monthlyColumns(const ResultTable& table) {
-    const auto month = columnOf(table, "Month"), mrr = columnOf(table, "MRR"),
-               customers = columnOf(table, "Customers"), newMrr = columnOf(table, "New"),
-               expansion = columnOf(table, "Expansion"), contraction = columnOf(table, "Contraction"),
-               churned = columnOf(table, "Churned");
+    const auto month = table.columnIndex("month"), mrr = table.columnIndex("mrr"),
+               customers = table.columnIndex("customers"), newMrr = table.columnIndex("new"),
+               expansion = table.columnIndex("expansion"), contraction = table.columnIndex("contraction"),
+               churned = table.columnIndex("churned");
     if (!month || !mrr || !customers || !newMrr || !expansion || !contraction || !churned)
         return std::nullopt;
     return MonthlyColumns{*month, *mrr, *customers, *newMrr, *expansion, *contraction, *churned};
 }
 
 // One money cell: its amount and its text.
-bool readMoney(const std::vector<std::string>& row, std::size_t column, double& value, std::string& text) {
-    const std::optional<double> amount = parseMoneyText(row[column]);
-    if (!amount) return false;
-    value = *amount;
-    text = row[column];
+bool readMoney(const std::vector<Cell>& row, std::size_t column, double& value, std::string& text) {
+    const Cell& cell = row[column];
+    if (cell.kind != CellKind::money || !isFigure(cell)) return false;
+    value = shownNumber(cell);
+    text = cellText(cell);
     return true;
 }
 
-std::optional<ChartMonth> monthOf(const std::vector<std::string>& row, const MonthlyColumns& at) {
+std::optional<ChartMonth> monthOf(const std::vector<Cell>& row, const MonthlyColumns& at) {
     if (row.size() <= std::max({at.month, at.mrr, at.customers, at.newMrr, at.expansion, at.contraction,
                                 at.churned}))
         return std::nullopt;
     ChartMonth month;
-    month.month = row[at.month];
-    month.customers = row[at.customers];
+    month.month = cellText(row[at.month]);
+    month.customers = cellText(row[at.customers]);
     // Movement amounts are written as positive sizes; a sign would be a
     // table this model does not know.
     if (!readMoney(row, at.mrr, month.mrr, month.mrrText) ||
@@ -159,10 +152,14 @@ int heatLevel(double share) {
     return std::min(kHeatLevels - 1, int(std::min(share, 1.0) * kHeatLevels + 1e-9));
 }
 
+std::optional<int> heatLevelOf(const Cell& cell) {
+    if (cell.kind != CellKind::percent || !isFigure(cell)) return std::nullopt;
+    return heatLevel(shownNumber(cell));
+}
+
 std::optional<ReportCharts> chartsForReport(const AnalysisReport& report) {
-    const auto table = std::find_if(report.tables.begin(), report.tables.end(),
-                                    [](const ResultTable& t) { return t.title == kMonthlyTableTitle; });
-    if (table == report.tables.end() || table->rows.empty()) return std::nullopt;
+    const ResultTable* table = findTable(report, TableId::mrrByMonth);
+    if (!table || table->rows.empty()) return std::nullopt;
     const std::optional<MonthlyColumns> columns = monthlyColumns(*table);
     if (!columns) return std::nullopt;
 

@@ -22,10 +22,6 @@
 
 namespace tallyrise {
 
-// The table the charts read; its rows run newest first.
-inline constexpr std::string_view kMonthlyTableTitle = "MRR by month";
-// The table shown as a heat map; its month columns hold retention shares.
-inline constexpr std::string_view kCohortTableTitle = "Cohort retention";
 // Charts show at most the latest ten years: a file whose dates stretch over
 // centuries still gives a chart a reader can take in.
 inline constexpr std::size_t kChartMonthCap = 120;
@@ -68,10 +64,10 @@ struct ReportCharts {
     const ChartMonth& latest() const { return months.back(); }
 };
 
-// The charts of `report`, or nothing when it has no "MRR by month" table with
-// the columns Month, MRR, Customers, New, Expansion, Contraction and Churned,
-// when that table has no rows, or when one of the shown cells is not a money
-// amount.
+// The charts of `report`, read from its "MRR by month" table (rows newest
+// first), or nothing when it has no such table with the columns month, mrr,
+// customers, new, expansion, contraction and churned, when that table has no
+// rows, or when one of the shown cells is not an amount that can be given.
 std::optional<ReportCharts> chartsForReport(const AnalysisReport& report);
 
 // An axis over [min(low, 0), max(high, 0)] in about `intervals` round steps.
@@ -89,5 +85,8 @@ std::vector<std::size_t> monthLabelPositions(std::size_t count, std::size_t maxL
 // up to 4 for 80% and more (shares are clamped to 0..1).
 inline constexpr int kHeatLevels = 5;
 int heatLevel(double share);
+// The heat-map step of a cohort cell: of its share as shown (a cell showing
+// "60%" is at 60%), or nothing for a cell that shows no share.
+std::optional<int> heatLevelOf(const Cell& cell);
 
 }  // namespace tallyrise

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "analysis/finding_texts.hpp"
 #include "analysis/number_format.hpp"
 #include "report/report_html.hpp"
-#include "report/report_numbers.hpp"
+#include "report/figure_display.hpp"
 
 namespace tallyrise {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 bool isLong(const FindingGroup& group) { return group.members.size() > kGroupRowsBeforeTables; }
 
 void appendRow(std::string& out, Severity severity, const std::string& title, const std::string& detail,
-               const std::string& amount) {
+               const Cell& amount) {
     // The name is one of four fixed lower-case words: safe unescaped.
     const std::string_view name = severityName(severity);
     out += "<tr><td class=\"";
@@ -24,7 +25,7 @@ void appendRow(std::string& out, Severity severity, const std::string& title, co
     out += "</td><td>";
     out += htmlEscape(detail);
     out += "</td><td class=\"n\">";
-    out += htmlEscape(numberForDisplay(amount));
+    out += htmlEscape(figureForDisplay(amount));
     out += "</td></tr>";
 }
 
@@ -41,7 +42,7 @@ void appendGroupList(std::string& out, const std::vector<Finding>& findings, con
     out += "<h2>";
     out += htmlEscape(group.title);
     out += "</h2><p>Total MRR lost: <b>";
-    out += htmlEscape(group.total);
+    out += htmlEscape(cellText(group.total));
     out += isLong(group) ? "</b></p><div class=\"g gl\">" : "</b></p><div class=\"g\">";
     out += "<table><thead><tr><th>Customer</th><th class=\"n\">MRR lost</th></tr></thead><tbody>";
     const std::size_t listed = std::min(group.members.size(), kGroupListCap);
@@ -50,7 +51,7 @@ void appendGroupList(std::string& out, const std::vector<Finding>& findings, con
         out += "<tr><td>";
         out += htmlEscape(finding.subject);
         out += "</td><td class=\"n\">";
-        if (finding.amount) out += htmlEscape(numberForDisplay(*finding.amount));
+        if (finding.amount) out += htmlEscape(figureForDisplay(*finding.amount));
         out += "</td></tr>";
     }
     out += "</tbody></table></div>";
@@ -74,7 +75,8 @@ void appendFindingsSection(std::string& out, const std::vector<Finding>& finding
             continue;
         }
         const Finding& finding = findings[entry.finding];
-        appendRow(out, finding.severity, finding.title, finding.detail, finding.amount.value_or(""));
+        appendRow(out, finding.severity, findingTitle(finding), findingDetail(finding),
+                  finding.amount.value_or(Cell::empty()));
     }
     out += "</tbody></table>";
     for (const FindingGroup& group : grouped.groups)

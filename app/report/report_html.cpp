@@ -7,12 +7,12 @@
 #include "base/printable_text.hpp"
 #include "base/utf8.hpp"
 #include "report/data_check_text.hpp"
+#include "report/figure_display.hpp"
 #include "report/finding_groups.hpp"
 #include "report/partial_month.hpp"
 #include "report/report_charts.hpp"
 #include "report/report_charts_svg.hpp"
 #include "report/report_findings_html.hpp"
-#include "report/report_numbers.hpp"
 #include "report/report_print_style.hpp"
 #include "report/report_table_html.hpp"
 
@@ -108,7 +108,7 @@ void appendCards(std::string& out, const AnalysisReport& report) {
         out += "<div class=\"c\">";
         appendEscaped(out, card.label);
         out += "<b>";
-        appendEscaped(out, numberForDisplay(card.value));
+        appendEscaped(out, figureForDisplay(card.value));
         out += "</b>";
         if (&card == &report.cards.front() && !currency.empty()) {
             out += "<small>";
@@ -123,12 +123,15 @@ void appendCards(std::string& out, const AnalysisReport& report) {
 }
 
 // How the table's columns are computed, one column to a line.
-void appendFormulas(std::string& out, std::span<const ColumnFormula> formulas) {
+void appendFormulas(std::string& out, const ResultTable& table) {
+    const std::span<const ColumnFormula> formulas = columnFormulas(table.id);
     if (formulas.empty()) return;
     out += "<ul>";
     for (const ColumnFormula& formula : formulas) {
+        const std::optional<std::size_t> column = table.columnIndex(formula.columnId);
+        if (!column) continue;
         out += "<li>";
-        appendEscaped(out, formula.column);
+        appendEscaped(out, table.columns[*column].header);
         out += ": ";
         appendEscaped(out, formula.formula);
         out += "</li>";
@@ -240,7 +243,7 @@ std::string buildReportHtml(const AnalysisReport& report, std::string_view produ
     appendFindingsSection(out, report.findings, grouped);
     for (const ResultTable& table : report.tables) {
         appendReportTable(out, table);
-        appendFormulas(out, columnFormulas(table.title));
+        appendFormulas(out, table);
     }
     appendLongFindingGroups(out, report.findings, grouped);
     if (hasDataCheck(report.dataCheck)) appendDataCheck(out, report.dataCheck);

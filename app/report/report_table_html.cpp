@@ -4,26 +4,27 @@
 #include <vector>
 
 #include "report/report_html.hpp"
-#include "report/report_numbers.hpp"
+#include "report/figure_display.hpp"
+#include "report/report_charts.hpp"
 
 namespace tallyrise {
 namespace {
 
-void appendCell(std::string& out, const std::string& cell, bool number, bool heat) {
+void appendCell(std::string& out, const Cell& cell, bool number, bool heat) {
     if (!number) {
         out += "<td>";
-        out += htmlEscape(cell);
+        out += htmlEscape(cellText(cell));
         out += "</td>";
         return;
     }
     out += "<td class=\"n";
     if (heat)
-        if (const std::optional<double> share = parsePercentText(cell)) {
+        if (const std::optional<int> level = heatLevelOf(cell)) {
             out += " h";
-            out += char('0' + heatLevel(*share));
+            out += char('0' + *level);
         }
     out += "\">";
-    out += htmlEscape(numberForDisplay(cell));
+    out += htmlEscape(figureForDisplay(cell));
     out += "</td>";
 }
 
@@ -55,8 +56,8 @@ void appendHeatStyle(std::string& out) {
 
 void appendReportTable(std::string& out, const ResultTable& table) {
     const std::size_t listed = std::min(table.rows.size(), kReportRowCap);
-    const std::vector<bool> numbers = numberColumns(table, listed);
-    const bool heat = table.title == kCohortTableTitle;
+    const std::vector<bool> numbers = figureColumns(table, listed);
+    const bool heat = table.id == TableId::cohortRetention;
 
     out += "<h2>";
     out += htmlEscape(table.title);
@@ -65,7 +66,7 @@ void appendReportTable(std::string& out, const ResultTable& table) {
     out += ")</h2><table><thead><tr>";
     for (std::size_t column = 0; column < table.columns.size(); ++column) {
         out += numbers[column] ? "<th class=\"n\">" : "<th>";
-        out += htmlEscape(table.columns[column]);
+        out += htmlEscape(table.columns[column].header);
         out += "</th>";
     }
     out += "</tr></thead><tbody>";

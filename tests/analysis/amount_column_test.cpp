@@ -11,6 +11,7 @@
 #include "analysis/mrr_engine.hpp"
 #include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
+#include "cell_text.hpp"
 
 namespace tallyrise {
 namespace {
@@ -30,7 +31,7 @@ TEST(AmountColumn, AGermanPayPalExportCountsItsAmountsInFull) {
     // this is 1250, not 1.25) + Ben 12,5 (12.50, not 125) + Clara 4.626,81
     // (4626.81, not 4.63) = 5,889.31. Ben's "−12,5" is a refund, written with
     // the minus sign, and Dora's "<b>12</b>" is markup: neither is counted.
-    EXPECT_EQ(report.cards.at(0), (MetricCard{"MRR (2026-03)", "5,889.31", Tone::good}));
+    EXPECT_EQ(test::shownCard(report.cards.at(0)), "MRR (2026-03) = 5,889.31 (good)");
     // January and February: 1,000.00 + 49.90.
     EXPECT_EQ(report.tables.at(0).rows.at(1).at(1), "1,049.90");
     EXPECT_EQ(report.dataCheck.rowsUsed, 7u);

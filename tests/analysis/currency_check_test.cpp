@@ -5,6 +5,7 @@
 #include "analysis/column_roles.hpp"
 #include "fixture_report.hpp"
 #include "report/data_check_text.hpp"
+#include "cell_text.hpp"
 
 namespace tallyrise {
 namespace {
@@ -14,7 +15,7 @@ TEST(CurrencyCheck, GooglePlayMerchantAmountsAreInOneCurrency) {
     const AnalysisReport report = testing::fixtureReport("currency/googleplay-merchant-usd.csv");
     // February by hand, in USD: GPA.1's monthly 10.80 + GPA.2's p1y 32.40 / 12
     // (2.70) + GPA.3's quarterly 12.00 / 3 (4.00) = 17.50.
-    EXPECT_EQ(report.cards.at(0), (MetricCard{"MRR (2026-02)", "17.50", Tone::good}));
+    EXPECT_EQ(test::shownCard(report.cards.at(0)), "MRR (2026-02) = 17.50 (good)");
     EXPECT_EQ(report.dataCheck.currency, "USD");
     EXPECT_TRUE(report.dataCheck.currencies.empty());
     EXPECT_TRUE(report.dataCheck.currencyShares.empty());

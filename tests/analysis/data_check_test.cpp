@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "analysis/mrr_engine.hpp"
+#include "analysis/finding_texts.hpp"
 #include "analysis/row_screening.hpp"
 #include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
+#include "cell_text.hpp"
 
 namespace tallyrise {
 namespace {
@@ -115,15 +117,16 @@ TEST(DataCheck, PartialMonthOnBothSidesOfTheLastDay) {
         const AnalysisReport report = analyze(std::string("customer,date,amount\na,2025-11-10,10\n") + c.lastRow);
         EXPECT_EQ(report.dataCheck.lastDate, c.lastDate);
         EXPECT_EQ(report.dataCheck.partialMonth, c.partialMonth);
-        const bool findingFirst = !report.findings.empty() && report.findings[0].title.starts_with("Data ends on");
+        const bool findingFirst = !report.findings.empty() && findingTitle(report.findings[0]).starts_with("Data ends on");
         EXPECT_EQ(findingFirst, c.partialMonth.has_value());
         if (c.partialMonth) {
             EXPECT_EQ(report.findings[0],
-                      (Finding{Severity::medium,
-                               "Data ends on " + std::string(c.lastDate) + ": " + *c.partialMonth + " is not complete",
-                               "Its MRR, growth and the customers listed as stopped paying may change once the month "
-                               "is over.",
-                               std::nullopt}));
+                      (Finding{Severity::medium, FindingKind::partialMonth,
+                               {{"date", Cell::plain(c.lastDate)}, {"month", Cell::month(*c.partialMonth)}}}));
+            EXPECT_EQ(findingTitle(report.findings[0]),
+                      "Data ends on " + std::string(c.lastDate) + ": " + *c.partialMonth + " is not complete");
+            EXPECT_EQ(findingDetail(report.findings[0]),
+                      "Its MRR, growth and the customers listed as stopped paying may change once the month is over.");
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "fixture_report.hpp"
 #include "intake/table_row_source.hpp"
 #include "table_of.hpp"
+#include "cell_text.hpp"
 
 namespace tallyrise {
 namespace {
@@ -67,7 +68,7 @@ TEST(DecideDateOrder, ByHandThenValuesThenLayoutThenDayFirst) {
 TEST(DateOrderInTheReport, AUsPayPalDownloadReadsMonthFirst) {
     const AnalysisReport report = testing::fixtureReport("dates/paypal-us-early-days.csv");
     // November by hand: Carla's 11/04 payment of 19.00 + Dev's 11/11 of 50.00 = 69.00.
-    EXPECT_EQ(report.cards.at(0), (MetricCard{"MRR (2025-11)", "69.00", Tone::good}));
+    EXPECT_EQ(test::shownCard(report.cards.at(0)), "MRR (2025-11) = 69.00 (good)");
     EXPECT_EQ(report.dataCheck.lastDate, "2025-11-11");
     EXPECT_EQ(report.dataCheck.dateOrder,
               use(mdy, DateOrderSource::layout, 2, "09/04/2025", "2025-09-04"));
@@ -75,7 +76,7 @@ TEST(DateOrderInTheReport, AUsPayPalDownloadReadsMonthFirst) {
     // Read day first on request, Carla's three payments fall in April and
     // Dev's two in November.
     const AnalysisReport dayFirst = testing::fixtureReport("dates/paypal-us-early-days.csv", {{"dateOrder", "dmy"}});
-    EXPECT_EQ(dayFirst.cards.at(0), (MetricCard{"MRR (2025-11)", "100.00", Tone::good}));
+    EXPECT_EQ(test::shownCard(dayFirst.cards.at(0)), "MRR (2025-11) = 100.00 (good)");
     EXPECT_EQ(dayFirst.dataCheck.dateOrder->decidedBy, DateOrderSource::chosen);
 }
 

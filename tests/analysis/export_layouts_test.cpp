@@ -6,11 +6,13 @@
 #include <set>
 
 #include "analysis/column_mapping.hpp"
+#include "analysis/finding_texts.hpp"
 #include "analysis/column_roles.hpp"
 #include "analysis/export_layouts.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
+#include "cell_text.hpp"
 
 namespace tallyrise {
 namespace {
@@ -235,7 +237,7 @@ TEST(ExportLayouts, AGuestPaymentIsNamedByItsEmail) {
     EXPECT_EQ(report.dataCheck.customerFallbackRows, 1u);
     EXPECT_EQ(report.dataCheck.customerFallbackHeader, "Customer Email");
     EXPECT_EQ(report.dataCheck.blankCustomer, 0u);
-    for (const Finding& finding : report.findings) EXPECT_NE(finding.title.front(), ' ');
+    for (const Finding& finding : report.findings) EXPECT_NE(findingTitle(finding).front(), ' ');
 }
 
 TEST(ExportLayouts, TheCurrencyWarningReadsTheCurrencyOfTheChosenAmount) {

@@ -9,6 +9,7 @@
 #include "analysis/interval_words.hpp"
 #include "fixture_report.hpp"
 #include "payments_table.hpp"
+#include "cell_text.hpp"
 
 namespace tallyrise {
 namespace {
@@ -137,7 +138,7 @@ TEST(IntervalSpread, QuarterlyAndYearlyPlansCountTheirMonthlyShare) {
     // dan semi-annual 600 from February (100) + eve weekly 10 + 10, each in
     // its month as paid (20) + fay every_two_years 240 (10) + gus "Gold",
     // no period, as monthly (99) = 499.00 from 8 customers.
-    EXPECT_EQ(report.cards.at(0), (MetricCard{"MRR (2026-03)", "499.00", Tone::good}));
+    EXPECT_EQ(test::shownCard(report.cards.at(0)), "MRR (2026-03) = 499.00 (good)");
     EXPECT_EQ(report.cards.at(2).value, "8");
     // February: ann 100 + ben 100 + hal 20 + cat 50 + dan 100; January: ann, ben and hal.
     EXPECT_EQ(report.tables.at(0).rows.at(1).at(1), "370.00");

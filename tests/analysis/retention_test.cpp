@@ -8,6 +8,7 @@
 #include "analysis/mrr_engine.hpp"
 #include "analysis/retention.hpp"
 #include "payments_table.hpp"
+#include "cell_text.hpp"
 
 namespace tallyrise {
 namespace {
@@ -37,10 +38,10 @@ TEST(RetentionByMonth, EveryColumnOfAHandWorkedExample) {
                                                   testing::standardOptions(false));
     const ResultTable& table = retentionOf(report);
     EXPECT_EQ(table.title, "Retention by month");
-    EXPECT_EQ(table.columns, (std::vector<std::string>{"Month", "Start MRR", "New", "Reactivation", "Logos at start",
+    EXPECT_EQ(columnHeaders(table), (std::vector<std::string>{"Month", "Start MRR", "New", "Reactivation", "Logos at start",
                                                        "Logos churned", "Logo churn", "Gross MRR churn",
                                                        "Net MRR churn", "NRR", "GRR", "Quick ratio"}));
-    EXPECT_EQ(table.rows,
+    EXPECT_EQ(test::texts(table.rows),
               (Rows{
                   // Start 210; e new; nothing lost, so no quick ratio.
                   {"2026-05", "210.00", "30.00", "0.00", "2", "0", "0.0%", "0.0%", "0.0%", "100.0%", "100.0%", "-"},
@@ -61,22 +62,22 @@ TEST(RetentionByMonth, EveryColumnOfAHandWorkedExample) {
 TEST(RetentionByMonth, ASingleMonthHasNoRowsAndAMonthWithoutMrrNoRatios) {
     const AnalysisReport single = tallyriseTool().analyze(testing::payTables("customer,date,amount\na,2026-03-31,10"),
                                                   testing::standardOptions(false));
-    EXPECT_TRUE(retentionOf(single).rows.empty());
+    EXPECT_TRUE(test::texts(retentionOf(single).rows).empty());
     EXPECT_EQ(retentionOf(single).columns.size(), 12u);
 
     // February has no MRR: March starts from nothing, so every share is "-".
     const AnalysisReport gap = tallyriseTool().analyze(
         testing::payTables("customer,date,amount\na,2026-01-05,10\na,2026-03-31,10"), testing::standardOptions(false));
-    EXPECT_EQ(retentionOf(gap).rows.front(),
+    EXPECT_EQ(test::texts(retentionOf(gap).rows).front(),
               (std::vector<std::string>{"2026-03", "0.00", "0.00", "10.00", "0", "0", "-", "-", "-", "-", "-", "-"}));
 }
 
 TEST(RetentionByMonth, FormulasNameEveryColumnButTheMonth) {
-    const auto formulas = columnFormulas("Retention by month");
+    const auto formulas = columnFormulas(TableId::retentionByMonth);
     ASSERT_EQ(formulas.size(), 11u);
-    EXPECT_EQ(formulas[0].column, "Start MRR");
-    EXPECT_EQ(formulas[10].column, "Quick ratio");
-    EXPECT_TRUE(columnFormulas("MRR by month").empty());
+    EXPECT_EQ(formulas[0].columnId, "startMrr");
+    EXPECT_EQ(formulas[10].columnId, "quickRatio");
+    EXPECT_TRUE(columnFormulas(TableId::mrrByMonth).empty());
 }
 
 }  // namespace

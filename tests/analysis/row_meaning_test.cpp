@@ -15,6 +15,7 @@
 #include "analysis/nothing_counted.hpp"
 #include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
+#include "cell_text.hpp"
 
 namespace tallyrise {
 namespace {
@@ -100,7 +101,7 @@ TEST(RowMeaning, EachExportsHeadlineIsTheOneComputedByHand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const AnalysisReport report = reportOf(layoutFixture(c.file));
-        EXPECT_EQ(report.cards.at(0), (MetricCard{"MRR (2026-02)", c.mrr, Tone::good}));
+        EXPECT_EQ(test::shownCard(report.cards.at(0)), "MRR (2026-02) = " + std::string(c.mrr) + " (good)");
         EXPECT_EQ(report.cards.at(2).value, c.customers);
     }
 }

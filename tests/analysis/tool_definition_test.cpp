@@ -7,6 +7,7 @@
 #include "analysis/mrr_engine.hpp"
 #include "analysis/tool_definition.hpp"
 #include "intake/load_table.hpp"
+#include "cell_text.hpp"
 
 namespace tallyrise {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cell_text.hpp"
 #include "report/csv_export.hpp"
 #include "sample_report.hpp"
 
@@ -31,17 +32,17 @@ TEST(TableToCsv, WritesTheSampleTablesExactly) {
 }
 
 TEST(TableToCsv, EscapesHeaderFieldsToo) {
-    const ResultTable table{"T", {"=cmd", "a,b"}, {{"x", "y"}}};
+    const ResultTable table = test::textTable("T", {"=cmd", "a,b"}, {{"x", "y"}});
     EXPECT_EQ(tableToCsv(table), "'=cmd,\"a,b\"\r\nx,y\r\n");
 }
 
 TEST(TableToCsv, TableWithoutRowsIsTheHeaderRecordAlone) {
-    EXPECT_EQ(tableToCsv({"Empty", {"Month", "MRR"}, {}}), "Month,MRR\r\n");
+    EXPECT_EQ(tableToCsv(test::textTable("Empty", {"Month", "MRR"}, {})), "Month,MRR\r\n");
 }
 
 TEST(TableToCsv, WritesEveryRowOfALongTableEachEndingWithCrLf) {
-    ResultTable table{"Long", {"Row", "Delta"}, {}};
-    for (int i = 0; i < 2500; ++i) table.rows.push_back({"r" + std::to_string(i), "-" + std::to_string(i)});
+    ResultTable table = test::textTable("Long", {"Row", "Delta"}, {});
+    for (int i = 0; i < 2500; ++i) table.rows.push_back({Cell::plain("r" + std::to_string(i)), Cell::plain("-" + std::to_string(i))});
     const std::string csv = tableToCsv(table);
 
     std::vector<std::string> records;

@@ -5,22 +5,23 @@
 #include "report/finding_groups.hpp"
 
 #include "analysis/number_format.hpp"
+#include "cell_text.hpp"
 
 using namespace tallyrise;
 
 namespace {
 
-Finding stopped(const std::string& customer, std::optional<std::string> amount,
-                Severity severity = Severity::medium) {
-    return {severity, customer + " stopped paying", "Was ... MRR last month.", std::move(amount),
-            FindingKind::customerStoppedPaying, customer};
+using test::stoppedPaying;
+
+Finding stopped(const std::string& customer, std::optional<Cell> amount, Severity severity = Severity::medium) {
+    return stoppedPaying(customer, std::move(amount), severity);
 }
 
-Finding general(const std::string& title) { return {Severity::high, title, "detail", std::nullopt}; }
+Finding general(const std::string& title) { return test::generalFinding(Severity::high, title, "detail"); }
 
 std::vector<Finding> withStopped(std::size_t count) {
     std::vector<Finding> findings{general("Revenue churn is high")};
-    for (std::size_t i = 0; i < count; ++i) findings.push_back(stopped("c" + std::to_string(i), "10.00"));
+    for (std::size_t i = 0; i < count; ++i) findings.push_back(stopped("c" + std::to_string(i), Cell::money(10)));
     return findings;
 }
 
@@ -46,8 +47,8 @@ TEST(GroupFindings, GeneralFindingsStayOnTheirOwnHoweverMany) {
 }
 
 TEST(GroupFindings, TheGroupStandsWhereItsFirstMemberStood) {
-    std::vector<Finding> findings{stopped("a", "1.00"), general("x")};
-    for (const char* customer : {"b", "c", "d", "e", "f"}) findings.push_back(stopped(customer, "1.00"));
+    std::vector<Finding> findings{stopped("a", Cell::money(1)), general("x")};
+    for (const char* customer : {"b", "c", "d", "e", "f"}) findings.push_back(stopped(customer, Cell::money(1)));
     findings.push_back(general("y"));
     const GroupedFindings grouped = groupFindings(findings);
     ASSERT_EQ(grouped.groups.size(), 1u);
@@ -57,10 +58,11 @@ TEST(GroupFindings, TheGroupStandsWhereItsFirstMemberStood) {
 
 TEST(GroupFindings, TotalsInCentsAndWeighsTheHighestSeverity) {
     std::vector<Finding> findings;
-    // 0.10 + 0.20 is 0.30 exactly when added as cents.
-    for (const char* amount : {"0.10", "0.20", "1,000,000.05", "0.00"}) findings.push_back(stopped("a", amount));
-    findings.push_back(stopped("b", std::nullopt, Severity::high));  // counts as zero
-    findings.push_back(stopped("c", "not money", Severity::low));    // counts as zero
+    // 0.10 + 0.20 is 0.30 exactly when added as cents; an amount counts as
+    // shown, so 0.004 adds nothing.
+    for (const double amount : {0.1, 0.2, 1000000.05, 0.0, 0.004}) findings.push_back(stopped("a", Cell::money(amount)));
+    findings.push_back(stopped("b", std::nullopt, Severity::high));          // counts as zero
+    findings.push_back(stopped("c", Cell::money(kNotGiven), Severity::low));  // counts as zero
     const GroupedFindings grouped = groupFindings(findings);
     ASSERT_EQ(grouped.groups.size(), 1u);
     EXPECT_EQ(grouped.groups[0].total, "1,000,000.35");
@@ -71,13 +73,12 @@ TEST(GroupFindings, TotalsInCentsAndWeighsTheHighestSeverity) {
 
 TEST(GroupFindings, AmountsWhoseCentsPassADoubleAreAddedAsTheyStand) {
     // 7 x 2e307 is a finite sum, but 2e307 x 100 cents is not.
-    const std::string huge = formatMoney(2e307);
     std::vector<Finding> findings;
-    for (int n = 0; n < 7; ++n) findings.push_back(stopped("a", huge));
-    const std::string total = groupFindings(findings).groups.at(0).total;
+    for (int n = 0; n < 7; ++n) findings.push_back(stopped("a", Cell::money(2e307)));
+    const std::string total = cellText(groupFindings(findings).groups.at(0).total);
     EXPECT_EQ(total.size(), formatMoney(1.4e308).size()) << total;  // 309 digits, 102 separators
     // Past the largest double there is no figure to give.
-    findings.push_back(stopped("b", formatMoney(1.7e308)));
+    findings.push_back(stopped("b", Cell::money(1.7e308)));
     EXPECT_EQ(groupFindings(findings).groups.at(0).total, "-");
 }
 

@@ -10,11 +10,16 @@ using namespace tallyrise;
 
 namespace {
 
-AnalysisReport endingInPartialMonth(std::vector<std::vector<std::string>> rows) {
+using Rows = std::vector<std::vector<Cell>>;
+
+AnalysisReport endingInPartialMonth(Rows rows) {
     AnalysisReport report;
     report.dataCheck.lastDate = "2026-04-10";
     report.dataCheck.partialMonth = "2026-04";
-    report.tables = {{std::string(kMonthlyTableTitle), {"Month", "MRR", "Growth"}, std::move(rows)}};
+    report.tables = {{TableId::mrrByMonth,
+                      "MRR by month",
+                      {{"month", "Month"}, {"mrr", "MRR"}, {"growth", "Growth"}},
+                      std::move(rows)}};
     return report;
 }
 
@@ -30,15 +35,19 @@ TEST(PartialMonth, TheSampleEndsInAMonthNotOverWithItsMonthBefore) {
 TEST(PartialMonth, TheMonthBeforeAsTheTableHasIt) {
     struct Case {
         const char* name;
-        std::vector<std::vector<std::string>> rows;
+        Rows rows;
         std::string complete;
     };
     const Case cases[] = {
-        {"growth", {{"2026-04", "16.00", "-77.8%"}, {"2026-03", "72.00", "5.0%"}},
+        {"growth",
+         {{Cell::month("2026-04"), Cell::money(16), Cell::percent(-0.778)},
+          {Cell::month("2026-03"), Cell::money(72), Cell::percent(0.05)}},
          "Last complete month, 2026-03: MRR 72.00, growth 5.0%."},
-        {"no growth after a month without MRR", {{"2026-04", "16.00", ""}, {"2026-03", "72.00", ""}},
+        {"no growth after a month without MRR",
+         {{Cell::month("2026-04"), Cell::money(16), Cell::empty()},
+          {Cell::month("2026-03"), Cell::money(72), Cell::empty()}},
          "Last complete month, 2026-03: MRR 72.00."},
-        {"the only month", {{"2026-04", "16.00", ""}}, ""},
+        {"the only month", {{Cell::month("2026-04"), Cell::money(16), Cell::empty()}}, ""},
     };
     for (const Case& each : cases) {
         const std::optional<PartialMonth> partial = partialMonthOf(endingInPartialMonth(each.rows));
@@ -48,7 +57,7 @@ TEST(PartialMonth, TheMonthBeforeAsTheTableHasIt) {
 }
 
 TEST(PartialMonth, NoneWhenTheLastMonthIsComplete) {
-    AnalysisReport report = endingInPartialMonth({{"2026-04", "16.00", ""}});
+    AnalysisReport report = endingInPartialMonth({{Cell::month("2026-04"), Cell::money(16), Cell::empty()}});
     report.dataCheck.partialMonth.reset();
     EXPECT_FALSE(partialMonthOf(report));
 }

@@ -7,6 +7,7 @@
 
 #include "report/report_charts.hpp"
 #include "sample_report.hpp"
+#include "cell_text.hpp"
 
 using namespace tallyrise;
 
@@ -109,11 +110,11 @@ TEST(ChartsForReport, TheSampleOldestFirstWithItsTexts) {
 }
 
 TEST(ChartsForReport, ShowsTheLatestMonthsOfALongTable) {
-    ResultTable table{std::string(kMonthlyTableTitle),
-                      {"Month", "MRR", "Customers", "New", "Expansion", "Contraction", "Churned", "Growth"},
-                      {}};
+    ResultTable table = test::sampleReport().tables.front();
+    table.rows.clear();
     for (std::size_t k = kChartMonthCap + 30; k-- > 0;)
-        table.rows.push_back({"m" + std::to_string(k), "1,000.00", "1", "0.00", "0.00", "0.00", "0.00", ""});
+        table.rows.push_back({Cell::month("m" + std::to_string(k)), Cell::money(1000), Cell::count(1), Cell::money(0),
+                              Cell::money(0), Cell::money(0), Cell::money(0), Cell::empty()});
     AnalysisReport report;
     report.tables = {table};
     const std::optional<ReportCharts> charts = chartsForReport(report);
@@ -133,15 +134,15 @@ TEST(ChartsForReport, NoChartsWithoutAUsableMonthlyTable) {
     const ResultTable sample = test::sampleReport().tables.front();
 
     ResultTable renamed = sample;
-    renamed.title = "Revenue";
+    renamed.id = TableId::retentionByMonth;
     ResultTable withoutChurned = sample;
-    withoutChurned.columns[6] = "Lost";
+    withoutChurned.columns[6].id = "lost";
     ResultTable empty = sample;
     empty.rows.clear();
     ResultTable notMoney = sample;
-    notMoney.rows[2][1] = "630";
+    notMoney.rows[2][1] = Cell::count(630);
     ResultTable negativeChurn = sample;
-    negativeChurn.rows[0][6] = "-250.00";
+    negativeChurn.rows[0][6] = Cell::money(-250);
     ResultTable shortRow = sample;
     shortRow.rows[1].resize(3);
 

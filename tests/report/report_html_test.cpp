@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cell_text.hpp"
 #include "count_of.hpp"
 #include "report/report_html.hpp"
 #include "report/report_print_style.hpp"
@@ -50,8 +51,8 @@ std::string withConfiguredSite(std::string html) {
 }
 
 ResultTable numberedTable(std::size_t rows) {
-    ResultTable table{"Rows", {"N"}, {}};
-    for (std::size_t i = 0; i < rows; ++i) table.rows.push_back({std::to_string(i)});
+    ResultTable table{TableId::mrrByMonth, "Rows", {{"n", "N"}}, {}};
+    for (std::size_t i = 0; i < rows; ++i) table.rows.push_back({Cell::count(i)});
     return table;
 }
 
@@ -65,7 +66,7 @@ TEST(BuildReportHtml, WritesTheSampleReportExactly) {
 
 TEST(BuildReportHtml, ReportWithoutFindingsOrTablesIsCardsNoteAndFooter) {
     AnalysisReport report;
-    report.cards = {{"A<B", "1/2", Tone::bad}};
+    report.cards = {{"A<B", Cell::plain("1/2"), Tone::bad}};
     report.note = "Tom's \"note\" & more";
     EXPECT_EQ(buildReportHtml(report, "Tallyrise", kFifthOfMarch),
               kHead + kTitleLine +
@@ -105,7 +106,7 @@ TEST(BuildReportHtml, DataCheckComesLastWithItsReasonsAndNotes) {
 // dates and currencies were read.
 TEST(BuildReportHtml, CurrencyBesideTheHeadlineAndTheReadingNotes) {
     AnalysisReport report;
-    report.cards = {{"MRR (2026-02)", "75.00", Tone::good}, {"ARR", "900.00", Tone::neutral}};
+    report.cards = {{"MRR (2026-02)", Cell::money(75), Tone::good}, {"ARR", Cell::money(900), Tone::neutral}};
     DataCheck& check = report.dataCheck;
     check.rowsRead = 3;
     check.rowsUsed = 3;
@@ -176,9 +177,9 @@ TEST(BuildReportHtml, DataCheckListsStatusesAndTypesWithTheirMoneyThenTheirNotes
 
 TEST(BuildReportHtml, WritesEveryFindingWithItsSeverityAsClassAndText) {
     AnalysisReport report;
-    report.findings = {{Severity::low, "<script>", "a/b", "1,000.00"},
-                       {Severity::info, "Same", "x", std::nullopt},
-                       {Severity::info, "Same", "x", std::nullopt}};
+    report.findings = {test::generalFinding(Severity::low, "<script>", "a/b", Cell::money(1000)),
+                       test::generalFinding(Severity::info, "Same", "x"),
+                       test::generalFinding(Severity::info, "Same", "x")};
     EXPECT_EQ(buildReportHtml(report, "Tallyrise", kFifthOfMarch),
               kHead + kTitleLine + "<div class=\"m\"></div><p></p>" +
                   "<h2>Findings (3)</h2><table><thead><tr><th>Severity</th><th>Finding</th><th>Detail</th>"
@@ -192,7 +193,7 @@ TEST(BuildReportHtml, WritesEveryFindingWithItsSeverityAsClassAndText) {
 
 TEST(BuildReportHtml, TableWithoutRowsKeepsTitleAndHeaders) {
     AnalysisReport report;
-    report.tables = {{"Net MRR / month", {"Month", "A&B"}, {}}};
+    report.tables = {test::textTable("Net MRR / month", {"Month", "A&B"}, {})};
     EXPECT_EQ(buildReportHtml(report, "Tallyrise", kFifthOfMarch),
               kHead + kTitleLine + "<div class=\"m\"></div><p></p>" +
                   "<h2>Net MRR &#47; month (0)</h2><table><thead><tr><th>Month</th><th>A&amp;B</th></tr></thead>"

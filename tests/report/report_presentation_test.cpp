@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "cell_text.hpp"
 #include "count_of.hpp"
 #include "analysis/number_format.hpp"
 #include "report/report_findings_html.hpp"
@@ -25,9 +26,7 @@ std::string htmlOf(const AnalysisReport& report) { return buildReportHtml(report
 AnalysisReport sampleWithStopped(std::size_t count) {
     AnalysisReport report = test::sampleReport();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string customer = "c" + std::to_string(i);
-        report.findings.push_back({Severity::medium, customer + " stopped paying", "Was 10.00 MRR last month.",
-                                   "10.00", FindingKind::customerStoppedPaying, customer});
+        report.findings.push_back(test::stoppedPaying("c" + std::to_string(i), Cell::money(10)));
     }
     return report;
 }
@@ -88,8 +87,8 @@ TEST(ReportPresentation, NumbersRightAlignedWithATrueMinus) {
     EXPECT_NE(html.find("<tr><td>2026-05</td><td class=\"n\">580.00</td><td class=\"n\">4</td>"), std::string::npos);
     EXPECT_NE(html.find("<td class=\"n\">\xE2\x88\x92" "7.9%</td>"), std::string::npos);
     AnalysisReport falling = test::sampleReport();
-    falling.cards[5].value = "-7.9%";
-    falling.cards[4].value = "-";  // no value: the mark stays a hyphen
+    falling.cards[5].value = Cell::percent(-0.079);
+    falling.cards[4].value = Cell::money(kNotGiven);  // no value: the mark stays a hyphen
     const std::string cards = htmlOf(falling);
     EXPECT_NE(cards.find("MoM growth<b>\xE2\x88\x92" "7.9%</b>"), std::string::npos);
     EXPECT_NE(cards.find("ARPA<b>-</b>"), std::string::npos);

@@ -114,7 +114,7 @@ private Q_SLOTS:
         boxes[0]->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(ui.window(), Qt::Key_Space);
         ui.settle();
-        QCOMPARE(ui.controller().report()->cards.at(0).value, std::string("30.00"));
+        QCOMPARE(cellText(ui.controller().report()->cards.at(0).value), std::string("30.00"));
         boxes = ui.findAll("countValueBox");
         QVERIFY(boxes[0]->property("checked").toBool());
         QVERIFY(!boxes[1]->property("checked").toBool());
@@ -137,7 +137,7 @@ private Q_SLOTS:
             QTest::keyClick(ui.window(), Qt::Key_Space);
             ui.settle();
             QVERIFY(ui.controller().report());
-            QCOMPARE(ui.controller().report()->cards.at(0).value, std::string("30.00"));
+            QCOMPARE(cellText(ui.controller().report()->cards.at(0).value), std::string("30.00"));
             QVERIFY(!ui.find("failedRunCheck"));  // only shown items are found
         }
     }
@@ -203,7 +203,7 @@ private Q_SLOTS:
         ui.controller().run();
         ui.settle();
         // April, day first: a's quarter 30 / 3 + b's 10 counted as monthly.
-        QCOMPARE(ui.controller().report()->cards.at(0).value, std::string("20.00"));
+        QCOMPARE(cellText(ui.controller().report()->cards.at(0).value), std::string("20.00"));
         QVERIFY(ui.find("dataCheckSection")->property("expanded").toBool());
         const QStringList notes = textsOf(ui.findAll("dataCheckNote"));
         QVERIFY2(notes.contains("Intervals that name no known period were counted as monthly. Rows per interval, "

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "cell_text.hpp"
 #include "sample_report.hpp"
 #include "ui_harness.hpp"
 
@@ -21,9 +22,7 @@ QString text(QQuickItem* item) { return item ? item->property("text").toString()
 AnalysisReport reportWithStopped(std::vector<int> customers) {
     AnalysisReport report = test::sampleReport();
     for (const int n : customers) {
-        const std::string name = "cus_" + std::to_string(n), amount = std::to_string(n * 10) + ".00";
-        report.findings.push_back({Severity::medium, name + " stopped paying", "Was " + amount + " MRR last month.",
-                                   amount, FindingKind::customerStoppedPaying, name});
+        report.findings.push_back(test::stoppedPaying("cus_" + std::to_string(n), Cell::money(n * 10.0)));
     }
     return report;
 }

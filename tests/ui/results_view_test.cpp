@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "ui/l10n/localization.hpp"
+#include "cell_text.hpp"
 #include "ui_harness.hpp"
 
 using namespace tallyrise;
@@ -16,18 +17,18 @@ QString text(QQuickItem* item) { return item ? item->property("text").toString()
 
 AnalysisReport reportWith(int findings, int rows, int tables = 2, int cards = 6) {
     AnalysisReport report;
-    for (int i = 0; i < cards; ++i) report.cards.push_back({"Card " + std::to_string(i), std::to_string(i), Tone::good});
+    for (int i = 0; i < cards; ++i) report.cards.push_back({"Card " + std::to_string(i), Cell::count(std::size_t(i)), Tone::good});
     report.note = "How the figures were built.";
     for (int i = 0; i < findings; ++i)
-        report.findings.push_back({i % 3 == 2 ? Severity::low : Severity::high, "Finding " + std::to_string(i),
-                                   "detail", std::nullopt});
+        report.findings.push_back(
+            test::generalFinding(i % 3 == 2 ? Severity::low : Severity::high, "Finding " + std::to_string(i), "detail"));
     if (tables >= 1) {
-        ResultTable first{"MRR by month", {"Month", "Customer"}, {}};
+        ResultTable first = test::textTable("MRR by month", {"Month", "Customer"}, {});
         for (int i = 0; i < rows; ++i)
-            first.rows.push_back({"2026-" + std::to_string(i), i % 2 ? "Acme Corp" : "bolt"});
+            first.rows.push_back({Cell::month("2026-" + std::to_string(i)), Cell::plain(i % 2 ? "Acme Corp" : "bolt")});
         report.tables.push_back(first);
     }
-    if (tables >= 2) report.tables.push_back({"Cohorts", {"Cohort"}, {{"2026-01"}, {"2026-02"}}});
+    if (tables >= 2) report.tables.push_back(test::textTable("Cohorts", {"Cohort"}, {{"2026-01"}, {"2026-02"}}));
     return report;
 }
 
@@ -191,7 +192,7 @@ private Q_SLOTS:
 
     void longCellsStayWithin280Pixels() {
         AnalysisReport report = reportWith(0, 0, 0);
-        report.tables.push_back({"Long", {"Text"}, {{std::string(400, 'w')}}});
+        report.tables.push_back(test::textTable("Long", {"Text"}, {{std::string(400, 'w')}}));
         ReportedHarness fixture(report);
         const QVariantList widths = fixture.ui.find("resultGrid")->property("widths").toList();
         QCOMPARE(widths.size(), 1);

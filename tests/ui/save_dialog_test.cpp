@@ -15,9 +15,9 @@ namespace {
 
 AnalysisReport smallReport() {
     AnalysisReport report;
-    report.cards.push_back({"MRR", "100.00", Tone::neutral});
+    report.cards.push_back({"MRR", Cell::money(100), Tone::neutral});
     report.note = "How the figures were built.";
-    report.tables.push_back({"MRR by month", {"Month"}, {{"2026-01"}}});
+    report.tables.push_back({TableId::mrrByMonth, "MRR by month", {{"month", "Month"}}, {{Cell::month("2026-01")}}});
     return report;
 }
 

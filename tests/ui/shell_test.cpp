@@ -17,7 +17,7 @@ namespace {
 
 AnalysisReport smallReport() {
     AnalysisReport report;
-    report.cards = {{"ARR", "1,200.00", Tone::neutral}};
+    report.cards = {{"ARR", Cell::money(1200), Tone::neutral}};
     report.note = "Built from payments.";
     return report;
 }

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tallyrise {
 namespace {
 
@@ -40,9 +42,23 @@ std::optional<NumberForm> numberForm(const QString& text) {
 }
 
 QString fillPlaceholders(QString text, const PlaceholderValues& values) {
-    for (const auto& [name, value] : values)
-        text.replace(u'{' + name + u'}', placeholderText(value));
-    return text;
+    // One pass from the left: a value is never read for placeholders again,
+    // so a customer key holding "{mrr}" is shown as it is.
+    QString filled;
+    filled.reserve(text.size());
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype open = text.indexOf(u'{', at);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open);
+        if (close < 0) break;
+        const QStringView name = QStringView(text).mid(open + 1, close - open - 1);
+        const auto value = std::find_if(values.begin(), values.end(), [&](const auto& each) { return each.first == name; });
+        filled += QStringView(text).mid(at, open - at);
+        filled += value == values.end() ? text.mid(open, close + 1 - open) : placeholderText(value->second);
+        at = close + 1;
+    }
+    filled += QStringView(text).mid(at);
+    return filled;
 }
 
 Catalog parseCatalog(const QByteArray& json) {

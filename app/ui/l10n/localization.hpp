@@ -41,8 +41,9 @@ struct NumberForm {
 };
 std::optional<NumberForm> numberForm(const QString& text);
 
-// Replaces every "{name}" by the value's text form, in the order given; a
-// placeholder without a value stays as it is.
+// Replaces every "{name}" by the value's text form in one pass from the left,
+// never looking into a value put in; a placeholder without a value stays as
+// it is.
 QString fillPlaceholders(QString text, const PlaceholderValues& values);
 
 // A catalog from the text of a catalog file: the members whose value is a

@@ -6,8 +6,10 @@
 #include <algorithm>
 
 #include "analysis/export_layouts.hpp"
+#include "analysis/finding_texts.hpp"
 #include "analysis/mrr_engine.hpp"
-#include "report/report_numbers.hpp"
+#include "report/figure_display.hpp"
+#include "report/report_charts.hpp"
 
 namespace tallyrise::records {
 namespace {
@@ -93,7 +95,7 @@ Records cards(const AnalysisReport* report) {
     if (!report) return list;
     for (const auto& card : report->cards)
         list.append(
-            RecordListModel::Record{toQ(card.label), toQ(card.value), toQ(toneName(card.tone)), card.judged});
+            RecordListModel::Record{toQ(card.label), toQ(cellText(card.value)), toQ(toneName(card.tone)), card.judged});
     return list;
 }
 
@@ -108,19 +110,21 @@ Records severityCounts(const AnalysisReport* report) {
     return list;
 }
 
-Records findings(std::span<const Finding* const> shown, int limit, const DataCheck* check) {
+Records findings(std::span<const Finding* const> shown, int limit) {
     Records list;
     for (const Finding* finding : shown) {
         if (list.size() >= limit) break;
-        QString title = toQ(finding->title);
-        QVariantMap titleValues;
-        if (check && check->partialMonth && finding->title == incompleteMonthTitle(*check)) {
-            title = toQ(kIncompleteMonthTitle);
-            titleValues = {{"date", toQ(check->lastDate)}, {"month", toQ(*check->partialMonth)}};
-        }
-        list.append(RecordListModel::Record{toQ(severityName(finding->severity)), title, toQ(finding->detail),
-                                            finding->amount ? QVariant(toQ(*finding->amount)) : QVariant(),
-                                            titleValues});
+        // A finding of a known kind is translated from its kind's texts and
+        // its arguments; a general one from its own texts.
+        const bool known = finding->kind != FindingKind::general;
+        const FindingTexts texts = findingTexts(finding->kind);
+        QVariantMap values;
+        if (known)
+            for (const FindingArg& arg : finding->args) values.insert(toQ(arg.name), toQ(cellText(arg.value)));
+        list.append(RecordListModel::Record{
+            toQ(severityName(finding->severity)), known ? toQ(std::string(texts.title)) : toQ(findingTitle(*finding)),
+            known ? toQ(std::string(texts.detail)) : toQ(findingDetail(*finding)),
+            finding->amount ? QVariant(toQ(cellText(*finding->amount))) : QVariant(), values});
     }
     return list;
 }
@@ -130,7 +134,7 @@ Records tables(const AnalysisReport* report) {
     if (!report) return list;
     for (const auto& table : report->tables) {
         const int rowCount = static_cast<int>(table.rows.size());
-        list.append(RecordListModel::Record{toQ(table.title), toQ(table.columns), rowCount,
+        list.append(RecordListModel::Record{toQ(table.title), toQ(columnHeaders(table)), rowCount,
                                             toQ(table.title) + QStringLiteral(" (") + QString::number(rowCount) +
                                                 QLatin1Char(')')});
     }
@@ -139,11 +143,17 @@ Records tables(const AnalysisReport* report) {
 
 Records rows(const ResultTable& table, const std::vector<int>& shown, int limit) {
     Records list;
+    const bool heatMap = table.id == TableId::cohortRetention;
     for (int index : shown) {
         if (list.size() >= limit) break;
         QStringList cells;
-        for (const auto& cell : table.rows[static_cast<std::size_t>(index)]) cells.append(toQ(numberForDisplay(cell)));
-        list.append(RecordListModel::Record{cells});
+        QVariantList heat;
+        for (const auto& cell : table.rows[static_cast<std::size_t>(index)]) {
+            cells.append(toQ(figureForDisplay(cell)));
+            const std::optional<int> level = heatMap ? heatLevelOf(cell) : std::nullopt;
+            heat.append(level.value_or(-1));
+        }
+        list.append(RecordListModel::Record{cells, heat});
     }
     return list;
 }

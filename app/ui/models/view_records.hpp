@@ -45,20 +45,21 @@ Records cards(const AnalysisReport* report);
 inline const QByteArrayList kSeverityCountRoles{"severity", "findingCount"};
 Records severityCounts(const AnalysisReport* report);
 
-// The first `limit` of the given findings. The finding about an incomplete
-// last month (told by the report's data check, if any) goes out as its title
-// with placeholders and their values in titleValues, so the view can
-// translate it; titleValues is empty for every other finding.
-inline const QByteArrayList kFindingRoles{"severity", "title", "detail", "amount", "titleValues"};
-Records findings(std::span<const Finding* const> shown, int limit, const DataCheck* check);
+// The first `limit` of the given findings. A finding of a known kind goes
+// out as its kind's title and detail with placeholders, and their values in
+// values, so the view translates it whatever the values hold (a customer key
+// in any script); values is empty for a general finding.
+inline const QByteArrayList kFindingRoles{"severity", "title", "detail", "amount", "values"};
+Records findings(std::span<const Finding* const> shown, int limit);
 
 // choiceText is the title with the row count, as the table choice lists it.
 inline const QByteArrayList kTableRoles{"title", "columns", "rowCount", "choiceText"};
 Records tables(const AnalysisReport* report);
 
-// The cells of the given rows of a table, at most `limit` rows; numbers as
-// read (numberForDisplay: a true minus).
-inline const QByteArrayList kRowRoles{"cells"};
+// The cells of the given rows of a table, at most `limit` rows; figures as
+// read (figureForDisplay: a true minus). heat holds each cell's heat-map
+// step, -1 for a cell off the heat map (any cell outside the cohort table).
+inline const QByteArrayList kRowRoles{"cells", "heat"};
 Records rows(const ResultTable& table, const std::vector<int>& shown, int limit);
 
 }  // namespace tallyrise::records

@@ -1,6 +1,6 @@
 #include "ui/results/finding_groups_model.hpp"
 
-#include "report/report_numbers.hpp"
+#include "report/figure_display.hpp"
 
 namespace tallyrise {
 namespace {
@@ -25,9 +25,8 @@ void FindingGroupsModel::setFindings(const std::vector<Finding>& findings) {
         list.reserve(group.members.size());
         for (const std::size_t at : group.members) {
             const Finding& finding = findings[at];
-            const std::string amount = finding.amount.value_or("");
-            list.push_back({toQ(finding.subject), toQ(numberForDisplay(amount)),
-                            parseMoneyText(amount).value_or(0)});
+            const Cell amount = finding.amount.value_or(Cell::empty());
+            list.push_back({toQ(finding.subject), toQ(figureForDisplay(amount)), shownNumber(amount)});
         }
         auto model = std::make_unique<GroupMembersModel>(std::move(list), this);
         groups_.push_back({std::move(group), std::move(model)});
@@ -44,8 +43,8 @@ QVariant FindingGroupsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const Shown& shown = groups_[std::size_t(index.row())];
     switch (role) {
-    case TitleRole: return toQ(shown.group.title);
-    case TotalRole: return toQ(numberForDisplay(shown.group.total));
+    case TitleRole: return toQ(std::string(kGroupTitleText));
+    case TotalRole: return toQ(figureForDisplay(shown.group.total));
     case SeverityRole: return toQ(std::string(severityName(shown.group.severity)));
     case SizeRole: return int(shown.group.members.size());
     case MembersRole: return QVariant::fromValue(static_cast<QObject*>(shown.members.get()));

@@ -1,7 +1,7 @@
 #pragma once
 // The finding groups (groupFindings) of the findings the view shows, one row
-// per group: its title in the source language ("3109 customers stopped
-// paying"), the total MRR lost, the highest severity, the number of
+// per group: its title as the catalog text "{n} customers stopped paying",
+// to be filled with the size, the total MRR lost, the highest severity, the number of
 // customers and their list (a GroupMembersModel the screen can sort). The
 // findings gathered here are not shown as cards.
 

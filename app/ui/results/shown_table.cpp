@@ -6,21 +6,19 @@
 #include <algorithm>
 #include <optional>
 
+#include "report/figure_display.hpp"
 #include "report/report_charts.hpp"
 #include "ui/results/natural_order.hpp"
-#include "report/report_numbers.hpp"
 
 namespace tallyrise {
 namespace {
 
 QString toQ(const std::string& text) { return QString::fromStdString(text); }
 
-// The value a number cell stands for: money, a share or a count.
-std::optional<double> numberOf(const std::string& cell) {
-    if (const auto money = parseMoneyText(cell)) return money;
-    if (const auto share = parsePercentText(cell)) return share;
-    if (isNumberText(cell)) return std::stod(cell);
-    return std::nullopt;
+// The value a figure stands for, as it is shown: money, a share or a count.
+std::optional<double> numberOf(const Cell& cell) {
+    if (!isFigure(cell)) return std::nullopt;
+    return shownNumber(cell);
 }
 
 // A cell as one field of a tab-separated line: tabs and line breaks would
@@ -55,8 +53,8 @@ void ShownTable::setTable(const AnalysisReportPtr& report, int tableIndex) {
     numberColumns_.clear();
     heatMap_ = false;
     if (const ResultTable* shown = table()) {
-        for (const bool number : tallyrise::numberColumns(*shown, shown->rows.size())) numberColumns_ << number;
-        heatMap_ = shown->title == kCohortTableTitle;
+        for (const bool number : figureColumns(*shown, shown->rows.size())) numberColumns_ << number;
+        heatMap_ = shown->id == TableId::cohortRetention;
     }
     Q_EMIT tableChanged();
     if (sortColumn_ != -1 || descending_) {
@@ -87,8 +85,8 @@ void ShownTable::order(const AnalysisReportPtr& report, int tableIndex, std::vec
     };
     std::vector<Key> keys(shown->rows.size());
     for (const int row : rows) {
-        const std::string& cell = shown->rows[std::size_t(row)][column];
-        keys[std::size_t(row)] = {cell.empty(), numberOf(cell), toQ(cell)};
+        const Cell& cell = shown->rows[std::size_t(row)][column];
+        keys[std::size_t(row)] = {cell.kind == CellKind::empty, numberOf(cell), toQ(cellText(cell))};
     }
     // -1, 0, 1 as a comes before, with or after b in ascending order; numbers before text.
     const auto compare = [&](const Key& a, const Key& b) {
@@ -114,24 +112,18 @@ QStringList ShownTable::heatRanges() const {
     return ranges;
 }
 
-int ShownTable::heatLevelOf(const QString& cell) const {
-    if (!heatMap_) return -1;
-    const std::optional<double> share = parsePercentText(cell.toStdString());
-    return share ? heatLevel(*share) : -1;
-}
-
 int ShownTable::copyRows(int first, int last) const {
     const ResultTable* shown = table();
     if (!shown) return 0;
     const std::vector<int> listed = shownRows_();
     QStringList lines;
     if (first < 0) {
-        lines << line(shown->columns);
-        for (const int row : listed) lines << line(shown->rows[std::size_t(row)]);
+        lines << line(columnHeaders(*shown));
+        for (const int row : listed) lines << line(rowTexts(shown->rows[std::size_t(row)]));
     } else {
         const int from = std::max(0, std::min(first, last));
         const int to = std::min(int(listed.size()) - 1, std::max(first, last));
-        for (int at = from; at <= to; ++at) lines << line(shown->rows[std::size_t(listed[std::size_t(at)])]);
+        for (int at = from; at <= to; ++at) lines << line(rowTexts(shown->rows[std::size_t(listed[std::size_t(at)])]));
     }
     if (first >= 0 && lines.isEmpty()) return 0;
     QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');

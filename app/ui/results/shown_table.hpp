@@ -56,9 +56,6 @@ public:
     // order. Numbers compare by value, text as people read it ("cus_9"
     // before "cus_10"); blank cells stay last either way.
     Q_INVOKABLE void sortBy(int column);
-    // The heat level (0 to 4) of a share in the heat map, or -1 for a cell
-    // that is not one (a blank, a month, a count).
-    Q_INVOKABLE int heatLevelOf(const QString& cell) const;
     // Copies to the clipboard, as tab-separated lines, the shown rows from
     // `first` to `last` (positions in the listed order, either way round);
     // with first < 0, the whole table as listed (every matching row, not only

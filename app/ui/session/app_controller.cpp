@@ -32,11 +32,11 @@ std::optional<Severity> severityFromName(const QString& name) {
 
 // Each column's formula in the report's formula list, or an empty text.
 QStringList formulasOf(const ResultTable& table) {
-    const auto formulas = columnFormulas(table.title);
+    const auto formulas = columnFormulas(table.id);
     QStringList texts;
     for (const auto& column : table.columns) {
         const auto found = std::find_if(formulas.begin(), formulas.end(),
-                                        [&](const ColumnFormula& formula) { return formula.column == column; });
+                                        [&](const ColumnFormula& formula) { return formula.columnId == column.id; });
         texts.append(found == formulas.end() ? QString() : toQ(found->formula));
     }
     return texts;
@@ -409,8 +409,8 @@ std::vector<int> AppController::filteredRowIndices() const {
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
         const auto& cells = table.rows[row];
         const bool matches = query.isEmpty() ||
-                             std::any_of(cells.begin(), cells.end(), [&](const std::string& cell) {
-                                 return toQ(cell).toLower().contains(query);
+                             std::any_of(cells.begin(), cells.end(), [&](const Cell& cell) {
+                                 return toQ(cellText(cell)).toLower().contains(query);
                              });
         if (matches) indices.push_back(static_cast<int>(row));
     }
@@ -440,7 +440,7 @@ void AppController::publish() {
     findingGroups_.setFindings(shownFindings);
     std::vector<const Finding*> singles;
     for (const std::size_t at : groupFindings(shownFindings).singles) singles.push_back(&shownFindings[at]);
-    findings_.replace(records::findings(singles, kFindingLimit, report ? &report->dataCheck : nullptr));
+    findings_.replace(records::findings(singles, kFindingLimit));
     const int findingTotal = static_cast<int>(singles.size());
 
     // Before the rows are read: another table starts in its own order.
@@ -509,7 +509,8 @@ QStringList AppController::shownTableColumns() const {
     QStringList columns;
     const int shown = shownTableIndex();
     if (shown < 0) return columns;
-    for (const auto& column : report_->tables[static_cast<std::size_t>(shown)].columns) columns.append(toQ(column));
+    for (const auto& column : report_->tables[static_cast<std::size_t>(shown)].columns)
+        columns.append(toQ(column.header));
     return columns;
 }
 

@@ -5,6 +5,7 @@
 #include "archive_builders.hpp"
 #include "hostile_inputs.hpp"
 #include "intake/load_table.hpp"
+#include "cell_text.hpp"
 
 namespace tallyrise {
 namespace {

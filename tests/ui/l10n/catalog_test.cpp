@@ -13,6 +13,7 @@
 
 #include <exception>
 
+#include "analysis/finding_texts.hpp"
 #include "analysis/retention.hpp"
 #include "ui/l10n/localization.hpp"
 #include "analysis/tool_definition.hpp"
@@ -113,11 +114,11 @@ QList<SourceText> reportTexts() {
 // The formulas the results view shows over the columns of the listed tables.
 QList<SourceText> formulaTexts() {
     QList<SourceText> texts;
-    for (const char* title : testing::kReportTexts)
-        for (const ColumnFormula& formula : columnFormulas(title))
+    for (const TableId table : {TableId::mrrByMonth, TableId::cohortRetention, TableId::retentionByMonth})
+        for (const ColumnFormula& formula : columnFormulas(table))
             texts.append({QString::fromUtf8(formula.formula.data(), static_cast<qsizetype>(formula.formula.size())),
-                          QStringLiteral("formula of %1").arg(QString::fromUtf8(formula.column.data(),
-                                                                                  static_cast<qsizetype>(formula.column.size())))});
+                          QStringLiteral("formula of %1").arg(QString::fromUtf8(formula.columnId.data(),
+                                                                                  static_cast<qsizetype>(formula.columnId.size())))});
     return texts;
 }
 
@@ -221,6 +222,36 @@ private Q_SLOTS:
     }
 
     // The data check's labels, which the view translates as they come.
+    // A customer key is any text: the finding that it stopped paying is
+    // translated around it in every language, whatever script it is in.
+    void stoppedPayingIsTranslatedForAnyCustomerKey() {
+        const Finding finding{Severity::medium, FindingKind::customerStoppedPaying,
+                              {{"customer", Cell::plain("Acme GmbH {mrr}")}, {"mrr", Cell::money(1250.5)}}};
+        const FindingTexts texts = findingTexts(finding.kind);
+        QCOMPARE(QString::fromStdString(findingTitle(finding)), QStringLiteral("Acme GmbH {mrr} stopped paying"));
+        QCOMPARE(QString::fromStdString(findingDetail(finding)), QStringLiteral("Was 1,250.50 MRR last month."));
+        const PlaceholderValues values{{"customer", QStringLiteral("Acme GmbH {mrr}")}, {"mrr", QStringLiteral("1,250.50")}};
+        for (const auto& language : supportedLanguages) {
+            if (QString::fromUtf8(language.code) == "en") continue;
+            QFile file(catalogPath(language.code));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const Catalog catalog = parseCatalog(file.readAll());
+            const QString title = catalog.value(QString::fromUtf8(texts.title.data(), qsizetype(texts.title.size())));
+            const QString detail = catalog.value(QString::fromUtf8(texts.detail.data(), qsizetype(texts.detail.size())));
+            QVERIFY2(!title.isEmpty() && !detail.isEmpty(), language.code);
+            const QString shownTitle = fillPlaceholders(title, values);
+            QVERIFY2(shownTitle.contains("Acme GmbH {mrr}") && shownTitle != "Acme GmbH {mrr} stopped paying",
+                     qPrintable(shownTitle));
+            QVERIFY2(fillPlaceholders(detail, values).contains("1,250.50"), language.code);
+        }
+        const Catalog german = [] {
+            QFile file(catalogPath("de"));
+            return file.open(QIODevice::ReadOnly) ? parseCatalog(file.readAll()) : Catalog();
+        }();
+        QCOMPARE(fillPlaceholders(german.value("{customer} stopped paying"), values),
+                 QStringLiteral("Acme GmbH {mrr} zahlt nicht mehr"));
+    }
+
     void everyDataCheckLabelIsListed() {
         Catalog listed;
         for (const char* text : testing::kReportTexts) listed.insert(QString::fromUtf8(text), "listed");
@@ -258,20 +289,16 @@ private Q_SLOTS:
         for (const auto& card : report.cards)
             if (!QString::fromStdString(card.label).startsWith("MRR (")) shown.append(QString::fromStdString(card.label));
         shown.append(QString::fromStdString(report.note));
+        // Findings are shown as their kind's texts, placeholders and all.
         for (const auto& finding : report.findings) {
-            // "<customer> stopped paying" carries a customer key, not a number;
-            // "Data ends on <date>: <month> ..." two dates, listed with names.
-            QString title = QString::fromStdString(finding.title);
-            if (title.startsWith("Data ends on ")) {
-                title.replace(QRegularExpression("\\d{4}-\\d{2}-\\d{2}"), "{date}");
-                title.replace(QRegularExpression("\\d{4}-\\d{2}"), "{month}");
-            }
-            if (!title.endsWith(" stopped paying")) shown.append(title);
-            shown.append(QString::fromStdString(finding.detail));
+            QVERIFY2(finding.kind != FindingKind::general, findingTitle(finding).c_str());
+            const FindingTexts texts = findingTexts(finding.kind);
+            shown.append(QString::fromUtf8(texts.title.data(), qsizetype(texts.title.size())));
+            shown.append(QString::fromUtf8(texts.detail.data(), qsizetype(texts.detail.size())));
         }
         for (const auto& table : report.tables) {
             shown.append(QString::fromStdString(table.title));
-            for (const auto& column : table.columns) shown.append(QString::fromStdString(column));
+            for (const auto& column : table.columns) shown.append(QString::fromStdString(column.header));
         }
         QVERIFY(shown.size() > 20);
         for (const QString& text : std::as_const(shown))
@@ -281,3 +308,4 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(CatalogTest)
 #include "catalog_test.moc"
+#include "cell_text.hpp"

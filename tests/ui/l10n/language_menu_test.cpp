@@ -156,7 +156,8 @@ private Q_SLOTS:
     }
 
     void screensFillPlaceholdersInTheirOrder() {
-        QCOMPARE(evaluate("I18n.tr(\"{b} {a}\", {b: \"{a}\", a: \"x\"})"), QString("x x"));
+        // A value is shown as it is, even one that looks like a placeholder.
+        QCOMPARE(evaluate("I18n.tr(\"{b} {a}\", {b: \"{a}\", a: \"x\"})"), QString("{a} x"));
         QCOMPARE(evaluate("I18n.tr(\"Version {v} is ready (you have {cur}).\", {v: \"1.0.4\", cur: \"1.0.3\"})"),
                  QString("Version 1.0.4 is ready (you have 1.0.3)."));
         QCOMPARE(evaluate("I18n.tr(\"{n} of {total}\", {n: 3, total: 2.5})"), QString("3 of 2.5"));

@@ -93,10 +93,12 @@ private Q_SLOTS:
         QCOMPARE(form->number, number);
     }
 
-    void placeholdersAreFilledInTheGivenOrder() {
-        // Each value is put in before the next name is looked for.
-        QCOMPARE(fillPlaceholders("{b} {a}", {{"b", "{a}"}, {"a", "x"}}), QString("x x"));
+    void placeholdersAreFilledInOnePass() {
+        // A value is shown as it is, even one that looks like a placeholder
+        // (a customer key "{a}"), whatever the order of the values.
+        QCOMPARE(fillPlaceholders("{b} {a}", {{"b", "{a}"}, {"a", "x"}}), QString("{a} x"));
         QCOMPARE(fillPlaceholders("{b} {a}", {{"a", "x"}, {"b", "{a}"}}), QString("{a} x"));
+        QCOMPARE(fillPlaceholders("{open {a} }", {{"a", "x"}}), QString("{open {a} }"));
         QCOMPARE(fillPlaceholders("{v}, {v} and {w}", {{"v", "1"}}), QString("1, 1 and {w}"));
         // Numbers in plain decimal.
         QCOMPARE(fillPlaceholders("{a} {b} {c} {d}", {{"a", 3}, {"b", 1.5}, {"c", 1e21}, {"d", 2.0}}),

@@ -28,9 +28,9 @@ inline constexpr std::array kReportTexts = {
     "Revenue churn is high",
     "On average {n}% of MRR is lost each month to cancellations and downgrades. Healthy SaaS stays "
     "under 2\u20133%.",
-    "{n} stopped paying",  // a customer whose key is a number
+    "{customer} stopped paying",
     "{n} customers stopped paying",  // the group of them (groupFindings)
-    "Was {n} MRR last month.",
+    "Was {mrr} MRR last month.",
     // The incomplete last month: two dates, so named placeholders.
     "Data ends on {date}: {month} is not complete",
     "Its MRR, growth and the customers listed as stopped paying may change once the month is over.",

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "analysis/mrr_engine.hpp"
+#include "analysis/finding_texts.hpp"
 #include "ui/session/app_controller.hpp"
 
 using namespace tallyrise;
@@ -141,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(check.partialMonth(), QString());
         QCOMPARE(loaded.controller.report()->cards.at(0).label, std::string("MRR (2026-02)"));
         for (const Finding& finding : loaded.controller.report()->findings)
-            QVERIFY(!finding.title.starts_with("Data ends on"));
+            QVERIFY(!findingTitle(finding).starts_with("Data ends on"));
 
         // Back to every month: March is there again, and incomplete.
         loaded.controller.setOption("through", "");
@@ -150,23 +151,26 @@ private Q_SLOTS:
         QCOMPARE(check.partialMonth(), QString("2026-03"));
     }
 
-    // The incomplete month's title goes out as its catalog text and values,
-    // which fill in to the report's own title; other titles go out as they are.
-    void theIncompleteMonthTitleCarriesItsPlaceholders() {
+    // Each finding goes out as its kind's catalog texts and their values,
+    // which fill in to the report's own title and detail.
+    void findingsCarryTheirKindsTextsAndValues() {
         Loaded loaded;
         QVERIFY(loaded.run());
         const RecordListModel& findings = *loaded.controller.findings();
         QVERIFY(findings.count() >= 2);
-        const QString title = findings.value(0, "title").toString();
-        QCOMPARE(title, QString("Data ends on {date}: {month} is not complete"));
-        const QVariantMap values = findings.value(0, "titleValues").toMap();
-        QCOMPARE(values, (QVariantMap{{"date", "2026-03-16"}, {"month", "2026-03"}}));
-        QString filled = title;
-        for (auto it = values.begin(); it != values.end(); ++it)
-            filled.replace("{" + it.key() + "}", it.value().toString());
-        QCOMPARE(filled.toStdString(), loaded.controller.report()->findings[0].title);
-        QCOMPARE(findings.value(1, "title").toString().toStdString(), loaded.controller.report()->findings[1].title);
-        QVERIFY(findings.value(1, "titleValues").toMap().isEmpty());
+        QCOMPARE(findings.value(0, "title").toString(), QString("Data ends on {date}: {month} is not complete"));
+        QCOMPARE(findings.value(0, "values").toMap(), (QVariantMap{{"date", "2026-03-16"}, {"month", "2026-03"}}));
+        for (int at = 0; at < findings.count(); ++at) {
+            const QVariantMap values = findings.value(at, "values").toMap();
+            const auto filled = [&](QString text) {
+                for (auto it = values.begin(); it != values.end(); ++it)
+                    text.replace("{" + it.key() + "}", it.value().toString());
+                return text.toStdString();
+            };
+            const Finding& finding = loaded.controller.report()->findings[std::size_t(at)];
+            QCOMPARE(filled(findings.value(at, "title").toString()), findingTitle(finding));
+            QCOMPARE(filled(findings.value(at, "detail").toString()), findingDetail(finding));
+        }
     }
 
     // The status list's check box asks the controller to count a value; the
@@ -210,7 +214,7 @@ private Q_SLOTS:
         controller.countValue("status", "pending", true);
         controller.run([&](bool answer) { produced = answer; });
         QVERIFY(produced);
-        QCOMPARE(controller.report()->cards.at(0).value, std::string("20.00"));
+        QCOMPARE(cellText(controller.report()->cards.at(0).value), std::string("20.00"));
         controller.startOver();
         QVERIFY(!check.available());
     }
@@ -226,7 +230,7 @@ private Q_SLOTS:
         controller.countValue("oneOff", "", true);
         controller.run();
         QVERIFY(check.oneOffCounted());
-        QCOMPARE(controller.report()->cards.at(0).value, std::string("35.00"));
+        QCOMPARE(cellText(controller.report()->cards.at(0).value), std::string("35.00"));
     }
 
     void aNewReportOrNoneResetsTheModel() {

@@ -10,8 +10,10 @@
 
 #include "ui/session/app_controller.hpp"
 #include "analysis/column_mapping.hpp"
+#include "analysis/finding_texts.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "intake/load_table.hpp"
+#include "cell_text.hpp"
 #include "table_of.hpp"
 
 using namespace tallyrise;
@@ -28,12 +30,12 @@ ToolDefinition toolWith(AnalyzeFunction analyze) {
 
 AnalysisReport reportWithTwoTables() {
     AnalysisReport report;
-    report.cards = {{"ARR", "1,200.00", Tone::neutral}};
-    report.findings = {{Severity::high, "A", "a", std::nullopt},
-                       {Severity::low, "B", "b", "5.00"},
-                       {Severity::high, "C", "c", std::nullopt}};
-    report.tables = {{"First", {"Name", "Note"}, {{"Acme Corp", ""}, {"bolt", "x"}, {"x", "ACME ltd"}}},
-                     {"Second", {"N"}, {{"x"}, {"y"}}}};
+    report.cards = {{"ARR", Cell::money(1200), Tone::neutral}};
+    report.findings = {test::generalFinding(Severity::high, "A", "a"),
+                       test::generalFinding(Severity::low, "B", "b", Cell::money(5)),
+                       test::generalFinding(Severity::high, "C", "c")};
+    report.tables = {test::textTable("First", {"Name", "Note"}, {{"Acme Corp", ""}, {"bolt", "x"}, {"x", "ACME ltd"}}),
+                     test::textTable("Second", {"N"}, {{"x"}, {"y"}})};
     return report;
 }
 
@@ -138,7 +140,7 @@ private Q_SLOTS:
         OptionValues options;
         autoMapOptionValues(tool.options, tables, options);
         QVERIFY(*controller.report() == tallyriseTool().analyze(tables, options));
-        QCOMPARE(controller.report()->cards.at(0).value, std::string("830.00"));
+        QCOMPARE(cellText(controller.report()->cards.at(0).value), std::string("830.00"));
     }
 
     void aChangedOptionKeepsTheReportDimmedAndRunsAgainAfterThePause() {
@@ -434,7 +436,7 @@ private Q_SLOTS:
         QSignalSpy notifications(&controller, &AppController::severityFilterChanged);
         controller.toggleSeverity(Severity::high);
         QCOMPARE(controller.visibleFindings().size(), std::size_t(2));
-        QCOMPARE(controller.visibleFindings()[1].title, std::string("C"));
+        QCOMPARE(findingTitle(controller.visibleFindings()[1]), std::string("C"));
         controller.toggleSeverity(Severity::high);
         QVERIFY(!controller.severityFilter());
         QCOMPARE(controller.visibleFindings().size(), std::size_t(3));
@@ -482,8 +484,8 @@ private Q_SLOTS:
     // leaves the findings' items alone; they stop at the screens' limits.
     void reportListsResetOnlyWhenTheirRecordsChange() {
         AnalysisReport report = reportWithTwoTables();
-        for (int i = 0; i < AppController::kFindingLimit; ++i) report.findings.push_back({Severity::info, "F", "f", std::nullopt});
-        for (int i = 0; i < AppController::kRowLimit; ++i) report.tables[0].rows.push_back({"acme", "y"});
+        for (int i = 0; i < AppController::kFindingLimit; ++i) report.findings.push_back(test::generalFinding(Severity::info, "F", "f"));
+        for (int i = 0; i < AppController::kRowLimit; ++i) report.tables[0].rows.push_back({Cell::plain("acme"), Cell::plain("y")});
         AppController controller(toolWith([&](const TableMap&, const OptionValues&) { return report; }));
         controller.run();
         QCOMPARE(controller.findings()->count(), AppController::kFindingLimit);
@@ -529,15 +531,16 @@ private Q_SLOTS:
     // gathered in a group leave the findings list and its total.
     void rowsFollowTheChosenOrderAndGroupsTakeTheirFindings() {
         AnalysisReport report;
-        report.tables = {{"Growth", {"Month", "Change"},
-                          {{"2026-01", "5.0%"}, {"2026-02", "-2.5%"}, {"2026-03", ""}, {"2026-04", "10.0%"}}},
-                         {"Other", {"N"}, {{"b"}, {"a"}}}};
+        report.tables = {test::textTable("Growth", {"Month", "Change"}, {}),
+                         test::textTable("Other", {"N"}, {{"b"}, {"a"}})};
+        for (const auto& [month, change] : {std::pair{"2026-01", 0.05}, {"2026-02", -0.025}, {"2026-04", 0.1}})
+            report.tables.front().rows.push_back({Cell::month(month), Cell::percent(change)});
+        report.tables.front().rows.insert(report.tables.front().rows.begin() + 2,
+                                          {Cell::month("2026-03"), Cell::empty()});
         for (int n = 1; n <= 6; ++n) {
-            const std::string name = "cus_" + std::to_string(n);
-            report.findings.push_back({Severity::medium, name + " stopped paying", "", "10.00",
-                                       FindingKind::customerStoppedPaying, name});
+            report.findings.push_back(test::stoppedPaying("cus_" + std::to_string(n), Cell::money(10)));
         }
-        report.findings.push_back({Severity::high, "A", "a", std::nullopt});
+        report.findings.push_back(test::generalFinding(Severity::high, "A", "a"));
         AppController controller(toolWith([&](const TableMap&, const OptionValues&) { return report; }));
         controller.run();
         const auto changes = [&] {

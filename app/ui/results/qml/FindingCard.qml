@@ -9,8 +9,9 @@ Rectangle {
     id: card
     required property string severity
     required property string title
-    // The values of the title's placeholders, such as {date}; empty for most.
-    required property var titleValues
+    // The values of the placeholders of the title and detail, such as
+    // {customer}; empty for a general finding.
+    required property var values
     required property string detail
     // The amount text, or undefined without one.
     required property var amount
@@ -24,7 +25,7 @@ Rectangle {
     border.width: 1
     border.color: Theme.withAlpha(Theme.outlineVariant, 0.6)
     Accessible.role: Accessible.ListItem
-    Accessible.name: severityLabel + ": " + I18n.tr(title, titleValues) + ". " + I18n.tr(detail)
+    Accessible.name: severityLabel + ": " + I18n.tr(title, values) + ". " + I18n.tr(detail, values)
                      + (amount ? " " + amount : "")
 
     Rectangle {
@@ -55,7 +56,7 @@ Rectangle {
         Text {
             width: parent.width
             textFormat: Text.PlainText
-            text: I18n.tr(card.title, card.titleValues)
+            text: I18n.tr(card.title, card.values)
             wrapMode: Text.Wrap
             font.pixelSize: Theme.bodyMedium
             font.weight: 600
@@ -65,7 +66,7 @@ Rectangle {
         Text {
             width: parent.width
             textFormat: Text.PlainText
-            text: I18n.tr(card.detail)
+            text: I18n.tr(card.detail, card.values)
             wrapMode: Text.Wrap
             font.pixelSize: Theme.bodySmall
             color: Theme.textOnSurfaceVariant

@@ -42,7 +42,7 @@ Rectangle {
             implicitHeight: implicitContentHeight + 24
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
-            Accessible.name: card.severityLabel + ": " + I18n.tr(card.title) + ". "
+            Accessible.name: card.severityLabel + ": " + I18n.tr(card.title, {n: card.size}) + ". "
                              + I18n.tr("Total MRR lost") + " " + card.total
             Accessible.description: card.expanded ? I18n.tr("Hide customers") : I18n.tr("Show customers")
             onClicked: card.expanded = !card.expanded
@@ -84,7 +84,7 @@ Rectangle {
                         objectName: "findingGroupTitle"
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
-                        text: I18n.tr(card.title)
+                        text: I18n.tr(card.title, {n: card.size})
                         wrapMode: Text.Wrap
                         font.pixelSize: Theme.bodyMedium
                         font.weight: 600

@@ -199,6 +199,7 @@ Flickable {
                 id: rowItem
                 required property int index
                 required property var cells
+                required property var heat
                 readonly property bool selected: grid.selectionAnchor >= 0 && index >= grid.selectionFirst
                                                  && index <= grid.selectionLast
                 objectName: "tableRow"
@@ -223,7 +224,7 @@ Flickable {
                             id: cell
                             required property var modelData
                             required property int index
-                            readonly property int heat: grid.heatMap ? grid.shownTable.heatLevelOf(modelData) : -1
+                            readonly property int heat: rowItem.heat[index] ?? -1
                             objectName: heat >= 0 ? "heatCell" : "tableCell"
                             width: grid.widths[index] ?? 0
                             leftPadding: grid.cellPadding
