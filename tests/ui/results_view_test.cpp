@@ -76,6 +76,17 @@ private Q_SLOTS:
         QVERIFY(!fixture.ui.find("tableSection"));
     }
 
+    void severitiesAreNamedInTheInterfacesLanguage() {
+        ReportedHarness fixture(reportWith(3, 1));
+        Localization::instance().applyLanguage("de");
+        QTRY_COMPARE(Localization::instance().currentLanguage(), QString("de"));
+        fixture.ui.settle();
+        QCOMPARE(text(fixture.ui.find("chip-high")), QString("Hoch 2"));
+        QCOMPARE(text(fixture.ui.find("chip-low")), QString("Niedrig 1"));
+        Localization::instance().applyLanguage("en");
+        QTRY_COMPARE(Localization::instance().currentLanguage(), QString("en"));
+    }
+
     void chipsToggleTheFilter() {
         ReportedHarness fixture(reportWith(3, 1));
         Harness& ui = fixture.ui;

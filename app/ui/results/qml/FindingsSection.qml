@@ -12,8 +12,9 @@ ColumnLayout {
     id: section
     required property AppController controller
 
-    function capitalised(name) {
-        return name.charAt(0).toUpperCase() + name.slice(1)
+    // "high" -> "High", in the interface's language.
+    function severityLabel(name) {
+        return I18n.tr(name.charAt(0).toUpperCase() + name.slice(1))
     }
 
     objectName: "findingsSection"
@@ -40,7 +41,7 @@ ColumnLayout {
                 required property string severity
                 required property int findingCount
                 objectName: "chip-" + severity
-                text: section.capitalised(severity) + " " + findingCount
+                text: section.severityLabel(severity) + " " + findingCount
                 markerColor: Theme.severityColor(severity)
                 selected: section.controller.severityFilter === severity
                 onClicked: section.controller.toggleSeverity(severity)
@@ -54,7 +55,7 @@ ColumnLayout {
         model: section.controller.findings
         delegate: FindingCard {
             width: parent ? parent.width : 0
-            severityLabel: section.capitalised(severity)
+            severityLabel: section.severityLabel(severity)
         }
     }
 
@@ -63,7 +64,7 @@ ColumnLayout {
         model: section.controller.findingGroups
         delegate: FindingGroupCard {
             Layout.fillWidth: true
-            severityLabel: section.capitalised(severity)
+            severityLabel: section.severityLabel(severity)
         }
     }
 
