@@ -73,12 +73,8 @@ private Q_SLOTS:
     }
 
     void leftOutRowsShowUnfoldedWithTheirFirstRows() {
-        Harness ui({}, 1280, StartUp{{}, true});
-        QFile file(QStringLiteral(TALLYRISE_FIXTURES "/data-check/left-out-rows.csv"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        ui.controller().loadFile(file.readAll().toStdString(), "left-out-rows.csv");
-        ui.controller().run();
-        ui.settle();
+        LeftOutRowsReport fixture;
+        Harness& ui = fixture.ui;
 
         QCOMPARE(text(ui.find("dataCheckSummary")), QString("Rows read: 12. Counted as payments: 6."));
         QVERIFY(ui.find("dataCheckSection")->property("expanded").toBool());

@@ -74,12 +74,8 @@ private Q_SLOTS:
     }
 
     void theDataCheckIsSummedUpUnderTheCardsAndOpensFromThere() {
-        Harness ui({}, 1280, StartUp{{}, true});
-        QFile file(QStringLiteral(TALLYRISE_FIXTURES "/data-check/left-out-rows.csv"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        ui.controller().loadFile(file.readAll().toStdString(), "left-out-rows.csv");
-        ui.controller().run();
-        ui.settle();
+        LeftOutRowsReport fixture;
+        Harness& ui = fixture.ui;
         const QString line = text(ui.find("dataCheckLineText"));
         QVERIFY2(line.startsWith("6 of 12 rows counted \u00b7 6 left out, mostly: "), qPrintable(line));
         QVERIFY2(line.contains(" \u00b7 Last date: "), qPrintable(line));

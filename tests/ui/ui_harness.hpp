@@ -3,6 +3,7 @@
 // loader the test decides, with a fake open dialog, plus helpers to find
 // items by objectName and to drive them with real input events.
 
+#include <QFile>
 #include <QObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -116,6 +117,19 @@ struct SampleReport {
         ui.settle();
     }
     Harness ui;
+};
+
+// A screen showing the report of tests/fixtures/data-check/left-out-rows.csv
+// (12 rows, 6 of them left out for different reasons), run as loaded.
+struct LeftOutRowsReport {
+    LeftOutRowsReport() {
+        QFile file(QStringLiteral(TALLYRISE_FIXTURES "/data-check/left-out-rows.csv"));
+        if (file.open(QIODevice::ReadOnly))
+            ui.controller().loadFile(file.readAll().toStdString(), "left-out-rows.csv");
+        ui.controller().run();
+        ui.settle();
+    }
+    Harness ui{{}, 1280, StartUp{{}, true}};
 };
 
 }  // namespace tallyrise::testing
