@@ -73,31 +73,34 @@ std::vector<std::string> orderColumnKeys(const std::vector<std::string>& keys) {
 }
 
 std::vector<std::string> matchAliases(const LoadedTable& table, const std::vector<std::string>& aliases) {
-    std::vector<std::string> found;
-    if (table.rowCount() == 0 || aliases.empty()) return found;
-    struct Column {
-        std::string key;
-        std::string header;  // folded
-    };
-    std::vector<Column> columns;
-    for (const std::size_t c : columnsInKeyOrder(table.keys()))
-        columns.push_back({table.keys()[c], foldHeaderText(table.headers()[c])});
+    std::vector<std::string> headers;
+    headers.reserve(table.columnCount());
+    for (const std::string& header : table.headers()) headers.push_back(foldHeaderText(header));
     std::vector<std::string> folded;
     folded.reserve(aliases.size());
     for (const auto& alias : aliases) folded.push_back(foldHeaderText(alias));
+    return matchFoldedAliases(table, headers, folded);
+}
 
-    std::vector<bool> taken(columns.size());
+std::vector<std::string> matchFoldedAliases(const LoadedTable& table, const std::vector<std::string>& foldedHeaders,
+                                            std::span<const std::string> foldedAliases) {
+    std::vector<std::string> found;
+    if (table.rowCount() == 0 || foldedAliases.empty()) return found;
+    const std::vector<std::size_t> order = columnsInKeyOrder(table.keys());
+    std::vector<bool> taken(order.size());
     const auto add = [&](std::size_t at) {
-        if (!taken[at]) found.push_back(columns[at].key);
+        if (!taken[at]) found.push_back(table.keys()[order[at]]);
         taken[at] = true;
     };
-    for (std::size_t at = 0; at < columns.size(); ++at)
-        if (!folded.front().empty() && (columns[at].header == folded.front() || columns[at].key == folded.front()))
-            add(at);
-    for (const std::string& alias : folded) {
+    const auto headerAt = [&](std::size_t at) -> const std::string& { return foldedHeaders[order[at]]; };
+    const auto keyAt = [&](std::size_t at) -> const std::string& { return table.keys()[order[at]]; };
+    const std::string& first = foldedAliases.front();
+    for (std::size_t at = 0; at < order.size(); ++at)
+        if (!first.empty() && (headerAt(at) == first || keyAt(at) == first)) add(at);
+    for (const std::string& alias : foldedAliases) {
         if (alias.empty()) continue;
-        for (std::size_t at = 0; at < columns.size(); ++at)
-            if (matches(columns[at].header, alias) || matches(columns[at].key, alias)) add(at);
+        for (std::size_t at = 0; at < order.size(); ++at)
+            if (matches(headerAt(at), alias) || matches(keyAt(at), alias)) add(at);
     }
     return found;
 }

@@ -2,6 +2,7 @@
 // Guessing which column holds what, from the headers and column keys of a
 // loaded table.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,11 @@ std::vector<std::string> orderColumnKeys(const std::vector<std::string>& keys);
 // "customer id"). Columns are tried in orderColumnKeys order. Empty for a
 // table without rows.
 std::vector<std::string> matchAliases(const LoadedTable& table, const std::vector<std::string>& aliases);
+// The same with the aliases already folded and the table's headers folded
+// in column order (`foldedHeaders[c]` for column c), so that recognising
+// every role folds each header and each built-in alias once.
+std::vector<std::string> matchFoldedAliases(const LoadedTable& table, const std::vector<std::string>& foldedHeaders,
+                                            std::span<const std::string> foldedAliases);
 
 // Fills every column option with the column recognised for its role
 // (recognizeColumns), in the options' order. An option whose value still

@@ -162,14 +162,9 @@ bool isRequired(ColumnRole role) {
 // A column named like a customer's name: a customer word and a name word
 // in one header ("Customer Name", "Billing Name", "Nombre del cliente").
 std::optional<std::size_t> customerNameColumn(const std::vector<std::string>& headers) {
-    const auto folded = [](ColumnRole role) {
-        std::vector<std::string> aliases;
-        for (const std::string_view alias : headerAliases(role)) aliases.push_back(foldHeaderText(alias));
-        return aliases;
-    };
-    std::vector<std::string> customerWords = folded(ColumnRole::customer);
+    std::vector<std::string> customerWords = foldedHeaderAliases(ColumnRole::customer);
     customerWords.insert(customerWords.end(), {"customer", "billing", "account"});
-    const std::vector<std::string> nameWords = folded(ColumnRole::name);
+    const std::vector<std::string>& nameWords = foldedHeaderAliases(ColumnRole::name);
     const auto holdsOneOf = [](const std::string& header, const std::vector<std::string>& words) {
         return std::any_of(words.begin(), words.end(),
                            [&](const std::string& word) { return header.find(word) != std::string::npos; });
@@ -179,10 +174,9 @@ std::optional<std::size_t> customerNameColumn(const std::vector<std::string>& he
     return std::nullopt;
 }
 
-std::optional<std::size_t> emailColumn(const LoadedTable& table, std::optional<std::size_t> except) {
-    std::vector<std::string> aliases;
-    for (const std::string_view alias : headerAliases(ColumnRole::email)) aliases.emplace_back(alias);
-    for (const std::string& key : matchAliases(table, aliases)) {
+std::optional<std::size_t> emailColumn(const LoadedTable& table, const std::vector<std::string>& headers,
+                                       std::optional<std::size_t> except) {
+    for (const std::string& key : matchFoldedAliases(table, headers, foldedHeaderAliases(ColumnRole::email))) {
         const std::size_t column = *table.columnIndex(key);
         if (column != except && cellsSuit(ColumnRole::email, lookAtCells(table, column))) return column;
     }
@@ -241,12 +235,13 @@ ColumnRecognition recognizeColumns(const LoadedTable& table, std::span<const Too
             }
         std::optional<RoleColumn> chosen;
         if (isPaymentRole(role)) {
-            std::vector<std::string> aliases = optionAliases(role, options);
             std::vector<std::string> primary;
-            for (const std::string& alias : aliases) primary.push_back(foldHeaderText(alias));
-            for (const std::string_view alias : headerAliases(role)) aliases.emplace_back(alias);
+            for (const std::string& alias : optionAliases(role, options)) primary.push_back(foldHeaderText(alias));
+            std::vector<std::string> aliases = primary;
+            const std::vector<std::string>& more = foldedHeaderAliases(role);
+            aliases.insert(aliases.end(), more.begin(), more.end());
             chosen = HeaderChoice(table, headers, role, std::move(primary))
-                         .choose(matchAliases(table, aliases), isRequired(role));
+                         .choose(matchFoldedAliases(table, headers, aliases), isRequired(role));
         } else if (role == ColumnRole::currency) {
             if (const RoleColumn* amount = recognition.column(ColumnRole::amount))
                 if (const auto column = currencyColumnFor(table, *table.columnIndex(amount->key)))
@@ -254,7 +249,7 @@ ColumnRecognition recognizeColumns(const LoadedTable& table, std::span<const Too
                                         amount->reason == ColumnReason::knownLayout ? ColumnReason::knownLayout
                                                                                      : ColumnReason::header};
         } else {
-            const auto column = role == ColumnRole::email  ? emailColumn(table, std::nullopt)
+            const auto column = role == ColumnRole::email  ? emailColumn(table, headers, std::nullopt)
                                 : role == ColumnRole::name ? customerNameColumn(headers)
                                                            : columnForOtherRole(role, headers);
             if (column) chosen = RoleColumn{role, keyOf(*column), ColumnReason::header};
@@ -303,7 +298,7 @@ std::optional<std::size_t> customerFallbackColumn(const LoadedTable& table, std:
                 if (entry.role == role)
                     if (const auto column = columnWithHeader(headers, entry.header); column && *column != customerColumn)
                         return column;
-    if (const auto column = emailColumn(table, customerColumn)) return column;
+    if (const auto column = emailColumn(table, headers, customerColumn)) return column;
     if (const auto column = customerNameColumn(headers); column && *column != customerColumn) return column;
     return std::nullopt;
 }

@@ -1,8 +1,10 @@
 #include "analysis/export_layouts.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "analysis/header_folding.hpp"
 
@@ -237,15 +239,25 @@ std::size_t signatureSize(const ExportLayout& layout) {
 std::span<const ExportLayout> exportLayouts() { return kLayouts; }
 
 const ExportLayout* recognizeLayout(const LoadedTable& table) {
+    // Each layout's signature folded once per process; it is asked for on
+    // every table the columns are recognised on, several times a report.
+    static const auto signatures = [] {
+        std::vector<std::vector<std::string>> all;
+        for (const ExportLayout& layout : kLayouts) {
+            std::vector<std::string>& folded = all.emplace_back();
+            for (const std::string_view header : layout.signature)
+                if (!header.empty()) folded.push_back(foldHeaderText(header));
+        }
+        return all;
+    }();
     std::set<std::string, std::less<>> headers;
     for (const std::string& header : table.headers()) headers.insert(foldHeaderText(header));
     const ExportLayout* best = nullptr;
-    for (const ExportLayout& layout : kLayouts) {
-        const bool holdsAll = std::all_of(std::begin(layout.signature), std::end(layout.signature),
-                                          [&](std::string_view header) {
-                                              return header.empty() || headers.contains(foldHeaderText(header));
-                                          });
-        if (holdsAll && (!best || signatureSize(layout) > signatureSize(*best))) best = &layout;
+    for (std::size_t at = 0; at < std::size(kLayouts); ++at) {
+        const std::vector<std::string>& signature = signatures[at];
+        const bool holdsAll = std::all_of(signature.begin(), signature.end(),
+                                          [&](const std::string& header) { return headers.contains(header); });
+        if (holdsAll && (!best || signatureSize(kLayouts[at]) > signatureSize(*best))) best = &kLayouts[at];
     }
     return best;
 }

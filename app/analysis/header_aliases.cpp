@@ -1,5 +1,10 @@
 #include "analysis/header_aliases.hpp"
 
+#include <array>
+#include <iterator>
+
+#include "analysis/header_folding.hpp"
+
 namespace tallyrise {
 namespace {
 
@@ -138,6 +143,19 @@ std::span<const std::string_view> headerAliases(ColumnRole role) {
     case ColumnRole::name: return kName;
     default: return {};
     }
+}
+
+const std::vector<std::string>& foldedHeaderAliases(ColumnRole role) {
+    // Folded once per process: recognising a table's columns asks for them
+    // for every role, and folding is the costly part of matching.
+    static const auto folded = [] {
+        std::array<std::vector<std::string>, std::size(kAllColumnRoles)> all;
+        for (const ColumnRole each : kAllColumnRoles)
+            for (const std::string_view alias : headerAliases(each))
+                all[static_cast<std::size_t>(each)].push_back(foldHeaderText(alias));
+        return all;
+    }();
+    return folded[static_cast<std::size_t>(role)];
 }
 
 }  // namespace tallyrise

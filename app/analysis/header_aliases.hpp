@@ -3,7 +3,9 @@
 // interface speaks, beyond the English aliases of the tool's options.
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/column_role.hpp"
 
@@ -15,5 +17,7 @@ namespace tallyrise {
 // use (gross, price, recurrence, ...). Each is compared after
 // foldHeaderText, as the English aliases are, and is tried after them.
 std::span<const std::string_view> headerAliases(ColumnRole role);
+// The same words folded with foldHeaderText, in the same order.
+const std::vector<std::string>& foldedHeaderAliases(ColumnRole role);
 
 }  // namespace tallyrise

@@ -31,7 +31,7 @@ bool reported(const testing::ReportOutcome& outcome) { return outcome.index() ==
 TEST(RowSources, EveryFixtureAndCorpusFileReportsAlikeBothWays) {
     std::size_t compared = 0;
     std::size_t reports = 0;
-    for (const fs::path root : {fs::path(TALLYRISE_FIXTURES), fs::path(TALLYRISE_FUZZ_CORPORA)}) {
+    for (const fs::path& root : {fs::path(TALLYRISE_FIXTURES), fs::path(TALLYRISE_FUZZ_CORPORA)}) {
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             if (!entry.is_regular_file()) continue;
             const std::string bytes = bytesOf(entry.path());

@@ -53,9 +53,10 @@ TEST(LargeReportHtml, ChartsOneGroupAndRepeatingHeaders) {
     const std::size_t statuses = report.dataCheck.rowMeaning.statuses.values.size();
     ASSERT_EQ(statuses, 1u) << "the export's failed payments";
     EXPECT_EQ(countOf(html, "<tr><td>"), tableRows + std::min(stopped, kGroupListCap) + leftOut + statuses);
-    if (stopped > kGroupListCap)
+    if (stopped > kGroupListCap) {
         EXPECT_EQ(countOf(html, "First 200 customers shown, and " + formatCount(stopped - kGroupListCap) + " more;"),
                   1u);
+    }
     // Every table opens with its header row in <thead>: findings, the report's
     // tables, the customer list, the data check's reasons and its statuses.
     EXPECT_EQ(countOf(html, "<table"), countOf(html, "<table><thead><tr>"));
