@@ -14,6 +14,35 @@ FindingTexts findingTexts(FindingKind kind) {
                 "On average {n}% of MRR is lost each month to cancellations and downgrades. Healthy SaaS stays "
                 "under 2\u20133%."};
     case FindingKind::customerStoppedPaying: return {"{customer} stopped paying", "Was {mrr} MRR last month."};
+    case FindingKind::amountsMostlyNotPositive:
+        return {"Most amounts are 0 or below",
+                "{n} of {rows} rows have an amount of 0 or below and are left out. Refunds and fees are, but this "
+                "many suggests the amount column holds something else, or that the file lists purchases rather "
+                "than sales. Check the amount column."};
+    case FindingKind::oneCustomer:
+        return {"Every counted row names the same customer",
+                "All {rows} counted rows belong to {customer}, so churn, retention and ARPA describe a single "
+                "account. If the file holds many customers, choose the column that names them."};
+    case FindingKind::manyWithoutCustomer:
+        return {"Many counted rows have no customer",
+                "{n} of {rows} counted rows have an empty customer cell and count together as one customer. "
+                "Choose a column that names the customer on every row."};
+    case FindingKind::paymentsLookYearly:
+        return {"Some payments look yearly or quarterly",
+                "{n} of {of} customers who paid more than once pay a quarter or a year apart, or once many times "
+                "their usual amount. With no billing interval chosen, each payment counts as one month's MRR, so "
+                "churn and reactivation run high. Choose the billing interval?"};
+    case FindingKind::paymentsLookYearlyColumn:
+        return {"Some payments look yearly or quarterly",
+                "{n} of {of} customers who paid more than once pay a quarter or a year apart, or once many times "
+                "their usual amount. With no billing interval chosen, each payment counts as one month's MRR, so "
+                "churn and reactivation run high. The column {column} names billing periods: choose it as the "
+                "billing interval?"};
+    case FindingKind::oneRowEach:
+        return {"Every customer has a single row",
+                "{n} customers over {months} months, one row each: this looks like a list of subscriptions or "
+                "customers rather than of payments, where customers who stay pay again. Check that the file is a "
+                "payments export, or choose the billing interval if each row pays for a year."};
     case FindingKind::general: break;
     }
     return {"{title}", "{detail}"};

@@ -10,6 +10,7 @@
 #include "analysis/nothing_counted.hpp"
 #include "analysis/number_format.hpp"
 #include "analysis/payment_ledger.hpp"
+#include "analysis/plausibility.hpp"
 #include "analysis/retention.hpp"
 #include "analysis/revenue_movement.hpp"
 #include "analysis/row_screening.hpp"
@@ -234,6 +235,8 @@ AnalysisReport analyzePayments(const LoadedTable& table, const RowSource& rows, 
     if (std::isfinite(churn) && churn > kHighChurn)
         report.findings.push_back(
             {Severity::high, FindingKind::churnHigh, {{"n", Cell::plain(formatFixed(churn * 100, 1))}}});
+    for (Finding& finding : plausibilityFindings(ledger, report.dataCheck, chosen.interval.has_value(), table))
+        report.findings.push_back(std::move(finding));
     if (movement.size() >= 2) {
         // Thousands of customers may stop in a large export: the findings
         // are sized once.

@@ -28,8 +28,21 @@ enum class FindingKind {
     general,               // texts of its own, as the arguments {title} and {detail}
     partialMonth,          // {date} the data ends on, {month} not complete
     churnHigh,             // {n}: the average revenue churn in percent
-    customerStoppedPaying  // {customer} paid {mrr} last month and nothing this month
+    customerStoppedPaying,  // {customer} paid {mrr} last month and nothing this month
+    // The report looks implausible for its file (plausibility.hpp):
+    amountsMostlyNotPositive,  // {n} of {rows} rows have an amount of 0 or below
+    oneCustomer,               // every one of {rows} counted rows names {customer}
+    manyWithoutCustomer,       // {n} of {rows} counted rows have no customer
+    paymentsLookYearly,        // {n} of {of} customers who paid again look billed for several months at once
+    paymentsLookYearlyColumn,  // the same, and {column} names billing periods
+    oneRowEach,                // {n} customers over {months} months, one row each
 };
+
+inline constexpr FindingKind kAllFindingKinds[] = {
+    FindingKind::general,           FindingKind::partialMonth,        FindingKind::churnHigh,
+    FindingKind::customerStoppedPaying, FindingKind::amountsMostlyNotPositive, FindingKind::oneCustomer,
+    FindingKind::manyWithoutCustomer, FindingKind::paymentsLookYearly, FindingKind::paymentsLookYearlyColumn,
+    FindingKind::oneRowEach};
 
 // One value a finding's texts name, as {name}.
 struct FindingArg {
@@ -66,6 +79,9 @@ struct Finding {
     std::vector<FindingArg> args{};  // the values of the kind's placeholders
     std::optional<Cell> amount{};    // money
     std::string subject{};           // the customer key for per-customer kinds; empty otherwise
+    // The key of the column that choosing for the finding's role
+    // (columnToChooseFor) would mend it with; empty when none is known.
+    std::string fixColumn{};
 
     bool operator==(const Finding&) const = default;
 };

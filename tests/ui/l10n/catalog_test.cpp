@@ -108,6 +108,13 @@ QList<SourceText> toolTexts(const ToolDefinition& tool) {
 QList<SourceText> reportTexts() {
     QList<SourceText> texts;
     for (const char* text : testing::kReportTexts) texts.append({QString::fromUtf8(text), "report"});
+    // Every kind of finding is shown as its own texts, placeholders and all.
+    for (const FindingKind kind : kAllFindingKinds) {
+        if (kind == FindingKind::general) continue;
+        const FindingTexts kindTexts = findingTexts(kind);
+        for (const std::string_view text : {kindTexts.title, kindTexts.detail})
+            texts.append({QString::fromUtf8(text.data(), qsizetype(text.size())), "finding kind"});
+    }
     return texts;
 }
 
