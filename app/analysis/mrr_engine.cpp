@@ -3,9 +3,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/column_roles.hpp"
+#include "analysis/customer_ledger.hpp"
 #include "analysis/export_layouts.hpp"
 #include "analysis/nothing_counted.hpp"
 #include "analysis/number_format.hpp"
@@ -193,7 +195,7 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
 
 AnalysisReport analyzePayments(const LoadedTable& table, const RowSource& rows, const PaymentColumns& columns) {
     const LedgerColumns chosen = chosenColumns(table, columns);
-    const PaymentLedger ledger = [&] {
+    PaymentLedger ledger = [&] {
         try {
             return readPayments(rows, chosen, readingFor(table, columns, chosen.amount));
         } catch (NothingCounted& nothing) {
@@ -253,6 +255,7 @@ AnalysisReport analyzePayments(const LoadedTable& table, const RowSource& rows, 
     report.tables.push_back(cohortTable(computeCohorts(ledger)));
     report.tables.push_back(retentionTable(ledger, movement));
     static_assert(kReportTableCount == 3, "the tables above");
+    report.customers = customerLedgerOf(std::move(ledger));
     return report;
 }
 

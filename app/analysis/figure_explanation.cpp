@@ -1,0 +1,127 @@
+#include "analysis/figure_explanation.hpp"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace tallyrise {
+namespace {
+
+constexpr std::array<std::pair<Figure, std::string_view>, 11> kNames{{
+    {Figure::mrr, "mrr"},
+    {Figure::customers, "customers"},
+    {Figure::newMrr, "new"},
+    {Figure::expansion, "expansion"},
+    {Figure::contraction, "contraction"},
+    {Figure::churned, "churned"},
+    {Figure::firstTime, "first-time"},
+    {Figure::reactivation, "reactivation"},
+    {Figure::startMrr, "start-mrr"},
+    {Figure::logosAtStart, "logos-at-start"},
+    {Figure::logosChurned, "logos-churned"},
+}};
+
+// The customer's part of the figure in its month entry, or nothing when it
+// has none; the same difference of the same two numbers as the report's sums.
+std::optional<double> partOf(Figure figure, const CustomerMonth& m, bool firstMonth) {
+    const bool paying = m.mrr > 0;
+    const bool freshMrr = m.movement == Movement::newCustomer || m.movement == Movement::reactivation;
+    switch (figure) {
+    case Figure::mrr: return paying ? std::optional(m.mrr) : std::nullopt;
+    case Figure::customers: return paying ? std::optional(1.0) : std::nullopt;
+    case Figure::newMrr: return freshMrr ? std::optional(m.mrr) : std::nullopt;
+    case Figure::expansion: return m.movement == Movement::expansion ? std::optional(m.mrr - m.before) : std::nullopt;
+    case Figure::contraction:
+        return m.movement == Movement::contraction ? std::optional(m.before - m.mrr) : std::nullopt;
+    case Figure::churned: return m.movement == Movement::churned ? std::optional(m.before) : std::nullopt;
+    case Figure::firstTime:
+        return !firstMonth && m.movement == Movement::newCustomer ? std::optional(m.mrr) : std::nullopt;
+    case Figure::reactivation: return m.movement == Movement::reactivation ? std::optional(m.mrr) : std::nullopt;
+    case Figure::startMrr: return !firstMonth && m.before > 0 ? std::optional(m.before) : std::nullopt;
+    case Figure::logosAtStart: return !firstMonth && m.before > 0 ? std::optional(1.0) : std::nullopt;
+    case Figure::logosChurned:
+        return !firstMonth && m.movement == Movement::churned ? std::optional(1.0) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The MRR a count figure's customer is weighed by: the month before for
+// those counted by it.
+double weightOf(Figure figure, const CustomerMonth& m) {
+    return figure == Figure::logosAtStart || figure == Figure::logosChurned ? m.before : m.mrr;
+}
+
+void sortBySize(Figure figure, std::vector<ExplainedCustomer>& customers) {
+    std::stable_sort(customers.begin(), customers.end(), [figure](const ExplainedCustomer& a, const ExplainedCustomer& b) {
+        if (a.part != b.part) return a.part > b.part;
+        return weightOf(figure, a.month) > weightOf(figure, b.month);
+    });
+}
+
+}  // namespace
+
+std::string_view figureName(Figure figure) {
+    for (const auto& [f, name] : kNames)
+        if (f == figure) return name;
+    return "mrr";
+}
+
+std::optional<Figure> figureNamed(std::string_view name) {
+    for (const auto& [f, n] : kNames)
+        if (n == name) return f;
+    return std::nullopt;
+}
+
+bool isCountFigure(Figure figure) {
+    return figure == Figure::customers || figure == Figure::logosAtStart || figure == Figure::logosChurned;
+}
+
+std::optional<FigureExplanation> explainFigure(const AnalysisReport& report, MonthIndex month, Figure figure) {
+    const CustomerLedger& ledger = report.customers;
+    if (ledger.customerCount() == 0 || month < ledger.startMonth() || month > ledger.endMonth()) return std::nullopt;
+    FigureExplanation out{figure, month, 0, {}};
+    const bool firstMonth = month == ledger.startMonth();
+    for (std::size_t c = 0; c < ledger.customerCount(); ++c) {
+        const auto entry = ledger.monthOf(c, month);
+        if (!entry) continue;
+        if (const auto part = partOf(figure, *entry, firstMonth)) {
+            out.total += *part;
+            out.customers.push_back({c, *part, *entry});
+        }
+    }
+    sortBySize(figure, out.customers);
+    return out;
+}
+
+std::optional<FigureExplanation> explainCohort(const AnalysisReport& report, MonthIndex cohort, int monthsAfter) {
+    const CustomerLedger& ledger = report.customers;
+    const MonthIndex month = cohort + monthsAfter;
+    if (monthsAfter < 0 || monthsAfter > 6 || ledger.customerCount() == 0 || cohort < ledger.startMonth() ||
+        month > ledger.endMonth())
+        return std::nullopt;
+    FigureExplanation out{Figure::customers, month, 0, {}};
+    bool anyInCohort = false;
+    for (std::size_t c = 0; c < ledger.customerCount(); ++c) {
+        if (ledger.firstMonth(c) != cohort) continue;
+        anyInCohort = true;
+        const auto entry = ledger.monthOf(c, month);
+        if (!entry || entry->mrr <= 0) continue;
+        out.total += 1;
+        out.customers.push_back({c, 1.0, *entry});
+    }
+    if (!anyInCohort) return std::nullopt;
+    sortBySize(Figure::customers, out.customers);
+    return out;
+}
+
+std::optional<CustomerDetail> customerDetail(const AnalysisReport& report, std::string_view key) {
+    const CustomerLedger& ledger = report.customers;
+    const auto customer = ledger.findCustomer(key);
+    if (!customer) return std::nullopt;
+    CustomerDetail detail{*customer, {}, ledger.rows(*customer)};
+    detail.months.reserve(ledger.monthCount(*customer));
+    for (std::size_t i = 0; i < ledger.monthCount(*customer); ++i) detail.months.push_back(ledger.month(*customer, i));
+    return detail;
+}
+
+}  // namespace tallyrise
