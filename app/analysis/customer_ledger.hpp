@@ -39,6 +39,10 @@ enum class Movement : std::uint8_t {
 // "contraction", "churned".
 std::string_view movementName(Movement movement);
 
+// What stands for a customer without a key wherever customers are named.
+inline constexpr std::string_view kNoCustomerName = "(no customer)";
+inline std::string_view shownCustomerKey(std::string_view key) { return key.empty() ? kNoCustomerName : key; }
+
 // One month of one customer that has MRR or a movement.
 struct CustomerMonth {
     MonthIndex month = 0;

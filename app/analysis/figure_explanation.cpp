@@ -7,18 +7,23 @@
 namespace tallyrise {
 namespace {
 
-constexpr std::array<std::pair<Figure, std::string_view>, 11> kNames{{
-    {Figure::mrr, "mrr"},
-    {Figure::customers, "customers"},
-    {Figure::newMrr, "new"},
-    {Figure::expansion, "expansion"},
-    {Figure::contraction, "contraction"},
-    {Figure::churned, "churned"},
-    {Figure::firstTime, "first-time"},
-    {Figure::reactivation, "reactivation"},
-    {Figure::startMrr, "start-mrr"},
-    {Figure::logosAtStart, "logos-at-start"},
-    {Figure::logosChurned, "logos-churned"},
+struct FigureNames {
+    Figure figure;
+    std::string_view name;
+    std::string_view label;
+};
+constexpr std::array<FigureNames, 11> kNames{{
+    {Figure::mrr, "mrr", "MRR"},
+    {Figure::customers, "customers", "Customers"},
+    {Figure::newMrr, "new", "New"},
+    {Figure::expansion, "expansion", "Expansion"},
+    {Figure::contraction, "contraction", "Contraction"},
+    {Figure::churned, "churned", "Churned"},
+    {Figure::firstTime, "first-time", "New (first time)"},
+    {Figure::reactivation, "reactivation", "Reactivation"},
+    {Figure::startMrr, "start-mrr", "Start MRR"},
+    {Figure::logosAtStart, "logos-at-start", "Logos at start"},
+    {Figure::logosChurned, "logos-churned", "Logos churned"},
 }};
 
 // The customer's part of the figure in its month entry, or nothing when it
@@ -61,15 +66,21 @@ void sortBySize(Figure figure, std::vector<ExplainedCustomer>& customers) {
 }  // namespace
 
 std::string_view figureName(Figure figure) {
-    for (const auto& [f, name] : kNames)
-        if (f == figure) return name;
+    for (const FigureNames& names : kNames)
+        if (names.figure == figure) return names.name;
     return "mrr";
 }
 
 std::optional<Figure> figureNamed(std::string_view name) {
-    for (const auto& [f, n] : kNames)
-        if (n == name) return f;
+    for (const FigureNames& names : kNames)
+        if (names.name == name) return names.figure;
     return std::nullopt;
+}
+
+std::string_view figureLabel(Figure figure) {
+    for (const FigureNames& names : kNames)
+        if (names.figure == figure) return names.label;
+    return "MRR";
 }
 
 bool isCountFigure(Figure figure) {

@@ -54,6 +54,10 @@ enum class Figure {
 // "reactivation", "start-mrr", "logos-at-start", "logos-churned".
 std::string_view figureName(Figure figure);
 std::optional<Figure> figureNamed(std::string_view name);
+// The header of the figure's column in its table, in the source language:
+// "MRR", "Customers", "New", ..., "Logos churned"; the retention table's New
+// is "New (first time)", to tell it from the movement table's.
+std::string_view figureLabel(Figure figure);
 // Whether the figure counts customers rather than summing money.
 bool isCountFigure(Figure figure);
 

@@ -30,9 +30,6 @@ constexpr const char* kNote =
 constexpr double kHighChurn = 0.05;
 constexpr double kElevatedChurn = 0.02;
 
-// What stands for a customer without a name in the findings.
-constexpr const char* kNoCustomerName = "(no customer)";
-
 // The columns that say what a row is, as the data check lists them.
 MeaningColumns meaningColumns(const LoadedTable& table) {
     MeaningColumns columns;
@@ -245,7 +242,7 @@ AnalysisReport analyzePayments(const LoadedTable& table, const RowSource& rows, 
         report.findings.reserve(report.findings.size() + stopped.size());
         for (const std::size_t c : stopped) {
             const Cell amount = Cell::money(ledger.mrrIn(c, lastMonth - 1));
-            const std::string customer = ledger.customerKey(c).empty() ? kNoCustomerName : std::string(ledger.customerKey(c));
+            const std::string customer(shownCustomerKey(ledger.customerKey(c)));
             report.findings.push_back({Severity::medium, FindingKind::customerStoppedPaying,
                                        {{"customer", Cell::plain(customer)}, {"mrr", amount}}, amount, customer});
         }

@@ -43,8 +43,9 @@ void expectExplains(const AnalysisReport& report, MonthIndex month, Figure figur
     ASSERT_TRUE(explained);
     EXPECT_EQ(explained->total, cell.number);  // the very figure, to the last bit
     EXPECT_EQ(cents(listedSum(*explained)), cents(cell.number));
-    if (isCountFigure(figure))
+    if (isCountFigure(figure)) {
         EXPECT_EQ(double(explained->customers.size()), cell.number);
+    }
     for (std::size_t i = 1; i < explained->customers.size(); ++i)
         EXPECT_GE(explained->customers[i - 1].part, explained->customers[i].part);
     for (const ExplainedCustomer& c : explained->customers) EXPECT_GT(c.part, 0);
@@ -68,8 +69,9 @@ void checkEveryFigure(const AnalysisReport& report) {
         std::size_t marked = 0;
         for (const ExplainedCustomer& c : fresh->customers) marked += c.month.movement == Movement::reactivation;
         EXPECT_EQ(marked, back->customers.size());
-        if (month != report.customers.startMonth())
+        if (month != report.customers.startMonth()) {
             EXPECT_EQ(fresh->customers.size(), firstTime->customers.size() + back->customers.size());
+        }
     }
     const ResultTable& retention = *findTable(report, TableId::retentionByMonth);
     for (std::size_t r = 0; r < retention.rows.size(); ++r) {
@@ -92,7 +94,9 @@ void checkEveryFigure(const AnalysisReport& report) {
             const Cell& cell = cellAt(cohorts, r, "m" + std::to_string(q));
             const auto kept = explainCohort(report, cohort, q);
             EXPECT_EQ(bool(kept), cell.kind != CellKind::empty) << monthKey(cohort) << " M" << q;
-            if (kept) EXPECT_EQ(kept->total / members->total, cell.number) << monthKey(cohort) << " M" << q;
+            if (kept) {
+                EXPECT_EQ(kept->total / members->total, cell.number) << monthKey(cohort) << " M" << q;
+            }
         }
     }
     const auto last = explainFigure(report, report.customers.endMonth(), Figure::mrr);
