@@ -14,8 +14,13 @@ namespace {
 
 std::string money(double amount) { return cellText(Cell::money(amount)); }
 
-std::string partText(const FigureExplanation& explained, double part) {
-    return isCountFigure(explained.figure) ? cellText(Cell::count(std::size_t(part))) : money(part);
+std::string totalText(const FigureExplanation& explained) {
+    return isCountFigure(explained.figure) ? cellText(Cell::count(explained.customers.size())) : money(explained.total);
+}
+
+// A customer's part as the lists write it: shown cents add up to the shown total.
+std::string partText(const FigureExplanation& explained, const ExplainedCustomer& c) {
+    return isCountFigure(explained.figure) ? cellText(Cell::count(1)) : money(double(c.shownCents) / 100);
 }
 
 std::string customersText(std::size_t n) { return std::to_string(n) + (n == 1 ? " customer" : " customers"); }
@@ -48,12 +53,12 @@ std::string explanationText(const AnalysisReport& report, const FigureExplanatio
     std::vector<std::vector<std::string>> rows;
     rows.reserve(explained.customers.size() + 1);
     for (const ExplainedCustomer& c : explained.customers)
-        rows.push_back({key(report, c.customer), partText(explained, c.part), money(c.month.mrr),
+        rows.push_back({key(report, c.customer), partText(explained, c), money(c.month.mrr),
                         money(c.month.before), std::string(movementName(c.month.movement))});
-    rows.push_back({"Total", partText(explained, explained.total)});
+    rows.push_back({"Total", totalText(explained)});
     std::string out;
     appendAlignedTable(out,
-                       label + " in " + monthKey(explained.month) + ": " + partText(explained, explained.total) +
+                       label + " in " + monthKey(explained.month) + ": " + totalText(explained) +
                            " from " + customersText(explained.customers.size()),
                        {"Customer", label, "MRR", "MRR month before", "Movement"}, rows);
     return out;
@@ -65,14 +70,14 @@ std::string explanationJson(const AnalysisReport& report, const FigureExplanatio
     json.member("month", monthKey(explained.month));
     json.member("figure", figureName(explained.figure));
     json.member("label", figureLabel(explained.figure));
-    json.member("total", partText(explained, explained.total));
+    json.member("total", totalText(explained));
     json.key("customers");
     json.open('[');
     for (const ExplainedCustomer& c : explained.customers) {
         json.item();
         json.open('{');
         json.member("customer", key(report, c.customer));
-        json.member("part", partText(explained, c.part));
+        json.member("part", partText(explained, c));
         json.member("mrr", money(c.month.mrr));
         json.member("monthBefore", money(c.month.before));
         json.member("movement", movementName(c.month.movement));
@@ -88,7 +93,7 @@ std::string explanationCsv(const AnalysisReport& report, const FigureExplanation
         csvRecord({"Customer", "MRR", "MRR month before", "Movement", "Part of " + std::string(figureLabel(explained.figure))});
     for (const ExplainedCustomer& c : explained.customers)
         out += csvRecord({key(report, c.customer), money(c.month.mrr), money(c.month.before),
-                          std::string(movementName(c.month.movement)), partText(explained, c.part)});
+                          std::string(movementName(c.month.movement)), partText(explained, c)});
     return out;
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "analysis/number_format.hpp"
+
 namespace tallyrise {
 namespace {
 
@@ -63,6 +65,32 @@ void sortBySize(Figure figure, std::vector<ExplainedCustomer>& customers) {
     });
 }
 
+// Rounds each money part to its shown cents, then moves the difference to
+// the shown total onto the parts whose rounding moved them most the other way.
+void apportionCents(FigureExplanation& out) {
+    const auto target = moneyCents(out.total);
+    if (isCountFigure(out.figure) || !target) return;
+    std::int64_t shown = 0;
+    for (ExplainedCustomer& c : out.customers) {
+        c.shownCents = moneyCents(c.part).value_or(0);
+        shown += c.shownCents;
+    }
+    std::int64_t missing = *target - shown;
+    if (missing == 0 || out.customers.empty()) return;
+    // Largest rounding error in the needed direction first.
+    std::vector<std::size_t> order(out.customers.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto error = [&](std::size_t i) { return out.customers[i].part * 100 - double(out.customers[i].shownCents); };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return missing > 0 ? error(a) > error(b) : error(a) < error(b);
+    });
+    const std::int64_t step = missing > 0 ? 1 : -1;
+    for (std::size_t k = 0; missing != 0; k = (k + 1) % order.size()) {
+        out.customers[order[k]].shownCents += step;
+        missing -= step;
+    }
+}
+
 }  // namespace
 
 std::string_view figureName(Figure figure) {
@@ -97,10 +125,11 @@ std::optional<FigureExplanation> explainFigure(const AnalysisReport& report, Mon
         if (!entry) continue;
         if (const auto part = partOf(figure, *entry, firstMonth)) {
             out.total += *part;
-            out.customers.push_back({c, *part, *entry});
+            out.customers.push_back({c, *part, 0, *entry});
         }
     }
     sortBySize(figure, out.customers);
+    apportionCents(out);
     return out;
 }
 
@@ -118,7 +147,7 @@ std::optional<FigureExplanation> explainCohort(const AnalysisReport& report, Mon
         const auto entry = ledger.monthOf(c, month);
         if (!entry || entry->mrr <= 0) continue;
         out.total += 1;
-        out.customers.push_back({c, 1.0, *entry});
+        out.customers.push_back({c, 1.0, 0, *entry});
     }
     if (!anyInCohort) return std::nullopt;
     sortBySize(Figure::customers, out.customers);

@@ -14,6 +14,8 @@
 //   `reactivation` to mark them; the retention table's New (firstTime) and
 //   Reactivation each list only their own. Churned lists who had MRR the month
 //   before and none now, each with the MRR lost (`before`).
+// - Shown in cents, the parts add up to the figure shown in cents
+//   (shownCents), as a spreadsheet adds the written parts.
 // - Count figures (customers, logosAtStart, logosChurned and the cohort
 //   cells) give each customer a part of 1, so the parts also sum to the count.
 // - The first month has no month before it: all its MRR is new, and the
@@ -25,6 +27,7 @@
 // time linear in the customers (and their months) of the report.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -64,6 +67,11 @@ bool isCountFigure(Figure figure);
 struct ExplainedCustomer {
     std::size_t customer = 0;  // its number in report.customers
     double part = 0;           // its part of the figure: money, or 1 for a count
+    // A money part in whole cents as lists show it, so that the shown parts
+    // add up to the shown figure: each part rounded, then the cents the
+    // rounding lost (or gained) given to (or taken from) the parts it moved
+    // most, one each, so no shown part is a cent or more from its own.
+    std::int64_t shownCents = 0;
     CustomerMonth month;       // its MRR this month and the month before, and its movement
 };
 

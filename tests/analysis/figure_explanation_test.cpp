@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/number_format.hpp"
 #include "analysis/payment_ledger.hpp"
 #include "fixture_report.hpp"
 
@@ -24,12 +25,11 @@ AnalysisReport sampleReport() {
     return tallyriseTool().analyze({{"pay", table}}, options);
 }
 
-long long cents(double amount) { return std::llround(amount * 100); }
-
-// The parts in the order listed, as a spreadsheet adds a column.
-double listedSum(const FigureExplanation& explained) {
-    double sum = 0;
-    for (const ExplainedCustomer& c : explained.customers) sum += c.part;
+// The parts as the lists write them, added up as a spreadsheet adds a column.
+long long shownSum(const FigureExplanation& explained) {
+    long long sum = 0;
+    for (const ExplainedCustomer& c : explained.customers)
+        sum += isCountFigure(explained.figure) ? std::llround(c.part * 100) : c.shownCents;
     return sum;
 }
 
@@ -42,7 +42,12 @@ void expectExplains(const AnalysisReport& report, MonthIndex month, Figure figur
     const auto explained = explainFigure(report, month, figure);
     ASSERT_TRUE(explained);
     EXPECT_EQ(explained->total, cell.number);  // the very figure, to the last bit
-    EXPECT_EQ(cents(listedSum(*explained)), cents(cell.number));
+    EXPECT_EQ(shownSum(*explained), *moneyCents(cell.number));
+    for (const ExplainedCustomer& c : explained->customers) {
+        if (!isCountFigure(figure)) {
+            EXPECT_LT(std::fabs(c.part * 100 - double(c.shownCents)), 1.0);
+        }
+    }
     if (isCountFigure(figure)) {
         EXPECT_EQ(double(explained->customers.size()), cell.number);
     }
@@ -125,6 +130,25 @@ void checkRowsMakeTheMrr(const AnalysisReport& report) {
     EXPECT_EQ(fileRows.size(), report.dataCheck.rowsUsed);
 }
 
+// Hundreds of customers paying amounts that no binary fraction holds,
+// quarterly and yearly, stopping and coming back: sums that drift if taken in
+// any other order than the report's.
+AnalysisReport driftingSumsReport() {
+    std::string csv = "customer,date,amount,interval\n";
+    for (int c = 0; c < 400; ++c)
+        for (int month = 1 + c % 5; month <= 12; month += 1 + c % 3) {
+            if ((c + month) % 7 == 0) continue;
+            const char* plan = c % 11 == 0 ? "yearly" : c % 4 == 0 ? "quarterly" : "monthly";
+            csv += "c" + std::to_string(c) + ",2025-" + (month < 10 ? "0" : "") + std::to_string(month) + "-03," +
+                   std::to_string(c % 97) + "." + std::to_string(10 + c % 89) + "," + plan + "\n";
+        }
+    const auto table = std::make_shared<const LoadedTable>(loadTableFile(csv, "drift.csv"));
+    OptionValues options;
+    for (const ToolOption& option : tallyriseTool().options) options[option.id] = option.defaultValue;
+    autoMapOptionValues(tallyriseTool().options, {{"pay", table}}, options);
+    return tallyriseTool().analyze({{"pay", table}}, options);
+}
+
 TEST(FigureExplanation, EveryFigureOfEveryMonthIsItsCustomersToTheCent) {
     const std::pair<std::string, std::function<AnalysisReport()>> cases[] = {
         {"the sample", sampleReport},
@@ -134,6 +158,7 @@ TEST(FigureExplanation, EveryFigureOfEveryMonthIsItsCustomersToTheCent) {
         {"mixed plans", [] { return testing::fixtureReport("intervals/mixed-plans.csv"); }},
         {"a recognised export", [] { return testing::fixtureReport("layouts/stripe-payments.csv"); }},
         {"a workbook", [] { return testing::fixtureReport("xlsx/openpyxl-payments.xlsx"); }},
+        {"sums that drift in another order", driftingSumsReport},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);
