@@ -7,35 +7,41 @@
 
 namespace tallyrise {
 
-ColumnDateOrder decideDateOrder(const RowSource& rows, std::size_t column, DateOrder chosen,
-                                DateOrder layoutOrder) {
-    DateOrderVote vote;
-    // The first readable date whose order could be either, kept as text:
-    // the source's cells last only while they are handed over.
-    std::optional<RowExample> firstEither;
-    forEachCell(rows, column, [&](std::string_view cell, std::size_t fileRow) {
-        if (vote.see(cell) == DateEvidence::either && !firstEither && parseDate(cell, DateOrder::dmy))
-            firstEither = RowExample{fileRow, std::string(cell)};
-        return !(vote.settled() && firstEither);
-    });
+void DateOrderDecision::see(std::string_view cell, std::size_t fileRow) {
+    if (vote_.see(cell) != DateEvidence::either) return;
+    sawEither_ = true;
+    if (!firstEither_ && parseDate(cell, DateOrder::dmy)) firstEither_ = RowExample{fileRow, std::string(cell)};
+}
+
+ColumnDateOrder DateOrderDecision::decide() const {
     ColumnDateOrder decided;
     DateOrderSource source = DateOrderSource::guess;
-    if (chosen != DateOrder::automatic) {
-        decided.order = chosen;
+    if (chosen_ != DateOrder::automatic) {
+        decided.order = chosen_;
         source = DateOrderSource::chosen;
-    } else if (vote.result() != DateOrder::automatic) {
-        decided.order = vote.result();
+    } else if (vote_.result() != DateOrder::automatic) {
+        decided.order = vote_.result();
         source = DateOrderSource::values;
-    } else if (layoutOrder != DateOrder::automatic) {
-        decided.order = layoutOrder;
+    } else if (layoutOrder_ != DateOrder::automatic) {
+        decided.order = layoutOrder_;
         source = DateOrderSource::layout;
     }
-    if (firstEither) {
-        const std::string read = isoDate(*parseDate(firstEither->text, decided.order));
+    if (firstEither_) {
+        const std::string read = isoDate(*parseDate(firstEither_->text, decided.order));
         decided.use = DateOrderUse{decided.order == DateOrder::mdy ? DateOrder::mdy : DateOrder::dmy, source,
-                                   std::move(*firstEither), read};
+                                   *firstEither_, read};
     }
     return decided;
+}
+
+ColumnDateOrder decideDateOrder(const RowSource& rows, std::size_t column, DateOrder chosen,
+                                DateOrder layoutOrder) {
+    DateOrderDecision decision(chosen, layoutOrder);
+    forEachCell(rows, column, [&](std::string_view cell, std::size_t fileRow) {
+        decision.see(cell, fileRow);
+        return !decision.settled();
+    });
+    return decision.decide();
 }
 
 }  // namespace tallyrise

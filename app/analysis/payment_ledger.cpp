@@ -1,6 +1,7 @@
 #include "analysis/payment_ledger.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <cstdint>
 #include <utility>
 
@@ -133,6 +134,9 @@ struct PassFindings {
     // the month of each one's earliest.
     CustomerNumbers customers;
     std::vector<MonthIndex> firstMonths;
+    // Set when the pass read dates that could be either way in an order the
+    // votes then overturned: the rows must be read again in this one.
+    std::optional<ColumnDateOrder> readAgainWith;
 };
 
 // The months a counted payment is spread over: those its interval cell
@@ -167,11 +171,22 @@ void checkThroughInRange(MonthIndex through, bool lastComplete, PassFindings& fo
 // customers; `counted` gets each one as read, in the same order. Each other
 // row is left out with the first reason that applies, in the order of
 // LeftOutReason.
+// The order of day and month is decided while the rows are read, with the
+// order known beforehand, unless `decided` gives it or a way of ending the
+// months reads the dates ahead anyway: a file whose dates all start with a
+// year, or agree with that order, is read once.
 LargeVector<Contribution> readCountedPayments(const RowSource& rows, const LedgerColumns& columns,
                                               const PaymentReading& reading, PassFindings& found,
-                                              LargeVector<CountedRow>& counted) {
+                                              LargeVector<CountedRow>& counted,
+                                              const std::optional<ColumnDateOrder>& decided) {
     ColumnDateOrder dates;
-    if (columns.date) dates = decideDateOrder(rows, *columns.date, reading.dateOrder, reading.layoutDateOrder);
+    std::optional<DateOrderDecision> deciding;
+    if (decided)
+        dates = *decided;
+    else if (columns.date && (reading.throughLastCompleteMonth || reading.throughBeforeFarDates))
+        dates = decideDateOrder(rows, *columns.date, reading.dateOrder, reading.layoutDateOrder);
+    else if (columns.date)
+        dates.order = deciding.emplace(reading.dateOrder, reading.layoutDateOrder).before();
     const DateOrder order = dates.order;
     found.dateOrder = std::move(dates.use);
     // One decimal mark for the whole amount column, so that "1.250" reads alike in every row.
@@ -216,6 +231,7 @@ LargeVector<Contribution> readCountedPayments(const RowSource& rows, const Ledge
         const std::size_t keyHashed = found.customers.hashOf(key);
         found.customers.prefetch(keyHashed);
         std::string_view dateText = cellAt(cells, dateAt);
+        if (deciding) deciding->see(dateText, fileRow);
         if (dateText.empty()) dateText = cellAt(cells, dateFallbackAt);
         if (dateText.empty()) {
             tally.leaveOut(LeftOutReason::noDate, fileRow, dateText);
@@ -272,6 +288,14 @@ LargeVector<Contribution> readCountedPayments(const RowSource& rows, const Ledge
         counted.emplace_back(static_cast<std::uint32_t>(fileRow), *amount, *date, spread, intervalRead);
         return true;
     });
+    if (deciding) {
+        ColumnDateOrder votedFor = deciding->decide();
+        if (votedFor.order != order && deciding->sawEither()) {
+            found.readAgainWith = std::move(votedFor);
+            return payments;
+        }
+        found.dateOrder = std::move(votedFor.use);
+    }
     if (through) {
         checkThroughInRange(*through, reading.throughLastCompleteMonth, found);
         found.endMonth = through;  // the months end at the through month
@@ -341,25 +365,32 @@ double PaymentLedger::mrrIn(std::size_t customer, MonthIndex month) const {
 
 PaymentLedger readPayments(const RowSource& rows, const LedgerColumns& columns,
                            const PaymentReading& reading) {
-    PassFindings found;
+    auto found = std::make_unique<PassFindings>();
     LargeVector<CountedRow> counted;
-    LargeVector<Contribution> payments = readCountedPayments(rows, columns, reading, found, counted);
+    LargeVector<Contribution> payments = readCountedPayments(rows, columns, reading, *found, counted, std::nullopt);
+    if (found->readAgainWith) {
+        const std::optional<ColumnDateOrder> decided = std::move(found->readAgainWith);
+        payments = {};
+        counted = {};
+        found = std::make_unique<PassFindings>();
+        payments = readCountedPayments(rows, columns, reading, *found, counted, decided);
+    }
 
     PaymentLedger ledger;
-    const std::size_t customers = found.customers.count();
+    const std::size_t customers = found->customers.count();
     if (customers == 0) {
-        DataCheck check = found.tally.finish(found.rowsRead);
-        check.rowMeaning = std::move(found.meaning);
-        if (found.lastDate) check.lastDate = isoDate(*found.lastDate);
+        DataCheck check = found->tally.finish(found->rowsRead);
+        check.rowMeaning = std::move(found->meaning);
+        if (found->lastDate) check.lastDate = isoDate(*found->lastDate);
         throw NothingCounted(std::move(check));
     }
-    ledger.customerText_ = found.customers.takeText();
-    ledger.customerKeyEnds_ = found.customers.takeEnds();
-    ledger.firstMonths_ = std::move(found.firstMonths);
+    ledger.customerText_ = found->customers.takeText();
+    ledger.customerKeyEnds_ = found->customers.takeEnds();
+    ledger.firstMonths_ = std::move(found->firstMonths);
 
     // Each payment spread over its months, as far as the report goes.
     std::vector<std::size_t> begin;
-    LargeVector<MonthRevenue> grouped = groupByCustomer(payments, customers, *found.endMonth, begin);
+    LargeVector<MonthRevenue> grouped = groupByCustomer(payments, customers, *found->endMonth, begin);
     ledger.rows_ = rowsByCustomer(payments, counted, customers, ledger.rowsBegin_);
     payments = {};
 
@@ -387,13 +418,13 @@ PaymentLedger readPayments(const RowSource& rows, const LedgerColumns& columns,
     ledger.revenue_ = std::move(grouped);
 
     ledger.startMonth_ = *std::min_element(ledger.firstMonths_.begin(), ledger.firstMonths_.end());
-    ledger.endMonth_ = *found.endMonth;
-    ledger.lastDate_ = *found.lastDate;
-    ledger.dataCheck_ = found.tally.finish(found.rowsRead);
-    ledger.dataCheck_.unknownIntervals = found.unknownIntervals.result();
-    ledger.dataCheck_.dateOrder = std::move(found.dateOrder);
-    found.currencies.finishInto(ledger.dataCheck_);
-    ledger.dataCheck_.rowMeaning = std::move(found.meaning);
+    ledger.endMonth_ = *found->endMonth;
+    ledger.lastDate_ = *found->lastDate;
+    ledger.dataCheck_ = found->tally.finish(found->rowsRead);
+    ledger.dataCheck_.unknownIntervals = found->unknownIntervals.result();
+    ledger.dataCheck_.dateOrder = std::move(found->dateOrder);
+    found->currencies.finishInto(ledger.dataCheck_);
+    ledger.dataCheck_.rowMeaning = std::move(found->meaning);
     return ledger;
 }
 
