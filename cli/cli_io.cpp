@@ -9,6 +9,12 @@
 #include <optional>
 #include <stdexcept>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "base/huge_pages.hpp"
 #include "intake/loaded_table.hpp"
 #include "base/printable_text.hpp"
@@ -81,6 +87,14 @@ FileBytes readFileUpTo(const std::string& path, std::size_t maxBytes) {
 void finishStandardOutput() {
     std::cout.flush();
     if (!std::cout) throw std::runtime_error("Could not write to standard output.");
+}
+
+bool standardOutputIsTerminal() {
+#ifdef _WIN32
+    return _isatty(_fileno(stdout)) != 0;
+#else
+    return isatty(STDOUT_FILENO) != 0;
+#endif
 }
 
 std::string baseName(const std::string& path) {
