@@ -188,6 +188,26 @@ private Q_SLOTS:
         QTRY_COMPARE(memberCustomers(ui).first(), QString("dune"));
     }
 
+    void anOpenGroupGoesQuietlyWhenTheFindingsChange() {
+        // Its list's model goes with the group; the open card must not read it
+        // after (the harness fails on the TypeError that did).
+        ReportedHarness fixture(reportWithStopped({3, 10, 1, 9, 2, 7, 20}));
+        Harness& ui = fixture.ui;
+        ui.window()->resize(1280, 1800);
+        ui.settle();
+        ui.click(ui.find("findingGroupHeader"));
+        QTRY_VERIFY(ui.find("groupMembers"));
+        ui.controller().toggleSeverity(Severity::high);
+        ui.settle();
+        QTRY_VERIFY(!ui.find("findingGroup"));
+        ui.controller().toggleSeverity(Severity::high);
+        ui.settle();
+        QTRY_VERIFY(ui.find("findingGroup"));
+        ui.controller().startOver();
+        ui.settle();
+        QTRY_VERIFY(!ui.find("findingGroup"));
+    }
+
     void fiveOfAKindStayCards() {
         ReportedHarness fixture(reportWithStopped({1, 2, 3, 4}));
         QTRY_COMPARE(fixture.ui.findAll("findingCard").size(), 7);

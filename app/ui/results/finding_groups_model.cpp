@@ -1,5 +1,7 @@
 #include "ui/results/finding_groups_model.hpp"
 
+#include <utility>
+
 #include "report/figure_display.hpp"
 
 namespace tallyrise {
@@ -19,7 +21,7 @@ void FindingGroupsModel::setFindings(const std::vector<Finding>& findings) {
     const int before = rowCount();
     beginResetModel();
     grouped_ = std::move(members);
-    groups_.clear();
+    std::vector<Shown> old = std::exchange(groups_, {});
     for (FindingGroup& group : grouped.groups) {
         std::vector<GroupMembersModel::Member> list;
         list.reserve(group.members.size());
@@ -32,6 +34,10 @@ void FindingGroupsModel::setFindings(const std::vector<Finding>& findings) {
         groups_.push_back({std::move(group), std::move(model)});
     }
     endResetModel();
+    // The old groups' cards are deleted later, by the events the reset has
+    // just posted, and until then their bindings still read their lists:
+    // the lists are deleted after them, so no card sees its list vanish.
+    for (Shown& shown : old) shown.members.release()->deleteLater();
     if (before != rowCount()) Q_EMIT countChanged();
 }
 
