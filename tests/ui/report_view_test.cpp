@@ -208,6 +208,25 @@ private Q_SLOTS:
         QTRY_VERIFY(!ui.find("findingGroup"));
     }
 
+    void findingsAreListedMostSevereFirst() {
+        // The engine lists the partial month (medium) before the churn (high).
+        ReportedHarness fixture(reportWithStopped({3, 10, 1, 9, 2, 7, 20}));
+        Harness& ui = fixture.ui;
+        ui.window()->resize(1280, 1800);
+        ui.settle();
+        QTRY_COMPARE(ui.findAll("findingCard").size(), 2);
+        QStringList severities;
+        QList<QQuickItem*> cards = ui.findAll("findingCard");
+        std::sort(cards.begin(), cards.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        for (QQuickItem* card : cards) severities << card->property("severity").toString();
+        QCOMPARE(severities, (QStringList{"high", "medium"}));
+        // The chips count what the list shows: the medium card and the group.
+        QCOMPARE(text(ui.find("chip-high")), QString("High 1"));
+        QCOMPARE(text(ui.find("chip-medium")), QString("Medium 2"));
+    }
+
     void fiveOfAKindStayCards() {
         ReportedHarness fixture(reportWithStopped({1, 2, 3, 4}));
         QTRY_COMPARE(fixture.ui.findAll("findingCard").size(), 7);

@@ -9,6 +9,7 @@
 #include "analysis/finding_texts.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "report/figure_display.hpp"
+#include "report/finding_groups.hpp"
 #include "report/report_charts.hpp"
 
 namespace tallyrise::records {
@@ -102,15 +103,24 @@ Records cards(const AnalysisReport* report) {
 Records severityCounts(const AnalysisReport* report) {
     Records list;
     if (!report) return list;
+    const GroupedFindings grouped = groupFindings(report->findings);
     for (Severity severity : kAllSeverities) {
-        const auto count = std::count_if(report->findings.begin(), report->findings.end(),
-                                         [severity](const Finding& finding) { return finding.severity == severity; });
-        if (count > 0) list.append(RecordListModel::Record{toQ(severityName(severity)), static_cast<int>(count)});
+        const auto singles = std::count_if(grouped.singles.begin(), grouped.singles.end(), [&](std::size_t at) {
+            return report->findings[at].severity == severity;
+        });
+        const auto groups = std::count_if(grouped.groups.begin(), grouped.groups.end(),
+                                          [severity](const FindingGroup& group) { return group.severity == severity; });
+        if (singles + groups > 0)
+            list.append(RecordListModel::Record{toQ(severityName(severity)), static_cast<int>(singles + groups)});
     }
     return list;
 }
 
-Records findings(std::span<const Finding* const> shown, int limit) {
+Records findings(std::span<const Finding* const> given, int limit) {
+    // Severity's enum order is the display order.
+    std::vector<const Finding*> shown(given.begin(), given.end());
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const Finding* a, const Finding* b) { return a->severity < b->severity; });
     Records list;
     for (const Finding* finding : shown) {
         if (list.size() >= limit) break;

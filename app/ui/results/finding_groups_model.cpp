@@ -1,5 +1,6 @@
 #include "ui/results/finding_groups_model.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "report/figure_display.hpp"
@@ -13,6 +14,9 @@ QString toQ(const std::string& text) { return QString::fromStdString(text); }
 
 void FindingGroupsModel::setFindings(const std::vector<Finding>& findings) {
     GroupedFindings grouped = groupFindings(findings);
+    // The most severe first, as the cards above them.
+    std::stable_sort(grouped.groups.begin(), grouped.groups.end(),
+                     [](const FindingGroup& a, const FindingGroup& b) { return a.severity < b.severity; });
     std::vector<Finding> members;
     for (const FindingGroup& group : grouped.groups)
         for (const std::size_t at : group.members) members.push_back(findings[at]);
