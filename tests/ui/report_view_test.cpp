@@ -315,8 +315,10 @@ private Q_SLOTS:
         QCOMPARE(text(heat[6]), QString("0%"));
         QCOMPARE(heat[6]->property("heat").toInt(), 0);
         QVERIFY(ui.find("heatLegend"));
+        QVERIFY(ui.find("cohortCaption")->property("text").toString().contains("M1 is the share"));
         QCOMPARE(ui.findAll("heatLegendEntry").size(), 5);
-        QCOMPARE(text(ui.findAll("heatLegendEntry").last()), QString::fromUtf8("80\u2013100%"));
+        QCOMPARE(text(ui.findAll("heatLegendEntry").first()), QString::fromUtf8("0\u201349%"));
+        QCOMPARE(text(ui.findAll("heatLegendEntry").last()), QString::fromUtf8("90\u2013100%"));
     }
 
     // Cards, charts, then the table chooser, then the findings; at 1280 by

@@ -11,6 +11,7 @@
 #include "report/figure_display.hpp"
 #include "report/finding_groups.hpp"
 #include "report/report_charts.hpp"
+#include "ui/models/retention_bands.hpp"
 
 namespace tallyrise::records {
 namespace {
@@ -160,7 +161,7 @@ Records rows(const ResultTable& table, const std::vector<int>& shown, int limit)
         QVariantList heat;
         for (const auto& cell : table.rows[static_cast<std::size_t>(index)]) {
             cells.append(toQ(figureForDisplay(cell)));
-            const std::optional<int> level = heatMap ? heatLevelOf(cell) : std::nullopt;
+            const std::optional<int> level = heatMap ? retentionBandOf(cell) : std::nullopt;
             heat.append(level.value_or(-1));
         }
         list.append(RecordListModel::Record{cells, heat});
