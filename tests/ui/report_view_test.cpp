@@ -4,6 +4,7 @@
 // order of the sections within the first screen.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QWheelEvent>
 #include <QTest>
 
 #include "cell_text.hpp"
@@ -299,6 +300,57 @@ private Q_SLOTS:
         QCOMPARE(lines[0], QString("Month\tMRR\tCustomers\tNew\tExpansion\tContraction\tChurned\tGrowth"));
         QVERIFY(lines[1].startsWith("2026-01\t200.00"));
         QVERIFY(lines[6].startsWith("2026-06\t830.00"));
+    }
+
+    void wideTablesScrollSidewaysWithTheirFirstColumnInView() {
+        ReportedHarness fixture(test::sampleReport(), 1100);
+        Harness& ui = fixture.ui;
+        ui.window()->resize(1100, 1800);  // the table on screen
+        ui.controller().selectTable(2);  // retention by month: twelve columns
+        ui.settle();
+        QTRY_COMPARE(ui.findAll("tableRow").size(), 5);
+        QQuickItem* grid = ui.find("resultGrid");
+        QVERIFY(grid->property("tableWidth").toReal() > grid->width());
+        const auto wheel = [&](QPoint angle, Qt::KeyboardModifiers modifiers, QPoint pixels = {}) {
+            const QPointF at = grid->mapToScene({grid->width() / 2, 20});
+            QWheelEvent event(at, ui.window()->mapToGlobal(at), pixels, angle, Qt::NoButton, modifiers,
+                              pixels.isNull() ? Qt::NoScrollPhase : Qt::ScrollUpdate, false);
+            QGuiApplication::sendEvent(ui.window(), &event);
+            ui.settle();
+        };
+        const auto pinned = [&] {
+            QList<QQuickItem*> visible;
+            for (QQuickItem* cell : ui.findAll("pinnedCell"))
+                if (cell->isVisible()) visible << cell;
+            return visible;
+        };
+
+        // The wheel alone leaves the table where it is, for the page.
+        wheel({0, -120}, Qt::NoModifier);
+        QCOMPARE(grid->property("contentX").toReal(), 0.0);
+        QVERIFY(pinned().isEmpty());
+
+        wheel({0, -120}, Qt::ShiftModifier);
+        const qreal shifted = grid->property("contentX").toReal();
+        QVERIFY(shifted > 0);
+        // The month stays in view, above the cells that passed under it.
+        QCOMPARE(pinned().size(), 5);
+        QCOMPARE(text(pinned().first()), QString("2026-06"));
+        QCOMPARE(pinned().first()->mapToItem(grid, {0, 0}).x(), 0.0);
+        QQuickItem* header = ui.find("pinnedHeader");
+        QVERIFY(header->isVisible());
+        QCOMPARE(header->mapToItem(grid, {0, 0}).x(), 0.0);
+        ui.click(header);  // sorts by month, not by the column under it
+        QCOMPARE(ui.controller().shownTable()->sortColumn(), 0);
+
+        // Back to the start: Shift and the wheel the other way.
+        for (int i = 0; i < 40; ++i) wheel({0, 120}, Qt::ShiftModifier);
+        QCOMPARE(grid->property("contentX").toReal(), 0.0);
+        QVERIFY(pinned().isEmpty());
+
+        // A touchpad's sideways swipe.
+        for (int i = 0; i < 5; ++i) wheel({-120, 0}, Qt::NoModifier, {-40, 0});
+        QTRY_VERIFY(grid->property("contentX").toReal() > 0);
     }
 
     void cohortSharesAreTintedByLevel() {
