@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "base/huge_pages.hpp"
 #include "intake/loaded_table.hpp"
@@ -81,6 +88,14 @@ FileBytes readFileUpTo(const std::string& path, std::size_t maxBytes) {
 void finishStandardOutput() {
     std::cout.flush();
     if (!std::cout) throw std::runtime_error("Could not write to standard output.");
+}
+
+bool standardOutputIsTerminal() {
+#ifdef _WIN32
+    return _isatty(_fileno(stdout)) != 0;
+#else
+    return isatty(STDOUT_FILENO) != 0;
+#endif
 }
 
 std::string baseName(const std::string& path) {

@@ -26,6 +26,10 @@ void failIfChanged(const FileBytes::Watch& watch, const std::string& path);
 // output."), which every command reports the same way.
 void finishStandardOutput();
 
+// Whether standard output is a terminal, where binary bytes would only
+// garble the screen.
+bool standardOutputIsTerminal();
+
 // The file's name without its directory, as the app's file picker gives it.
 std::string baseName(const std::string& path);
 

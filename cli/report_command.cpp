@@ -1,6 +1,6 @@
 // tallyrise report: load a payments file (or the built-in sample), map its
 // columns as the app does, let the flags override them, run the analysis
-// and write the report in one of four formats.
+// and write the report in one of five formats.
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -27,6 +27,7 @@
 #include "base/printable_text.hpp"
 #include "base/text_rules.hpp"
 #include "report/output_file.hpp"
+#include "report/report_xlsx.hpp"
 #include "report_json.hpp"
 #include "report_outputs.hpp"
 #include "report_text.hpp"
@@ -124,8 +125,8 @@ ReportRequest parseArguments(const Arguments& arguments) {
             value = arguments[++i];
         }
         if (argument == "--format") {
-            if (*value != "text" && *value != "json" && *value != "csv" && *value != "html")
-                throw UsageProblem{"--format is text, json, csv or html, not '" + quotedName(*value) + "'"};
+            if (*value != "text" && *value != "json" && *value != "csv" && *value != "html" && *value != "xlsx")
+                throw UsageProblem{"--format is text, json, csv, html or xlsx, not '" + quotedName(*value) + "'"};
             request.format = *value;
         } else if (argument == "--table") {
             request.table = tableNumber(*value);
@@ -156,6 +157,9 @@ ReportRequest parseArguments(const Arguments& arguments) {
     if (!request.sample && !request.file) throw UsageProblem{"report needs FILE or --sample"};
     if (request.table && request.format != "csv" && request.format != "json")
         throw UsageProblem{"--table applies to --format csv or json only"};
+    if (request.format == "xlsx" && (!request.output || *request.output == "-") && standardOutputIsTerminal())
+        throw UsageProblem{"--format xlsx writes a workbook, not text for a terminal: give -o PATH or "
+                           "redirect standard output to a file"};
     // Known before the file is read: every report has the same tables.
     if (request.table && *request.table > kCustomerTableNumber)
         throw UsageProblem{"the report has no table " + std::to_string(*request.table) + " (it has " +
@@ -164,9 +168,9 @@ ReportRequest parseArguments(const Arguments& arguments) {
         throw UsageProblem{"give --explain or --customer-detail, not both"};
     if ((request.explainMonth || request.customerDetail) && request.table)
         throw UsageProblem{"--table does not go with --explain or --customer-detail"};
-    if ((request.explainMonth || request.customerDetail) && request.format == "html")
+    if ((request.explainMonth || request.customerDetail) && (request.format == "html" || request.format == "xlsx"))
         throw UsageProblem{std::string(request.explainMonth ? "--explain" : "--customer-detail") +
-                           " writes text, json or csv, not html"};
+                           " writes text, json or csv, not " + request.format};
     return request;
 }
 
@@ -274,6 +278,7 @@ std::string render(const ReportRequest& request, const AnalysisReport& report,
                                                       : tableAsJson(report.tables.at(*request.table));
     if (request.format == "json") return reportAsJson(report);
     if (request.format == "html") return reportAsHtml(report);
+    if (request.format == "xlsx") return reportToXlsx(report);
     if (request.format == "csv") {
         // The table number was checked against kCustomerTableNumber.
         return reportAsCsv(report, request.table.value_or(0)).value();

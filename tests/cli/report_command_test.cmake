@@ -247,3 +247,26 @@ foreach(part "    Type says no sale: 1  (row 3 \"transfer\")" "  Row types:\n   
 endforeach()
 check_run("count a status without a value" 2 --sample --count-status)
 check_run("count one-off with a value" 2 --sample --count-one-off=yes)
+
+# --format xlsx: a workbook (a ZIP archive) to a file or a pipe, and through
+# -o the same bytes; never to a terminal, where it would garble the screen.
+check_run("xlsx to a pipe" 0 --sample --format xlsx)
+string(SUBSTRING "${last_out}" 0 2 magic)
+expect_equal("xlsx to a pipe" "${magic}" "PK")
+check_run("xlsx to a file" 0 --sample --format=xlsx -o "${WORK_DIR}/report.xlsx")
+file(SHA256 "${WORK_DIR}/report.xlsx" written)
+execute_process(COMMAND "${TALLYRISE}" report --sample --format xlsx -o - OUTPUT_FILE "${WORK_DIR}/piped.xlsx")
+file(SHA256 "${WORK_DIR}/piped.xlsx" piped)
+expect_equal("xlsx: the file and the pipe" "${written}" "${piped}")
+check_run("xlsx with a table" 2 --sample --format xlsx --table 1 -o "${WORK_DIR}/t.xlsx")
+find_program(SCRIPT_PROGRAM script)
+if(SCRIPT_PROGRAM)
+  # script(1) gives the tool a terminal as its standard output.
+  execute_process(COMMAND "${SCRIPT_PROGRAM}" -qec "'${TALLYRISE}' report --sample --format xlsx" /dev/null
+                  RESULT_VARIABLE code OUTPUT_VARIABLE terminal ERROR_VARIABLE terminal)
+  expect_equal("xlsx to a terminal: exit code" "${code}" "2")
+  string(FIND "${terminal}" "--format xlsx writes a workbook, not text for a terminal: give -o PATH" found)
+  if(found EQUAL -1 OR terminal MATCHES "PK")
+    message(SEND_ERROR "xlsx to a terminal: not refused:\n${terminal}")
+  endif()
+endif()

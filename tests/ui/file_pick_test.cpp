@@ -1,10 +1,14 @@
 // The file pick through a fake dialog: a file above the limit gives the
 // 4-second notice and loads nothing; cancelling does nothing; a picked or
-// dropped file reaches the controller's loadFile with its name and bytes.
+// dropped file reaches the controller's loadFile with its name and bytes;
+// the dialog starts in the last file's folder.
+#include <QDir>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ui/session/table_file_picker.hpp"
 #include "ui_harness.hpp"
 
 using namespace tallyrise;
@@ -51,6 +55,27 @@ private Q_SLOTS:
         QTRY_COMPARE(ui.loads.size(), std::size_t(1));
         QCOMPARE(ui.loads[0].bytes.size(), std::size_t(20'971'520));
         QVERIFY(!ui.find("notice"));
+    }
+
+    void theDialogStartsInTheLastFilesFolder() {
+        QTemporaryDir dir;
+        Harness ui;
+        ui.click(ui.find("fileButton"));
+        // Nothing opened yet: the documents folder, or home; never the working folder.
+        const QUrl first = ui.dialog().currentFolder;
+        QVERIFY(first.isLocalFile());
+        QCOMPARE(first, TableFilePicker::startFolder({}));
+        QVERIFY(first.toLocalFile() != QDir::currentPath());
+
+        ui.dialog().nextFile = QUrl::fromLocalFile(writeFile(dir, "pay.csv", 100));
+        ui.click(ui.find("fileButton"));
+        QTRY_COMPARE(ui.controller().recentFiles().size(), 1);
+        ui.dialog().nextFile.clear();
+        ui.click(ui.find("fileButton"));
+        QCOMPARE(ui.dialog().currentFolder, QUrl::fromLocalFile(QFileInfo(dir.path()).absoluteFilePath()));
+        // A recent file whose folder is gone gives way to the next one.
+        QCOMPARE(TableFilePicker::startFolder({"/no/such/folder/a.csv", dir.filePath("b.csv")}),
+                 QUrl::fromLocalFile(QFileInfo(dir.path()).absoluteFilePath()));
     }
 
     void cancellingDoesNothing() {

@@ -146,6 +146,41 @@ private Q_SLOTS:
         QCOMPARE(ui.loads.back().fileName, std::string("payments.csv"));
     }
 
+    void aRecentFileThatIsGoneIsNoticedAndDropped() {
+        QTemporaryDir dir;
+        const QString kept = dir.filePath("kept.csv");
+        const QString gone = dir.filePath("gone.csv");
+        for (const QString& path : {kept, gone}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("customer,date,amount\na,2026-01-05,10\n");
+        }
+        Harness ui;
+        for (const QString& path : {kept, gone}) {
+            ui.dialog().nextFile = QUrl::fromLocalFile(path);
+            ui.click(ui.find("fileButton"));
+            ui.settle();
+        }
+        QTRY_COMPARE(ui.controller().recentFiles(), (QStringList{gone, kept}));
+        QVERIFY(QFile::remove(gone));
+        ui.controller().startOver();
+        ui.settle();
+        const std::size_t loads = ui.loads.size();
+
+        const QList<QQuickItem*> entries = ui.findAll("recentFile");
+        QCOMPARE(entries.size(), 2);
+        ui.click(entries.first());  // the newest: gone.csv
+        ui.settle();
+        QQuickItem* notice = ui.find("notice");
+        QVERIFY(notice);
+        QCOMPARE(notice->property("text").toString(),
+                 QString("gone.csv is no longer there and has been removed from the recent files."));
+        QCOMPARE(ui.loads.size(), loads);
+        QCOMPARE(ui.controller().recentFiles(), QStringList{kept});
+        QCOMPARE(ui.choices().value("recentFiles").toStringList(), QStringList{kept});
+        QTRY_COMPARE(ui.findAll("recentFile").size(), 1);
+    }
+
     void theThemeIsChosenBesideTheLanguage() {
         Harness ui;
         ui.click(ui.find("themeButton"));

@@ -4,6 +4,7 @@
 // order of the sections within the first screen.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QWheelEvent>
 #include <QTest>
 
 #include "cell_text.hpp"
@@ -188,6 +189,45 @@ private Q_SLOTS:
         QTRY_COMPARE(memberCustomers(ui).first(), QString("dune"));
     }
 
+    void anOpenGroupGoesQuietlyWhenTheFindingsChange() {
+        // Its list's model goes with the group; the open card must not read it
+        // after (the harness fails on the TypeError that did).
+        ReportedHarness fixture(reportWithStopped({3, 10, 1, 9, 2, 7, 20}));
+        Harness& ui = fixture.ui;
+        ui.window()->resize(1280, 1800);
+        ui.settle();
+        ui.click(ui.find("findingGroupHeader"));
+        QTRY_VERIFY(ui.find("groupMembers"));
+        ui.controller().toggleSeverity(Severity::high);
+        ui.settle();
+        QTRY_VERIFY(!ui.find("findingGroup"));
+        ui.controller().toggleSeverity(Severity::high);
+        ui.settle();
+        QTRY_VERIFY(ui.find("findingGroup"));
+        ui.controller().startOver();
+        ui.settle();
+        QTRY_VERIFY(!ui.find("findingGroup"));
+    }
+
+    void findingsAreListedMostSevereFirst() {
+        // The engine lists the partial month (medium) before the churn (high).
+        ReportedHarness fixture(reportWithStopped({3, 10, 1, 9, 2, 7, 20}));
+        Harness& ui = fixture.ui;
+        ui.window()->resize(1280, 1800);
+        ui.settle();
+        QTRY_COMPARE(ui.findAll("findingCard").size(), 2);
+        QStringList severities;
+        QList<QQuickItem*> cards = ui.findAll("findingCard");
+        std::sort(cards.begin(), cards.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        for (QQuickItem* card : cards) severities << card->property("severity").toString();
+        QCOMPARE(severities, (QStringList{"high", "medium"}));
+        // The chips count what the list shows: the medium card and the group.
+        QCOMPARE(text(ui.find("chip-high")), QString("High 1"));
+        QCOMPARE(text(ui.find("chip-medium")), QString("Medium 2"));
+    }
+
     void fiveOfAKindStayCards() {
         ReportedHarness fixture(reportWithStopped({1, 2, 3, 4}));
         QTRY_COMPARE(fixture.ui.findAll("findingCard").size(), 7);
@@ -262,6 +302,57 @@ private Q_SLOTS:
         QVERIFY(lines[6].startsWith("2026-06\t830.00"));
     }
 
+    void wideTablesScrollSidewaysWithTheirFirstColumnInView() {
+        ReportedHarness fixture(test::sampleReport(), 1100);
+        Harness& ui = fixture.ui;
+        ui.window()->resize(1100, 1800);  // the table on screen
+        ui.controller().selectTable(2);  // retention by month: twelve columns
+        ui.settle();
+        QTRY_COMPARE(ui.findAll("tableRow").size(), 5);
+        QQuickItem* grid = ui.find("resultGrid");
+        QVERIFY(grid->property("tableWidth").toReal() > grid->width());
+        const auto wheel = [&](QPoint angle, Qt::KeyboardModifiers modifiers, QPoint pixels = {}) {
+            const QPointF at = grid->mapToScene({grid->width() / 2, 20});
+            QWheelEvent event(at, ui.window()->mapToGlobal(at), pixels, angle, Qt::NoButton, modifiers,
+                              pixels.isNull() ? Qt::NoScrollPhase : Qt::ScrollUpdate, false);
+            QGuiApplication::sendEvent(ui.window(), &event);
+            ui.settle();
+        };
+        const auto pinned = [&] {
+            QList<QQuickItem*> visible;
+            for (QQuickItem* cell : ui.findAll("pinnedCell"))
+                if (cell->isVisible()) visible << cell;
+            return visible;
+        };
+
+        // The wheel alone leaves the table where it is, for the page.
+        wheel({0, -120}, Qt::NoModifier);
+        QCOMPARE(grid->property("contentX").toReal(), 0.0);
+        QVERIFY(pinned().isEmpty());
+
+        wheel({0, -120}, Qt::ShiftModifier);
+        const qreal shifted = grid->property("contentX").toReal();
+        QVERIFY(shifted > 0);
+        // The month stays in view, above the cells that passed under it.
+        QCOMPARE(pinned().size(), 5);
+        QCOMPARE(text(pinned().first()), QString("2026-06"));
+        QCOMPARE(pinned().first()->mapToItem(grid, {0, 0}).x(), 0.0);
+        QQuickItem* header = ui.find("pinnedHeader");
+        QVERIFY(header->isVisible());
+        QCOMPARE(header->mapToItem(grid, {0, 0}).x(), 0.0);
+        ui.click(header);  // sorts by month, not by the column under it
+        QCOMPARE(ui.controller().shownTable()->sortColumn(), 0);
+
+        // Back to the start: Shift and the wheel the other way.
+        for (int i = 0; i < 40; ++i) wheel({0, 120}, Qt::ShiftModifier);
+        QCOMPARE(grid->property("contentX").toReal(), 0.0);
+        QVERIFY(pinned().isEmpty());
+
+        // A touchpad's sideways swipe.
+        for (int i = 0; i < 5; ++i) wheel({-120, 0}, Qt::NoModifier, {-40, 0});
+        QTRY_VERIFY(grid->property("contentX").toReal() > 0);
+    }
+
     void cohortSharesAreTintedByLevel() {
         ReportedHarness fixture(test::sampleReport());
         Harness& ui = fixture.ui;
@@ -276,8 +367,10 @@ private Q_SLOTS:
         QCOMPARE(text(heat[6]), QString("0%"));
         QCOMPARE(heat[6]->property("heat").toInt(), 0);
         QVERIFY(ui.find("heatLegend"));
+        QVERIFY(ui.find("cohortCaption")->property("text").toString().contains("M1 is the share"));
         QCOMPARE(ui.findAll("heatLegendEntry").size(), 5);
-        QCOMPARE(text(ui.findAll("heatLegendEntry").last()), QString::fromUtf8("80\u2013100%"));
+        QCOMPARE(text(ui.findAll("heatLegendEntry").first()), QString::fromUtf8("0\u201349%"));
+        QCOMPARE(text(ui.findAll("heatLegendEntry").last()), QString::fromUtf8("90\u2013100%"));
     }
 
     // Cards, charts, then the table chooser, then the findings; at 1280 by

@@ -73,6 +73,7 @@ private Q_SLOTS:
         QVERIFY(!fixture.ui.find("findingsSection"));
         QVERIFY(fixture.ui.find("printButton"));
         QVERIFY(!fixture.ui.find("exportButton"));
+        QVERIFY(!fixture.ui.find("workbookButton"));
         QVERIFY(!fixture.ui.find("tableSection"));
     }
 
@@ -185,6 +186,7 @@ private Q_SLOTS:
             Harness& ui = fixture.ui;
             QCOMPARE(text(ui.find("printButton")), QString("Druckbarer Bericht"));
             QCOMPARE(text(ui.find("exportButton")), QString("CSV exportieren"));
+            QCOMPARE(text(ui.find("workbookButton")), QString("XLSX exportieren"));
             QCOMPARE(text(ui.find("rowsNotice")),
                      QString("200 von 250 Zeilen werden angezeigt. Exportieren Sie die CSV-Datei für alle."));
             QTRY_COMPARE(text(ui.find("findingsNotice")),

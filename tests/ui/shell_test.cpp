@@ -103,7 +103,8 @@ private Q_SLOTS:
             QCOMPARE(ui.find("errorText")->property("text").toString(),
                      QString("No payments with a valid date and amount were found."));
         if (opens) {
-            // The screen shows the report and goes back with Escape.
+            // The screen names the file, shows the report and goes back with Escape.
+            QCOMPARE(ui.find("resultsFileName")->property("text").toString(), QString("sample-pay.csv"));
             QVERIFY(ui.find("metricCard"));
             QTest::qWait(500);  // the screen's entrance transition
             QTest::keyClick(ui.window(), Qt::Key_Escape);

@@ -24,9 +24,11 @@ namespace tallyrise::testing {
 class FakeFileDialog : public QObject {
     Q_OBJECT
     Q_PROPERTY(QUrl selectedFile READ selectedFile NOTIFY accepted)
+    Q_PROPERTY(QUrl currentFolder MEMBER currentFolder)
 
 public:
     QUrl nextFile;
+    QUrl currentFolder;  // where the picker asked it to start
     int openCount = 0;
     QUrl selectedFile() const { return selected_; }
     Q_INVOKABLE void open();

@@ -9,7 +9,9 @@
 #include "analysis/finding_texts.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "report/figure_display.hpp"
+#include "report/finding_groups.hpp"
 #include "report/report_charts.hpp"
+#include "ui/models/retention_bands.hpp"
 
 namespace tallyrise::records {
 namespace {
@@ -102,15 +104,24 @@ Records cards(const AnalysisReport* report) {
 Records severityCounts(const AnalysisReport* report) {
     Records list;
     if (!report) return list;
+    const GroupedFindings grouped = groupFindings(report->findings);
     for (Severity severity : kAllSeverities) {
-        const auto count = std::count_if(report->findings.begin(), report->findings.end(),
-                                         [severity](const Finding& finding) { return finding.severity == severity; });
-        if (count > 0) list.append(RecordListModel::Record{toQ(severityName(severity)), static_cast<int>(count)});
+        const auto singles = std::count_if(grouped.singles.begin(), grouped.singles.end(), [&](std::size_t at) {
+            return report->findings[at].severity == severity;
+        });
+        const auto groups = std::count_if(grouped.groups.begin(), grouped.groups.end(),
+                                          [severity](const FindingGroup& group) { return group.severity == severity; });
+        if (singles + groups > 0)
+            list.append(RecordListModel::Record{toQ(severityName(severity)), static_cast<int>(singles + groups)});
     }
     return list;
 }
 
-Records findings(std::span<const Finding* const> shown, int limit) {
+Records findings(std::span<const Finding* const> given, int limit) {
+    // Severity's enum order is the display order.
+    std::vector<const Finding*> shown(given.begin(), given.end());
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const Finding* a, const Finding* b) { return a->severity < b->severity; });
     Records list;
     for (const Finding* finding : shown) {
         if (list.size() >= limit) break;
@@ -150,7 +161,7 @@ Records rows(const ResultTable& table, const std::vector<int>& shown, int limit)
         QVariantList heat;
         for (const auto& cell : table.rows[static_cast<std::size_t>(index)]) {
             cells.append(toQ(figureForDisplay(cell)));
-            const std::optional<int> level = heatMap ? heatLevelOf(cell) : std::nullopt;
+            const std::optional<int> level = heatMap ? retentionBandOf(cell) : std::nullopt;
             heat.append(level.value_or(-1));
         }
         list.append(RecordListModel::Record{cells, heat});

@@ -41,11 +41,16 @@ Records columnChoices(const ToolOption& option, const TableMap& tables);
 inline const QByteArrayList kCardRoles{"label", "value", "tone", "judged"};
 Records cards(const AnalysisReport* report);
 
-// Each severity, in display order, that has at least one finding in the whole report.
+// Each severity, in display order, that has at least one finding in the whole
+// report, with the number of places the findings list gives it: a finding
+// shown as a card counts one, a group of findings counts one (its card names
+// how many it gathers), under the group's severity.
 inline const QByteArrayList kSeverityCountRoles{"severity", "findingCount"};
 Records severityCounts(const AnalysisReport* report);
 
-// The first `limit` of the given findings. A finding of a known kind goes
+// The first `limit` of the given findings, the most severe first and in
+// report order within a severity (the partial month's medium notice stays
+// below a high churn warning whatever the engine's order). A finding of a known kind goes
 // out as its kind's title and detail with placeholders, and their values in
 // values, so the view translates it whatever the values hold (a customer key
 // in any script); values is empty for a general finding.

@@ -1,5 +1,8 @@
 #include "ui/results/finding_groups_model.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "report/figure_display.hpp"
 
 namespace tallyrise {
@@ -11,6 +14,9 @@ QString toQ(const std::string& text) { return QString::fromStdString(text); }
 
 void FindingGroupsModel::setFindings(const std::vector<Finding>& findings) {
     GroupedFindings grouped = groupFindings(findings);
+    // The most severe first, as the cards above them.
+    std::stable_sort(grouped.groups.begin(), grouped.groups.end(),
+                     [](const FindingGroup& a, const FindingGroup& b) { return a.severity < b.severity; });
     std::vector<Finding> members;
     for (const FindingGroup& group : grouped.groups)
         for (const std::size_t at : group.members) members.push_back(findings[at]);
@@ -19,7 +25,7 @@ void FindingGroupsModel::setFindings(const std::vector<Finding>& findings) {
     const int before = rowCount();
     beginResetModel();
     grouped_ = std::move(members);
-    groups_.clear();
+    std::vector<Shown> old = std::exchange(groups_, {});
     for (FindingGroup& group : grouped.groups) {
         std::vector<GroupMembersModel::Member> list;
         list.reserve(group.members.size());
@@ -32,6 +38,10 @@ void FindingGroupsModel::setFindings(const std::vector<Finding>& findings) {
         groups_.push_back({std::move(group), std::move(model)});
     }
     endResetModel();
+    // The old groups' cards are deleted later, by the events the reset has
+    // just posted, and until then their bindings still read their lists:
+    // the lists are deleted after them, so no card sees its list vanish.
+    for (Shown& shown : old) shown.members.release()->deleteLater();
     if (before != rowCount()) Q_EMIT countChanged();
 }
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "report/figure_display.hpp"
-#include "report/report_charts.hpp"
+#include "ui/models/retention_bands.hpp"
 #include "ui/results/natural_order.hpp"
 
 namespace tallyrise {
@@ -102,15 +102,7 @@ void ShownTable::order(const AnalysisReportPtr& report, int tableIndex, std::vec
     });
 }
 
-QStringList ShownTable::heatRanges() const {
-    QStringList ranges;
-    for (int level = 0; level < kHeatLevels; ++level) {
-        const int from = level * 100 / kHeatLevels;
-        const int to = level + 1 == kHeatLevels ? 100 : (level + 1) * 100 / kHeatLevels - 1;
-        ranges << QStringLiteral("%1–%2%").arg(from).arg(to);
-    }
-    return ranges;
-}
+QStringList ShownTable::heatRanges() const { return retentionBandRanges(); }
 
 int ShownTable::copyRows(int first, int last) const {
     const ResultTable* shown = table();

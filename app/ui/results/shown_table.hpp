@@ -32,7 +32,7 @@ class ShownTable : public QObject {
     Q_PROPERTY(QList<bool> numberColumns READ numberColumns NOTIFY tableChanged)
     // Whether the table is the cohort retention, shown as a heat map.
     Q_PROPERTY(bool heatMap READ heatMap NOTIFY tableChanged)
-    // The shares each heat level stands for, lowest first: "0–19%" ... "80–100%".
+    // The shares each heat level stands for, lowest first: "0–49%" ... "90–100%".
     Q_PROPERTY(QStringList heatRanges READ heatRanges CONSTANT)
 
 public:

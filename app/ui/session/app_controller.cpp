@@ -1,6 +1,7 @@
 #include "ui/session/app_controller.hpp"
 
 #include <QDebug>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <exception>
@@ -129,7 +130,17 @@ void AppController::reportThroughLastCompleteMonth() {
     run();
 }
 
-void AppController::openRecent(const QString& path) { Q_EMIT recentFileRequested(QUrl::fromLocalFile(path)); }
+void AppController::openRecent(const QString& path) {
+    // Moved or deleted since: the user hears why nothing opens, and the list
+    // stops offering it.
+    if (!QFileInfo::exists(path)) {
+        remembered_.forgetFile(path);
+        Q_EMIT recentFilesChanged();
+        Q_EMIT recentFileMissing(QFileInfo(path).fileName());
+        return;
+    }
+    Q_EMIT recentFileRequested(QUrl::fromLocalFile(path));
+}
 
 QString AppController::loadedLayout() const {
     const auto found = loadedTables_.find(tool_.slots.front().id);

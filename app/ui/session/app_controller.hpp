@@ -171,7 +171,8 @@ public:
     Q_INVOKABLE void searchRows(const QString& text);
     // Sets "Report through" to the last complete month and runs at once.
     Q_INVOKABLE void reportThroughLastCompleteMonth();
-    // Asks the window to read a recent file (recentFileRequested).
+    // Asks the window to read a recent file (recentFileRequested), or, when
+    // it is gone, drops it from the list (recentFileMissing).
     Q_INVOKABLE void openRecent(const QString& path);
     // Forgets the kept column choices of the loaded layout and chooses anew.
     Q_INVOKABLE void resetColumnChoices();
@@ -238,6 +239,8 @@ Q_SIGNALS:
     void columnsRememberedChanged();
     void themeChoiceChanged();
     void recentFileRequested(const QUrl& file);
+    // A recent file chosen is no longer there; it has left the list.
+    void recentFileMissing(const QString& fileName);
 
 private:
     // What the screens saw after the previous operation, to notify only what changed.

@@ -12,6 +12,7 @@
 #include "ui/results/in_window_save_dialog.hpp"
 #include "report/output_file.hpp"
 #include "report/report_html.hpp"
+#include "report/report_xlsx.hpp"
 
 namespace tallyrise {
 namespace {
@@ -51,6 +52,14 @@ void Outputs::exportSelectedTable(AppController* controller, QQuickItem* view) {
     // English whatever the interface language, like the file itself.
     saveOutputFile(view, toQ(csvFileName(table.title)), tableToCsv(table),
                    toQ(table.title) + QStringLiteral(" saved."));
+}
+
+void Outputs::exportWorkbook(AppController* controller, QQuickItem* view, const QString& savedMessage) {
+    if (!controller) return;
+    const AnalysisReportPtr report = controller->report();
+    if (!report) return;
+    saveOutputFile(view, QString::fromUtf8(kWorkbookFileName.data(), qsizetype(kWorkbookFileName.size())),
+                   reportToXlsx(*report), savedMessage);
 }
 
 void Outputs::printReport(AppController* controller, QQuickItem* view) {

@@ -1,6 +1,6 @@
 #pragma once
-// The two output actions of the results view, "Export CSV" and "Printable
-// report", and the save step they share. The text is built from the report
+// The output actions of the results view, "Export CSV", "Export XLSX" and
+// "Printable report", and the save step they share. The text is built from the report
 // before the dialog opens, so changes made while it is open do not reach the
 // file. Reachable from QML as the singleton Outputs.
 
@@ -38,6 +38,10 @@ public:
 
     // Saves the table the results view shows, every row, as CSV.
     Q_INVOKABLE void exportSelectedTable(tallyrise::AppController* controller, QQuickItem* view);
+    // Saves every table of the report as one workbook; `savedMessage` is the
+    // notice's first line, in the interface's language.
+    Q_INVOKABLE void exportWorkbook(tallyrise::AppController* controller, QQuickItem* view,
+                                    const QString& savedMessage);
     // Saves the whole report as the printable HTML document dated today.
     Q_INVOKABLE void printReport(tallyrise::AppController* controller, QQuickItem* view);
 

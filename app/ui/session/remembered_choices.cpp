@@ -37,6 +37,12 @@ void RememberedChoices::noteOpened(const QString& path) {
     store_->setValue(kRecentKey, files.mid(0, kRecentFileLimit));
 }
 
+void RememberedChoices::forgetFile(const QString& path) {
+    if (!store_) return;
+    QStringList files = recentFiles();
+    if (files.removeAll(path) > 0) store_->setValue(kRecentKey, files);
+}
+
 std::map<std::string, std::string> RememberedChoices::columnChoices(const QString& layout) const {
     std::map<std::string, std::string> choices;
     if (!store_) return choices;

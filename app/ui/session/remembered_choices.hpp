@@ -28,6 +28,8 @@ public:
     QStringList recentFiles() const;
     // Moves the path to the front, dropping its older entry and the eleventh.
     void noteOpened(const QString& path);
+    // Drops the path from the recent files (a file that is gone).
+    void forgetFile(const QString& path);
 
     // Option id -> column key, as chosen by hand for this layout.
     std::map<std::string, std::string> columnChoices(const QString& layout) const;

@@ -1,7 +1,9 @@
 #include "ui/session/table_file_picker.hpp"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <memory>
 #include <stdexcept>
@@ -66,6 +68,16 @@ void TableFilePicker::setMaxBytes(qint64 maxBytes) {
     Q_EMIT maxBytesChanged();
 }
 
+QUrl TableFilePicker::startFolder(const QStringList& recentFiles) {
+    for (const QString& file : recentFiles) {
+        const QFileInfo info(file);
+        if (info.absoluteDir().exists()) return QUrl::fromLocalFile(info.absolutePath());
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists()) return QUrl::fromLocalFile(documents);
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
 QString TableFilePicker::tooLargeMessage(qint64 maxBytes) {
     return QStringLiteral("The file is larger than %1 MB.").arg(maxBytes / 1048576);
 }
@@ -75,6 +87,7 @@ void TableFilePicker::pick() {
         qCritical("The file pick has no dialog");
         return;
     }
+    if (controller_) dialog_->setProperty("currentFolder", startFolder(controller_->recentFiles()));
     QMetaObject::invokeMethod(dialog_, "open");
 }
 

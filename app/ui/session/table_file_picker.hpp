@@ -3,9 +3,10 @@
 // reading it, reads the bytes on a worker and hands them to the controller's
 // loadFile without waiting for the load.
 //
-// `dialog` is any object with an open() method, an accepted() signal and a
-// `selectedFile` URL property: the native QtQuick.Dialogs FileDialog in the
-// app, a fake in tests. Cancelling the dialog does nothing. A file above the
+// `dialog` is any object with an open() method, an accepted() signal, a
+// `selectedFile` URL property and a `currentFolder` URL property set before
+// it opens: the native QtQuick.Dialogs FileDialog in the app, a fake in
+// tests. Cancelling the dialog does nothing. A file above the
 // limit emits refused() with the message the window shows for 4 seconds; a
 // file that cannot be read goes to the log of unhandled errors.
 
@@ -40,6 +41,11 @@ public:
     Q_INVOKABLE void pick();
     // The same steps for a file already chosen (a dropped file, a start-up file).
     Q_INVOKABLE void readFile(const QUrl& url);
+
+    // Where the open dialog starts: the folder of the newest recent file
+    // whose folder still exists, else the user's documents folder, else the home folder;
+    // never the program's working folder.
+    static QUrl startFolder(const QStringList& recentFiles);
 
     // "The file is larger than 20 MB." for 20,971,520.
     static QString tooLargeMessage(qint64 maxBytes);

@@ -66,6 +66,10 @@ ApplicationWindow {
     Connections {
         target: window.controller
         function onRecentFileRequested(file) { picker.readFile(file) }
+        function onRecentFileMissing(fileName) {
+            notice.show(I18n.tr("{file} is no longer there and has been removed from the recent files.",
+                                {file: fileName}))
+        }
     }
 
     TableFilePicker {

@@ -5,7 +5,8 @@ import Tallyrise.App
 import Tallyrise.Theme
 import Tallyrise.Results
 
-// The narrow layout's results screen: back control, "Metrics", the results.
+// The narrow layout's results screen: back control, "Metrics" over the file's
+// name, the results.
 Page {
     id: screen
     required property AppController controller
@@ -28,15 +29,38 @@ Page {
                 label: I18n.tr("Back")
                 onClicked: screen.backRequested()
             }
-            Label {
-                horizontalAlignment: Text.AlignLeft
+            ColumnLayout {
                 Layout.fillWidth: true
-                textFormat: Text.PlainText
-                text: screen.controller.resultsTitle
-                font.pixelSize: Theme.titleLarge
-                font.weight: 600
-                elide: Text.ElideRight
-                color: Theme.textOnSurface
+                spacing: 0
+                Label {
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    text: screen.controller.resultsTitle
+                    font.pixelSize: Theme.titleLarge
+                    font.weight: 600
+                    elide: Text.ElideRight
+                    color: Theme.textOnSurface
+                }
+                // Which file these figures are of: the input column that
+                // names it is a screen away here.
+                Repeater {
+                    model: screen.controller.fileSlots
+                    delegate: Label {
+                        required property bool loaded
+                        required property string fileName
+                        required property string sheetName
+                        objectName: "resultsFileName"
+                        visible: loaded
+                        horizontalAlignment: Text.AlignLeft
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: fileName + (sheetName ? " \u00b7 " + sheetName : "")
+                        font.pixelSize: Theme.bodySmall
+                        elide: Text.ElideMiddle
+                        color: Theme.textOnSurfaceVariant
+                    }
+                }
             }
         }
     }

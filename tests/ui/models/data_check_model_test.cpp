@@ -3,6 +3,7 @@
 // a quoted cell over two lines among them), the notes' values, the report
 // through the last complete month, and the finding about the incomplete month
 // that goes out with its placeholders.
+#include <algorithm>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -158,8 +159,13 @@ private Q_SLOTS:
         QVERIFY(loaded.run());
         const RecordListModel& findings = *loaded.controller.findings();
         QVERIFY(findings.count() >= 2);
-        QCOMPARE(findings.value(0, "title").toString(), QString("Data ends on {date}: {month} is not complete"));
-        QCOMPARE(findings.value(0, "values").toMap(), (QVariantMap{{"date", "2026-03-16"}, {"month", "2026-03"}}));
+        // Listed the most severe first: the high churn above the partial month.
+        std::vector<Finding> listed = loaded.controller.report()->findings;
+        std::stable_sort(listed.begin(), listed.end(),
+                         [](const Finding& a, const Finding& b) { return a.severity < b.severity; });
+        QCOMPARE(findings.value(0, "severity").toString(), QString("high"));
+        QCOMPARE(findings.value(1, "title").toString(), QString("Data ends on {date}: {month} is not complete"));
+        QCOMPARE(findings.value(1, "values").toMap(), (QVariantMap{{"date", "2026-03-16"}, {"month", "2026-03"}}));
         for (int at = 0; at < findings.count(); ++at) {
             const QVariantMap values = findings.value(at, "values").toMap();
             const auto filled = [&](QString text) {
@@ -167,7 +173,7 @@ private Q_SLOTS:
                     text.replace("{" + it.key() + "}", it.value().toString());
                 return text.toStdString();
             };
-            const Finding& finding = loaded.controller.report()->findings[std::size_t(at)];
+            const Finding& finding = listed[std::size_t(at)];
             QCOMPARE(filled(findings.value(at, "title").toString()), findingTitle(finding));
             QCOMPARE(filled(findings.value(at, "detail").toString()), findingDetail(finding));
         }

@@ -21,6 +21,7 @@
 #include "ui/platform/native_save_dialog.hpp"
 #include "ui/session/outputs.hpp"
 #include "report/report_html.hpp"
+#include "report/report_xlsx.hpp"
 #include "sample_report.hpp"
 
 using namespace tallyrise;
@@ -163,6 +164,18 @@ private Q_SLOTS:
                  "Report saved. Open it and print or save as PDF.\n" + pathIn("report.html"));
     }
 
+    void workbookWritesTheWholeReport() {
+        dialog_->answer = pathIn("report.xlsx");
+        QSignalSpy notices(outputs_.get(), &Outputs::notice);
+
+        outputs_->exportWorkbook(controller_.get(), view_, "Arbeitsmappe gespeichert.");
+
+        QCOMPARE(dialog_->suggestedNames, QStringList{"tallyrise-report.xlsx"});
+        QCOMPARE(readAll(pathIn("report.xlsx")), QByteArray::fromStdString(reportToXlsx(test::sampleReport())));
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(notices.at(0).at(0).toString(), "Arbeitsmappe gespeichert.\n" + pathIn("report.xlsx"));
+    }
+
     void savingOverAnExistingFileReplacesIt() {
         writeFile(pathIn("old.csv"), QByteArray(100000, 'x'));
         dialog_->answer = pathIn("old.csv");
@@ -176,7 +189,8 @@ private Q_SLOTS:
         QSignalSpy notices(outputs_.get(), &Outputs::notice);
         outputs_->exportSelectedTable(controller_.get(), view_);
         outputs_->printReport(controller_.get(), view_);
-        QCOMPARE(dialog_->suggestedNames.size(), 2);
+        outputs_->exportWorkbook(controller_.get(), view_, "saved");
+        QCOMPARE(dialog_->suggestedNames.size(), 3);
         QCOMPARE(notices.count(), 0);
         QVERIFY(QDir(folder_->path()).isEmpty());
     }
@@ -186,6 +200,7 @@ private Q_SLOTS:
         outputs_->exportSelectedTable(controller_.get(), view_);
         outputs_->printReport(controller_.get(), view_);
         outputs_->printReport(nullptr, view_);
+        outputs_->exportWorkbook(controller_.get(), view_, "saved");
         QVERIFY(dialog_->suggestedNames.isEmpty());
     }
 

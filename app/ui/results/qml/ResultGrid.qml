@@ -16,6 +16,11 @@ import Tallyrise.Theme
 // extends the selection, Up/Down move it, Escape clears it, and Ctrl+C copies
 // the selected rows as tab-separated text; with no selection Ctrl+C copies
 // the whole table as listed (every matching row) under its header row.
+//
+// A table wider than the view scrolls sideways by the scroll bar, a
+// touchpad's sideways swipe, or Shift with the wheel (the wheel alone keeps
+// scrolling the page), and its first column (Month, Cohort) stays in view
+// while the others pass under it.
 Flickable {
     id: grid
     required property var columns
@@ -34,6 +39,22 @@ Flickable {
     readonly property bool heatMap: shownTable ? shownTable.heatMap : false
     property var widths: []
     readonly property real tableWidth: widths.reduce((sum, width) => sum + width, 0)
+    readonly property real firstWidth: widths[0] ?? 0
+    // Where the first column's copy is drawn, in the table's coordinates:
+    // at the view's starting edge, or where the column itself is.
+    readonly property real firstX: LayoutMirroring.enabled ? tableWidth - firstWidth : 0
+    readonly property real pinnedX: LayoutMirroring.enabled
+                                    ? Math.min(firstX, contentX - tableX + width - firstWidth)
+                                    : Math.max(firstX, contentX - tableX)
+    readonly property bool pinned: tableWidth > width && Math.abs(pinnedX - firstX) >= 1
+
+    function headerText(index) {
+        const text = headers[index] ?? ""
+        if (!shownTable || shownTable.sortColumn !== index)
+            return text
+        const mark = shownTable.descending ? "▼" : "▲"
+        return (numbers[index] ?? false) ? mark + " " + text : text + " " + mark
+    }
 
     function measure() {
         widths = ColumnWidths.measure(rows, headers, headerMetrics.font, cellMetrics.font, cellPadding, maxCellWidth,
@@ -84,6 +105,21 @@ Flickable {
     // A table that fits gets no bar at all: one shown on hover would cover
     // its last row.
     ScrollBar.horizontal: ScrollBar { policy: grid.tableWidth > grid.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+
+    // Shift turns the wheel sideways, as spreadsheets do; a sideways swipe
+    // needs nothing, the Flickable takes it.
+    WheelHandler {
+        objectName: "sidewaysWheel"
+        enabled: grid.tableWidth > grid.width
+        acceptedModifiers: Qt.ShiftModifier
+        target: null
+        onWheel: (event) => {
+            // Some systems already turn Shift+wheel into a sideways delta.
+            const delta = event.angleDelta.x !== 0 ? event.angleDelta.x : event.angleDelta.y
+            const step = delta / 120 * 60
+            grid.contentX = Math.max(0, Math.min(grid.contentWidth - grid.width, grid.contentX - step))
+        }
+    }
 
     // Escape clears the selection before the window's own Escape shortcut.
     Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape && grid.selectionAnchor >= 0
@@ -137,6 +173,7 @@ Flickable {
         width: grid.tableWidth
 
         Row {
+            id: headerRow
             objectName: "tableHeader"
             Repeater {
                 model: grid.headers
@@ -173,9 +210,7 @@ Flickable {
                     contentItem: Label {
                         padding: grid.cellPadding
                         textFormat: Text.PlainText
-                        text: header.sorted ? (header.number ? (grid.shownTable.descending ? "▼ " : "▲ ") + header.modelData
-                                                             : header.modelData + (grid.shownTable.descending ? " ▼" : " ▲"))
-                                            : header.modelData
+                        text: grid.headerText(header.index)
                         font.pixelSize: Theme.bodySmall
                         font.weight: 700
                         wrapMode: Text.Wrap
@@ -249,7 +284,73 @@ Flickable {
                         }
                     }
                 }
+                // The first cell again, over the cells scrolled under it.
+                Label {
+                    objectName: "pinnedCell"
+                    visible: grid.pinned
+                    x: grid.pinnedX
+                    z: 1
+                    width: grid.firstWidth
+                    height: rowItem.height
+                    leftPadding: grid.cellPadding
+                    rightPadding: grid.cellPadding
+                    topPadding: 8
+                    bottomPadding: 8
+                    textFormat: Text.PlainText
+                    text: rowItem.cells[0] ?? ""
+                    font.pixelSize: Theme.bodySmall
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    color: rowItem.selected ? Theme.textOnSecondaryContainer : Theme.textOnSurface
+                    background: PinnedEdge { tint: rowItem.color }
+                    Accessible.ignored: true
+                }
             }
+        }
+    }
+
+    // The first header again, sorting its own column.
+    AbstractButton {
+        id: pinnedHeader
+        objectName: "pinnedHeader"
+        visible: grid.pinned
+        x: grid.tableX + grid.pinnedX
+        z: 1
+        width: grid.firstWidth
+        height: headerRow.height
+        focusPolicy: Qt.NoFocus
+        Accessible.ignored: true
+        onClicked: if (grid.shownTable) grid.shownTable.sortBy(0)
+        background: PinnedEdge { tint: pinnedHeader.hovered ? Theme.withAlpha(Theme.textOnSurface, 0.05) : "transparent" }
+        contentItem: Label {
+            padding: grid.cellPadding
+            textFormat: Text.PlainText
+            text: grid.headerText(0)
+            font.pixelSize: Theme.bodySmall
+            font.weight: 700
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            horizontalAlignment: (grid.numbers[0] ?? false) ? Text.AlignRight : Text.AlignLeft
+            color: Theme.textOnSurface
+        }
+    }
+
+    // An opaque cell with the row's tint and a line where the scrolled cells
+    // pass under it.
+    component PinnedEdge: Rectangle {
+        property color tint: "transparent"
+        color: Theme.surface
+        Rectangle {
+            anchors.fill: parent
+            color: parent.tint
+        }
+        Rectangle {
+            x: LayoutMirroring.enabled ? 0 : parent.width - width
+            width: 1
+            height: parent.height
+            color: Theme.outlineVariant
         }
     }
 }

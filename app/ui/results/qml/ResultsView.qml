@@ -135,6 +135,7 @@ Item {
                 id: actions
                 readonly property real neededWidth: printButton.implicitWidth
                                                     + (exportButton.visible ? exportButton.implicitWidth + spacing : 0)
+                                                    + (workbookButton.visible ? workbookButton.implicitWidth + spacing : 0)
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: Math.min(column.width, neededWidth)
                 spacing: 8
@@ -153,6 +154,14 @@ Item {
                     iconName: "download"
                     text: I18n.tr("Export CSV")
                     onClicked: Outputs.exportSelectedTable(view.controller, view)
+                }
+                OutlinedButton {
+                    id: workbookButton
+                    objectName: "workbookButton"
+                    visible: view.controller.tables.count > 0
+                    iconName: "download"
+                    text: I18n.tr("Export XLSX")
+                    onClicked: Outputs.exportWorkbook(view.controller, view, I18n.tr("Workbook saved."))
                 }
             }
 

@@ -94,6 +94,19 @@ ColumnLayout {
         shownTable: section.controller.shownTable
     }
 
+    // What a cohort is and what its columns measure.
+    Label {
+        horizontalAlignment: Text.AlignLeft
+        objectName: "cohortCaption"
+        visible: section.controller.shownTable.heatMap
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: I18n.tr("Each row counts the customers who first paid in that month. M1 is the share of them still paying one month later, M2 two months later, and so on.")
+        font.pixelSize: Theme.bodySmall
+        color: Theme.textOnSurfaceVariant
+    }
+
     HeatLegend {
         shownTable: section.controller.shownTable
         visible: shownTable.heatMap

@@ -1,0 +1,34 @@
+#include "report/report_xlsx.hpp"
+
+#include "analysis/finding_texts.hpp"
+#include "report/xlsx_writer.hpp"
+
+namespace tallyrise {
+namespace {
+
+XlsxSheet summarySheet(const AnalysisReport& report) {
+    XlsxSheet sheet{"Summary", {"Metric", "Value"}, {}};
+    for (const MetricCard& card : report.cards) sheet.rows.push_back({Cell::plain(card.label), card.value});
+    return sheet;
+}
+
+XlsxSheet findingsSheet(const AnalysisReport& report) {
+    XlsxSheet sheet{"Findings", {"Severity", "Finding", "Detail", "Customer", "Amount"}, {}};
+    for (const Finding& finding : report.findings)
+        sheet.rows.push_back({Cell::plain(std::string(severityName(finding.severity))),
+                              Cell::plain(findingTitle(finding)), Cell::plain(findingDetail(finding)),
+                              finding.subject.empty() ? Cell::empty() : Cell::plain(finding.subject),
+                              finding.amount.value_or(Cell::empty())});
+    return sheet;
+}
+
+}  // namespace
+
+std::string reportToXlsx(const AnalysisReport& report) {
+    std::vector<XlsxSheet> sheets{summarySheet(report)};
+    for (const ResultTable& table : report.tables) sheets.push_back({table.title, columnHeaders(table), table.rows});
+    sheets.push_back(findingsSheet(report));
+    return buildXlsx(sheets);
+}
+
+}  // namespace tallyrise
