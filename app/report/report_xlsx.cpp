@@ -1,5 +1,6 @@
 #include "report/report_xlsx.hpp"
 
+#include "analysis/customer_table.hpp"
 #include "analysis/finding_texts.hpp"
 #include "report/xlsx_writer.hpp"
 
@@ -9,6 +10,14 @@ namespace {
 XlsxSheet summarySheet(const AnalysisReport& report) {
     XlsxSheet sheet{"Summary", {"Metric", "Value"}, {}};
     for (const MetricCard& card : report.cards) sheet.rows.push_back({Cell::plain(card.label), card.value});
+    return sheet;
+}
+
+// One row per customer, one column per month: what analysts pivot.
+XlsxSheet customerSheet(const CustomerLedger& ledger) {
+    XlsxSheet sheet{kCustomerTableTitle, customerTableHeaders(ledger), {}};
+    sheet.madeRows = ledger.customerCount();
+    sheet.madeRow = [&ledger](std::size_t customer) { return customerTableRow(ledger, customer); };
     return sheet;
 }
 
@@ -27,6 +36,7 @@ XlsxSheet findingsSheet(const AnalysisReport& report) {
 std::string reportToXlsx(const AnalysisReport& report) {
     std::vector<XlsxSheet> sheets{summarySheet(report)};
     for (const ResultTable& table : report.tables) sheets.push_back({table.title, columnHeaders(table), table.rows});
+    sheets.push_back(customerSheet(report.customers));
     sheets.push_back(findingsSheet(report));
     return buildXlsx(sheets);
 }

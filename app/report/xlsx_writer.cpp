@@ -104,13 +104,22 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
+// Each row of the sheet, held or made, in order.
+template <class Visit>
+void forEachSheetRow(const XlsxSheet& sheet, Visit visit) {
+    std::size_t r = 0;
+    for (const auto& row : sheet.rows) visit(row, r++);
+    for (std::size_t made = 0; made < sheet.madeRows; ++made) visit(sheet.madeRow(made), r++);
+}
+
 // Wide enough for the longest text of the column as the outputs write it.
 std::vector<std::size_t> columnWidths(const XlsxSheet& sheet) {
     std::vector<std::size_t> widths;
     for (const std::string& header : sheet.headers) widths.push_back(characterCount(header));
-    for (const auto& row : sheet.rows)
+    forEachSheetRow(sheet, [&](const std::vector<Cell>& row, std::size_t) {
         for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
             widths[c] = std::max(widths[c], characterCount(cellText(row[c])));
+    });
     for (std::size_t& width : widths) width = std::clamp(width + 2, kMinColumnWidth, kMaxColumnWidth);
     return widths;
 }
@@ -134,11 +143,11 @@ std::string worksheetXml(const XlsxSheet& sheet) {
     for (std::size_t c = 0; c < sheet.headers.size(); ++c)
         appendStringCell(out, cellReference(c, 0), sheet.headers[c], headerStyle);
     out += "</row>";
-    for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
+    forEachSheetRow(sheet, [&](const std::vector<Cell>& row, std::size_t r) {
         out += "<row r=\"" + std::to_string(r + 2) + "\">";
-        for (std::size_t c = 0; c < sheet.rows[r].size(); ++c) appendCell(out, sheet.rows[r][c], c, r + 1);
+        for (std::size_t c = 0; c < row.size(); ++c) appendCell(out, row[c], c, r + 1);
         out += "</row>";
-    }
+    });
     out += "</sheetData></worksheet>";
     return out;
 }

@@ -16,6 +16,7 @@
 // LF and CR, U+FFFE, U+FFFF) are left out and malformed UTF-8 becomes U+FFFD.
 // The same sheets always give the same bytes.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ struct XlsxSheet {
     std::string name;  // made valid by xlsxSheetNames
     std::vector<std::string> headers;
     std::vector<std::vector<Cell>> rows;
+    // Rows made one at a time rather than held, after `rows`: row r of
+    // `madeRows` is madeRow(r). A table of customers by month is written so.
+    std::size_t madeRows = 0;
+    std::function<std::vector<Cell>(std::size_t)> madeRow{};
 };
 
 // The package (ZIP) of a workbook holding `sheets` in order; at least one.

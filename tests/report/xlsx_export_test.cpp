@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "analysis/customer_table.hpp"
 #include "analysis/finding_texts.hpp"
 #include "analysis/tool_definition.hpp"
 #include "intake/inflate.hpp"
@@ -124,6 +125,7 @@ void expectReportReadsBack(const AnalysisReport& report) {
     const std::string workbook = reportToXlsx(report);
     std::vector<std::string> expectedNames{"Summary"};
     for (const ResultTable& table : report.tables) expectedNames.push_back(table.title);
+    expectedNames.push_back("MRR by customer");
     expectedNames.push_back("Findings");
     EXPECT_EQ(workbookSheetNames(workbook), expectedNames);
 
@@ -133,12 +135,17 @@ void expectReportReadsBack(const AnalysisReport& report) {
     for (std::size_t t = 0; t < report.tables.size(); ++t)
         expectSheet(sheetRows(workbook, t + 2), columnHeaders(report.tables[t]), report.tables[t].rows,
                     report.tables[t].title);
+    std::vector<std::vector<Cell>> customers;
+    for (std::size_t c = 0; c < report.customers.customerCount(); ++c)
+        customers.push_back(customerTableRow(report.customers, c));
+    expectSheet(sheetRows(workbook, report.tables.size() + 2), customerTableHeaders(report.customers), customers,
+                "MRR by customer");
     std::vector<std::vector<Cell>> findings;
     for (const Finding& finding : report.findings)
         findings.push_back({Cell::plain(std::string(severityName(finding.severity))),
                             Cell::plain(findingTitle(finding)), Cell::plain(findingDetail(finding)),
                             Cell::plain(finding.subject), finding.amount.value_or(Cell::empty())});
-    expectSheet(sheetRows(workbook, report.tables.size() + 2), {"Severity", "Finding", "Detail", "Customer", "Amount"},
+    expectSheet(sheetRows(workbook, report.tables.size() + 3), {"Severity", "Finding", "Detail", "Customer", "Amount"},
                 findings, "Findings");
 }
 
@@ -180,7 +187,7 @@ TEST(ReportToXlsx, TextsFromTheFileStayTextsAndValidXml) {
                                    {{"customer", Cell::plain(key)}, {"mrr", Cell::money(1)}}, Cell::money(1), key});
     }
     const std::string workbook = reportToXlsx(report);
-    const RawRows rows = sheetRows(workbook, report.tables.size() + 2);
+    const RawRows rows = sheetRows(workbook, report.tables.size() + 3);  // after MRR by customer
     ASSERT_EQ(rows.size(), keys.size() + 1);
     for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(rows[i + 1][3], keys[i].second) << i;
 
