@@ -18,6 +18,20 @@ namespace {
 
 QString text(QQuickItem* item) { return item ? item->property("text").toString() : QString("<missing>"); }
 
+// The texts a drop-down lists, as it shows them.
+QStringList entryTexts(QQuickItem* comboBox) {
+    QStringList texts;
+    for (int index = 0; index < comboBox->property("count").toInt(); ++index) {
+        QString entry;
+        QMetaObject::invokeMethod(comboBox, "textAt", Q_RETURN_ARG(QString, entry), Q_ARG(int, index));
+        QVariant shown;
+        QMetaObject::invokeMethod(comboBox, "shown", Q_RETURN_ARG(QVariant, shown), Q_ARG(QVariant, entry),
+                                  Q_ARG(QVariant, index));
+        texts.append(shown.toString());
+    }
+    return texts;
+}
+
 QStringList textsOf(const QList<QQuickItem*>& items) {
     QStringList texts;
     for (QQuickItem* item : items) texts.append(text(item));
@@ -146,9 +160,7 @@ private Q_SLOTS:
         ui.settle();
         QQuickItem* through = ui.find("field-through");
         QVERIFY(through);
-        QStringList entries;
-        for (const QVariant& entry : through->property("model").toList()) entries.append(entry.toString());
-        QCOMPARE(entries, (QStringList{"All months", "The last complete month", "Before dates far after the rest"}));
+        QCOMPARE(entryTexts(through), (QStringList{"All months", "The last complete month", "Before dates far after the rest"}));
         QCOMPARE(through->property("displayText").toString(), QString("All months"));
         through->forceActiveFocus();
         QTest::keyClick(ui.window(), Qt::Key_Down);
@@ -217,9 +229,7 @@ private Q_SLOTS:
 
         QQuickItem* order = ui.find("field-dateOrder");
         QVERIFY(order);
-        QStringList entries;
-        for (const QVariant& entry : order->property("model").toList()) entries.append(entry.toString());
-        QCOMPARE(entries, (QStringList{"Read from the file", "Day first (31/12/2024)", "Month first (12/31/2024)"}));
+        QCOMPARE(entryTexts(order), (QStringList{"Read from the file", "Day first (31/12/2024)", "Month first (12/31/2024)"}));
         order->forceActiveFocus();
         QTest::keyClick(ui.window(), Qt::Key_Down);
         QTest::keyClick(ui.window(), Qt::Key_Down);

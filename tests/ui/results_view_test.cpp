@@ -115,7 +115,8 @@ private Q_SLOTS:
         QCOMPARE(ui.controller().rowSearch(), std::string("  ACME "));
         QTRY_COMPARE(ui.findAll("tableRow").size(), 3);
         QQuickItem* choice = ui.find("tableChoice");
-        QCOMPARE(choice->property("displayText").toString(), QString("MRR by month (6)"));
+        QCOMPARE(choice->property("contentItem").value<QQuickItem*>()->property("text").toString(),
+                 QString("MRR by month (6)"));
         choice->forceActiveFocus();
         QTest::keyClick(ui.window(), Qt::Key_Down);
         ui.settle();

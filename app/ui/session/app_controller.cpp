@@ -10,7 +10,6 @@
 #include "analysis/mrr_engine.hpp"
 #include "analysis/nothing_counted.hpp"
 #include "analysis/retention.hpp"
-#include "ui/models/view_records.hpp"
 #include "intake/load_table.hpp"
 #include "report/finding_groups.hpp"
 #include "report/partial_month.hpp"
@@ -56,16 +55,16 @@ AppController::AppController(const ToolDefinition& tool, TableLoader loader, QOb
     : QObject(parent),
       tool_(tool),
       loader_(std::move(loader)),
-      fileSlots_(records::kSlotRoles, this),
-      shownOptions_(records::kOptionRoles, this),
-      cards_(records::kCardRoles, this),
-      severityCounts_(records::kSeverityCountRoles, this),
-      findings_(records::kFindingRoles, this),
-      tables_(records::kTableRoles, this),
-      rows_(records::kRowRoles, this),
+      fileSlots_(this),
+      shownOptions_(this),
+      cards_(this),
+      severityCounts_(this),
+      findings_(this),
+      tables_(this),
+      rows_(this),
       dataCheck_(this) {
     for (std::size_t index = 0; index < tool_.options.size(); ++index)
-        columnChoices_.push_back(new RecordListModel(records::kColumnChoiceRoles, this));
+        optionEntries_.push_back(new OptionEntryList(this));
     resetOptions();
     connect(&shownTable_, &ShownTable::rowsReordered, this, &AppController::publish);
     rerunTimer_.setSingleShot(true);
@@ -424,15 +423,15 @@ void AppController::publish() {
                   shownTableColumns(), shownTableFormulas(), rowSearch_};
     Published before = std::exchange(published_, now);
 
-    fileSlots_.replace(records::slots(tool_, loadedTables_));
+    fileSlots_.replace(slotRecords(tool_, loadedTables_));
     for (std::size_t index = 0; index < tool_.options.size(); ++index)
-        columnChoices_[index]->replace(records::columnChoices(tool_.options[index], loadedTables_));
-    shownOptions_.replace(records::options(tool_, loadedTables_, columnChoices_));
+        optionEntries_[index]->replace(optionEntries(tool_.options[index], loadedTables_));
+    shownOptions_.replace(optionRecords(tool_, loadedTables_, optionEntries_));
 
     const AnalysisReport* report = report_.get();
-    cards_.replace(records::cards(report));
-    severityCounts_.replace(records::severityCounts(report));
-    tables_.replace(records::tables(report));
+    cards_.replace(cardRecords(report));
+    severityCounts_.replace(severityCountRecords(report));
+    tables_.replace(tableRecords(report));
     charts_.setReport(report_);
 
     // The findings of a group are listed in it, not as cards of their own.
@@ -440,7 +439,7 @@ void AppController::publish() {
     findingGroups_.setFindings(shownFindings);
     std::vector<const Finding*> singles;
     for (const std::size_t at : groupFindings(shownFindings).singles) singles.push_back(&shownFindings[at]);
-    findings_.replace(records::findings(singles, kFindingLimit));
+    findings_.replace(findingRecords(singles, kFindingLimit));
     const int findingTotal = static_cast<int>(singles.size());
 
     // Before the rows are read: another table starts in its own order.
@@ -448,9 +447,9 @@ void AppController::publish() {
 
     const std::vector<int> shownRows = filteredRowIndices();
     rows_.replace(now.shownTableIndex < 0
-                      ? records::Records{}
-                      : records::rows(report->tables[static_cast<std::size_t>(now.shownTableIndex)], shownRows,
-                                      kRowLimit));
+                      ? std::vector<RowRecord>{}
+                      : rowRecords(report->tables[static_cast<std::size_t>(now.shownTableIndex)], shownRows,
+                                   kRowLimit));
     const int rowTotal = static_cast<int>(shownRows.size());
     dataCheck_.showReport(report_ ? report_ : failedCheck_);
 

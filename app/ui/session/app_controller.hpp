@@ -21,7 +21,8 @@
 
 #include "analysis/report.hpp"
 #include "ui/models/data_check_model.hpp"
-#include "ui/models/record_list_model.hpp"
+#include "ui/models/input_records.hpp"
+#include "ui/models/report_records.hpp"
 #include "ui/session/remembered_choices.hpp"
 #include "analysis/tool_definition.hpp"
 #include "ui/results/chart_data.hpp"
@@ -84,14 +85,14 @@ class AppController : public QObject {
     Q_PROPERTY(int findingTotal READ findingTotal NOTIFY findingTotalChanged)
     Q_PROPERTY(int rowTotal READ rowTotal NOTIFY rowTotalChanged)
 
-    // The lists; each model's roles are listed in frame/models/view_records.hpp.
-    Q_PROPERTY(tallyrise::RecordListModel* fileSlots READ fileSlots CONSTANT)
-    Q_PROPERTY(tallyrise::RecordListModel* shownOptions READ shownOptions CONSTANT)
-    Q_PROPERTY(tallyrise::RecordListModel* cards READ cards CONSTANT)
-    Q_PROPERTY(tallyrise::RecordListModel* severityCounts READ severityCounts CONSTANT)
-    Q_PROPERTY(tallyrise::RecordListModel* findings READ findings CONSTANT)
-    Q_PROPERTY(tallyrise::RecordListModel* tables READ tables CONSTANT)
-    Q_PROPERTY(tallyrise::RecordListModel* rows READ rows CONSTANT)
+    // The lists; each record type declares its roles (ui/models/*_records.hpp).
+    Q_PROPERTY(tallyrise::ViewList* fileSlots READ fileSlots CONSTANT)
+    Q_PROPERTY(tallyrise::ViewList* shownOptions READ shownOptions CONSTANT)
+    Q_PROPERTY(tallyrise::ViewList* cards READ cards CONSTANT)
+    Q_PROPERTY(tallyrise::ViewList* severityCounts READ severityCounts CONSTANT)
+    Q_PROPERTY(tallyrise::ViewList* findings READ findings CONSTANT)
+    Q_PROPERTY(tallyrise::ViewList* tables READ tables CONSTANT)
+    Q_PROPERTY(tallyrise::ViewList* rows READ rows CONSTANT)
     // The charts of the report.
     Q_PROPERTY(tallyrise::ChartData* charts READ charts CONSTANT)
     // The groups of the findings the filter lets through; `findings` leaves
@@ -201,13 +202,13 @@ public:
     QStringList shownTableFormulas() const;
     int findingTotal() const { return findingTotal_; }
     int rowTotal() const { return rowTotal_; }
-    RecordListModel* fileSlots() { return &fileSlots_; }
-    RecordListModel* shownOptions() { return &shownOptions_; }
-    RecordListModel* cards() { return &cards_; }
-    RecordListModel* severityCounts() { return &severityCounts_; }
-    RecordListModel* findings() { return &findings_; }
-    RecordListModel* tables() { return &tables_; }
-    RecordListModel* rows() { return &rows_; }
+    RecordList<SlotRecord>* fileSlots() { return &fileSlots_; }
+    RecordList<OptionRecord>* shownOptions() { return &shownOptions_; }
+    RecordList<CardRecord>* cards() { return &cards_; }
+    RecordList<SeverityCountRecord>* severityCounts() { return &severityCounts_; }
+    RecordList<FindingRecord>* findings() { return &findings_; }
+    RecordList<TableRecord>* tables() { return &tables_; }
+    RecordList<RowRecord>* rows() { return &rows_; }
     ChartData* charts() { return &charts_; }
     FindingGroupsModel* findingGroups() { return &findingGroups_; }
     ShownTable* shownTable() { return &shownTable_; }
@@ -309,14 +310,14 @@ private:
     Published published_;
     int findingTotal_ = 0;
     int rowTotal_ = 0;
-    RecordListModel fileSlots_;
-    RecordListModel shownOptions_;
-    std::vector<RecordListModel*> columnChoices_;  // children of this object
-    RecordListModel cards_;
-    RecordListModel severityCounts_;
-    RecordListModel findings_;
-    RecordListModel tables_;
-    RecordListModel rows_;
+    RecordList<SlotRecord> fileSlots_;
+    RecordList<OptionRecord> shownOptions_;
+    std::vector<OptionEntryList*> optionEntries_;  // children of this object
+    RecordList<CardRecord> cards_;
+    RecordList<SeverityCountRecord> severityCounts_;
+    RecordList<FindingRecord> findings_;
+    RecordList<TableRecord> tables_;
+    RecordList<RowRecord> rows_;
     ChartData charts_;
     FindingGroupsModel findingGroups_;
     ShownTable shownTable_{[this] { return filteredRowIndices(); }};

@@ -123,8 +123,7 @@ Item {
                             required property string optionLabel
                             required property string help
                             required property string kind
-                            required property var choices
-                            required property var columnChoices
+                            required property ViewList entries
                             Layout.fillWidth: true
                             spacing: 0
                             OptionPicker {
@@ -134,8 +133,7 @@ Item {
                                 label: optionEntry.optionLabel
                                 help: optionEntry.help
                                 kind: optionEntry.kind
-                                choices: optionEntry.choices
-                                columnChoices: optionEntry.columnChoices
+                                entries: optionEntry.entries
                             }
                             Item { Layout.preferredHeight: 12 }
                         }

@@ -156,20 +156,20 @@ private Q_SLOTS:
     void findingsCarryTheirKindsTextsAndValues() {
         Loaded loaded;
         QVERIFY(loaded.run());
-        const RecordListModel& findings = *loaded.controller.findings();
-        QVERIFY(findings.count() >= 2);
-        QCOMPARE(findings.value(0, "title").toString(), QString("Data ends on {date}: {month} is not complete"));
-        QCOMPARE(findings.value(0, "values").toMap(), (QVariantMap{{"date", "2026-03-16"}, {"month", "2026-03"}}));
-        for (int at = 0; at < findings.count(); ++at) {
-            const QVariantMap values = findings.value(at, "values").toMap();
+        const std::vector<FindingRecord>& findings = loaded.controller.findings()->records();
+        QVERIFY(findings.size() >= 2);
+        QCOMPARE(findings[0].title, QString("Data ends on {date}: {month} is not complete"));
+        QCOMPARE(findings[0].values, (QVariantMap{{"date", "2026-03-16"}, {"month", "2026-03"}}));
+        for (std::size_t at = 0; at < findings.size(); ++at) {
+            const QVariantMap& values = findings[at].values;
             const auto filled = [&](QString text) {
                 for (auto it = values.begin(); it != values.end(); ++it)
                     text.replace("{" + it.key() + "}", it.value().toString());
                 return text.toStdString();
             };
-            const Finding& finding = loaded.controller.report()->findings[std::size_t(at)];
-            QCOMPARE(filled(findings.value(at, "title").toString()), findingTitle(finding));
-            QCOMPARE(filled(findings.value(at, "detail").toString()), findingDetail(finding));
+            const Finding& finding = loaded.controller.report()->findings[at];
+            QCOMPARE(filled(findings[at].title), findingTitle(finding));
+            QCOMPARE(filled(findings[at].detail), findingDetail(finding));
         }
     }
 
@@ -179,14 +179,14 @@ private Q_SLOTS:
         Loaded loaded;
         QVERIFY(loaded.run());
         const DataCheckModel& check = *loaded.controller.dataCheck();
-        const RecordListModel& statuses = *loaded.controller.dataCheck()->statusValues();
-        QCOMPARE(statuses.records(), (QList<RecordListModel::Record>{
+        const RecordList<ValueRecord>& statuses = *loaded.controller.dataCheck()->statusValues();
+        QCOMPARE(statuses.records(), (std::vector<ValueRecord>{
                                          {"failed", "failed", "did not go through", false, 1, "100.00", "12"}}));
         loaded.controller.countValue("status", "failed", true);
         QVERIFY2(loaded.controller.report(), "the report stays until the next run");
         QVERIFY(loaded.run());
         QCOMPARE(check.rowsUsed(), 7);
-        QCOMPARE(statuses.value(0, "counted").toBool(), true);
+        QCOMPARE(statuses.records().at(0).counted, true);
         QCOMPARE(loaded.controller.optionValues().at(kCountStatusOption), std::string("failed\n"));
         loaded.controller.countValue("status", "failed", false);
         QVERIFY(loaded.run());
@@ -210,7 +210,7 @@ private Q_SLOTS:
         const DataCheckModel& check = *controller.dataCheck();
         QVERIFY(check.available());
         QCOMPARE(check.rowsRead(), 2);
-        QCOMPARE(controller.dataCheck()->statusValues()->value(0, "amount").toString(), QString("30.00"));
+        QCOMPARE(controller.dataCheck()->statusValues()->records().at(0).amount, QString("30.00"));
         controller.countValue("status", "pending", true);
         controller.run([&](bool answer) { produced = answer; });
         QVERIFY(produced);

@@ -455,29 +455,24 @@ private Q_SLOTS:
         });
         QCOMPARE(controller.shownOptions()->count(), 0);
         controller.loadFile("", "payments.csv");
-        RecordListModel* options = controller.shownOptions();
-        QCOMPARE(options->count(), 7);
-        const auto choicesOf = [&](int row) {
-            auto* model = qobject_cast<RecordListModel*>(options->value(row, "columnChoices").value<QObject*>());
+        const std::vector<OptionRecord>& options = controller.shownOptions()->records();
+        QCOMPARE(options.size(), 7u);
+        const auto entriesOf = [&](std::size_t row) {
             QStringList entries;
-            for (int index = 0; index < model->count(); ++index)
-                entries.append(model->value(index, "key").toString() + "=" + model->value(index, "text").toString());
+            for (const OptionEntry& entry : options[row].entries->records()) entries.append(entry.key + "=" + entry.text);
             return entries;
         };
-        QCOMPARE(options->value(0, "optionId").toString(), QString("customer"));
-        QCOMPARE(choicesOf(0), QStringList({"customerid=Customer ID", "column2=column2", "amount=Amount"}));
-        QCOMPARE(options->value(3, "optionId").toString(), QString("interval"));
-        QCOMPARE(choicesOf(3), QStringList({"=(none)", "customerid=Customer ID", "column2=column2", "amount=Amount"}));
-        // A choice option lists its fixed values with their labels and no columns.
-        QCOMPARE(options->value(5, "optionId").toString(), QString("through"));
-        QCOMPARE(options->value(5, "choices").toList(),
-                 (QVariantList{QVariantMap{{"value", ""}, {"label", "All months"}},
-                               QVariantMap{{"value", kThroughLastCompleteMonth}, {"label", "The last complete month"}},
-                               QVariantMap{{"value", kThroughBeforeFarDates},
-                                           {"label", "Before dates far after the rest"}}}));
-        QVERIFY(choicesOf(5).isEmpty());
-        QCOMPARE(controller.fileSlots()->value(0, "fileName").toString(), QString("payments.csv"));
-        QCOMPARE(controller.fileSlots()->value(0, "rowCount").toInt(), 1);
+        QCOMPARE(options[0].optionId, QString("customer"));
+        QCOMPARE(entriesOf(0), QStringList({"customerid=Customer ID", "column2=column2", "amount=Amount"}));
+        QCOMPARE(options[3].optionId, QString("interval"));
+        QCOMPARE(entriesOf(3), QStringList({"=(none)", "customerid=Customer ID", "column2=column2", "amount=Amount"}));
+        // A choice option lists its fixed values with their labels.
+        QCOMPARE(options[5].optionId, QString("through"));
+        QCOMPARE(options[5].kind, QString("choice"));
+        QCOMPARE(entriesOf(5), (QStringList{"=All months", QString(kThroughLastCompleteMonth) + "=The last complete month",
+                                            QString(kThroughBeforeFarDates) + "=Before dates far after the rest"}));
+        QCOMPARE(controller.fileSlots()->records().at(0).fileName, QString("payments.csv"));
+        QCOMPARE(controller.fileSlots()->records().at(0).rowCount, 1u);
     }
 
     // The lists reset only when their own records change, so typing a search
@@ -492,8 +487,9 @@ private Q_SLOTS:
         QCOMPARE(controller.findingTotal(), AppController::kFindingLimit + 3);
         QCOMPARE(controller.rows()->count(), AppController::kRowLimit);
         QCOMPARE(controller.rowTotal(), AppController::kRowLimit + 3);
-        QCOMPARE(controller.severityCounts()->value(0, "findingCount").toInt(), 2);
-        QCOMPARE(controller.tables()->value(1, "choiceText").toString(), QString("Second (2)"));
+        QCOMPARE(controller.severityCounts()->records().at(0).findingCount, 2);
+        QCOMPARE(controller.tables()->records().at(1).title, QString("Second"));
+        QCOMPARE(controller.tables()->records().at(1).rowCount, 2);
 
         QSignalSpy findingResets(controller.findings(), &QAbstractItemModel::modelReset);
         QSignalSpy rowResets(controller.rows(), &QAbstractItemModel::modelReset);
@@ -504,7 +500,7 @@ private Q_SLOTS:
         QCOMPARE(controller.rowTotal(), AppController::kRowLimit + 2);
         controller.toggleSeverity(Severity::low);
         QCOMPARE(findingResets.count(), 1);
-        QCOMPARE(controller.findings()->value(0, "amount").toString(), QString("5.00"));
+        QCOMPARE(controller.findings()->records().at(0).amount, std::optional<QString>("5.00"));
         QCOMPARE(controller.shownTableColumns(), QStringList({"Name", "Note"}));
     }
 
@@ -546,7 +542,7 @@ private Q_SLOTS:
         const auto changes = [&] {
             QStringList texts;
             for (int row = 0; row < controller.rows()->count(); ++row)
-                texts << controller.rows()->value(row, "cells").toStringList().value(1);
+                texts << controller.rows()->records().at(std::size_t(row)).cells.value(1);
             return texts;
         };
         const QString minus = QString::fromUtf8("\u22122.5%");
@@ -565,7 +561,7 @@ private Q_SLOTS:
 
         QCOMPARE(controller.findingGroups()->rowCount(), 1);
         QCOMPARE(controller.findings()->count(), 1);
-        QCOMPARE(controller.findings()->value(0, "title").toString(), QString("A"));
+        QCOMPARE(controller.findings()->records().at(0).title, QString("A"));
         QCOMPARE(controller.findingTotal(), 1);
         controller.toggleSeverity(Severity::high);
         QCOMPARE(controller.findingGroups()->rowCount(), 0);

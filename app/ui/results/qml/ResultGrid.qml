@@ -20,7 +20,7 @@ Flickable {
     id: grid
     required property var columns
     // The controller's rows: role cells.
-    required property RecordListModel rows
+    required property ViewList rows
     property ShownTable shownTable: null
     // Each column's formula in the source language, or "".
     property var formulas: []

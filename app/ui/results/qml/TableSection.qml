@@ -44,12 +44,10 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.maximumWidth: 420
         model: section.controller.tables
-        textRole: "choiceText"
-        // The title of each entry is in the source language.
-        shownText: text => {
-            const countStart = text.lastIndexOf(" (")
-            return I18n.tr(text.slice(0, countStart)) + text.slice(countStart)
-        }
+        textRole: "title"
+        valueRole: "rowCount"
+        // The title of each entry is in the source language; its row count follows it.
+        shownText: (text, index) => I18n.tr(text) + " (" + choice.valueAt(index) + ")"
         currentIndex: section.shownIndex
         Accessible.name: I18n.tr("Table")
         onActivated: (index) => {
