@@ -182,7 +182,7 @@ private Q_SLOTS:
         // An open group stays open, in its order, while the rows are searched.
         QTest::keyClick(ui.window(), Qt::Key_Space);
         ui.settle();
-        ui.controller().searchRows("2026");
+        ui.session().results()->tablesView()->searchRows("2026");
         ui.settle();
         QVERIFY(ui.find("groupMembers"));
         QTRY_COMPARE(memberCustomers(ui).first(), QString("dune"));
@@ -209,10 +209,10 @@ private Q_SLOTS:
         QTRY_COMPARE(columnTexts(ui, 0),
                      (QStringList{"2026-03", "2026-06", "2026-02", "2026-04", "2026-05", "2026-01"}));
         // Another table starts in the report's order, and so does the first again.
-        ui.controller().selectTable(1);
+        ui.session().results()->tablesView()->selectTable(1);
         ui.settle();
-        QCOMPARE(ui.controller().shownTable()->sortColumn(), -1);
-        ui.controller().selectTable(0);
+        QCOMPARE(ui.session().results()->tablesView()->shownTable()->sortColumn(), -1);
+        ui.session().results()->tablesView()->selectTable(0);
         ui.settle();
         QTRY_COMPARE(columnTexts(ui, 0).first(), QString("2026-06"));
     }
@@ -266,7 +266,7 @@ private Q_SLOTS:
         ReportedHarness fixture(test::sampleReport());
         Harness& ui = fixture.ui;
         QVERIFY(!ui.find("heatLegend"));
-        ui.controller().selectTable(1);
+        ui.session().results()->tablesView()->selectTable(1);
         ui.settle();
         QTRY_COMPARE(ui.findAll("tableRow").size(), 5);
         // 2026-02's shares: 100%, then 0% three times; blanks untinted.

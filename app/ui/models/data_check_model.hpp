@@ -36,7 +36,7 @@ struct ValueRecord {
 class DataCheckModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The controller owns the data check")
+    QML_UNCREATABLE("Owned by the results view")
 
     // The report holds a data check (hand-made reports may not).
     Q_PROPERTY(bool available READ available NOTIFY checkChanged)

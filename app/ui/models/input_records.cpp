@@ -49,6 +49,12 @@ QVariant OptionEntry::data(int role) const {
     return {};
 }
 
+void OptionEntries::setValue(const QString& value) {
+    if (value == value_) return;
+    value_ = value;
+    Q_EMIT valueChanged();
+}
+
 QHash<int, QByteArray> OptionRecord::roleNames() {
     return {{OptionIdRole, "optionId"}, {OptionLabelRole, "optionLabel"}, {HelpRole, "help"},
             {KindRole, "kind"},         {SlotRole, "slot"},               {EntriesRole, "entries"}};
@@ -61,7 +67,7 @@ QVariant OptionRecord::data(int role) const {
     case HelpRole: return help;
     case KindRole: return kind;
     case SlotRole: return slot;
-    case EntriesRole: return QVariant::fromValue<ViewList*>(entries);
+    case EntriesRole: return QVariant::fromValue<OptionEntries*>(entries);
     }
     return {};
 }
@@ -80,7 +86,7 @@ std::vector<SlotRecord> slotRecords(const ToolDefinition& tool, const TableMap& 
 }
 
 std::vector<OptionRecord> optionRecords(const ToolDefinition& tool, const TableMap& tables,
-                                        const std::vector<OptionEntryList*>& entryLists) {
+                                        const std::vector<OptionEntries*>& entryLists) {
     std::vector<OptionRecord> list;
     for (std::size_t index = 0; index < tool.options.size(); ++index) {
         const ToolOption& option = tool.options[index];

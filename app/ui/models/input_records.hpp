@@ -46,10 +46,32 @@ struct OptionEntry {
     QVariant data(int role) const;
     bool operator==(const OptionEntry&) const = default;
 };
-using OptionEntryList = RecordList<OptionEntry>;
+
+// The values one option can take, and the one it has: a picker shows the
+// list and marks the value.
+class OptionEntries : public RecordList<OptionEntry> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Lists are built in C++")
+
+    // The option's value: an entry's key, or "" for none.
+    Q_PROPERTY(QString value READ value NOTIFY valueChanged)
+
+public:
+    using RecordList::RecordList;
+
+    QString value() const { return value_; }
+    void setValue(const QString& value);
+
+Q_SIGNALS:
+    void valueChanged();
+
+private:
+    QString value_;
+};
 
 // An option whose slot has a table; kind is "column" or "choice", entries its
-// list of OptionEntry (owned by whoever builds the options).
+// values (owned by whoever builds the options).
 struct OptionRecord {
     enum Role { OptionIdRole = Qt::UserRole + 1, OptionLabelRole, HelpRole, KindRole, SlotRole, EntriesRole };
     QString optionId;
@@ -57,7 +79,7 @@ struct OptionRecord {
     QString help;
     QString kind;
     QString slot;
-    OptionEntryList* entries = nullptr;
+    OptionEntries* entries = nullptr;
 
     static QHash<int, QByteArray> roleNames();
     QVariant data(int role) const;
@@ -67,7 +89,7 @@ struct OptionRecord {
 std::vector<SlotRecord> slotRecords(const ToolDefinition& tool, const TableMap& tables);
 // entryLists holds one list per option of the tool, in its order.
 std::vector<OptionRecord> optionRecords(const ToolDefinition& tool, const TableMap& tables,
-                                        const std::vector<OptionEntryList*>& entryLists);
+                                        const std::vector<OptionEntries*>& entryLists);
 // A column option's columns ("(none)" first when it is optional) once its
 // slot has a table; a choice option's fixed values.
 std::vector<OptionEntry> optionEntries(const ToolOption& option, const TableMap& tables);

@@ -42,23 +42,22 @@ Outputs* Outputs::create(QQmlEngine* engine, QJSEngine*) {
     return new Outputs(makeSaveDialog(*engine));
 }
 
-void Outputs::exportSelectedTable(AppController* controller, QQuickItem* view) {
-    if (!controller) return;
-    const AnalysisReportPtr report = controller->report();
-    const int shown = controller->shownTableIndex();
-    if (!report || shown < 0) return;
-    const ResultTable& table = report->tables[static_cast<std::size_t>(shown)];
+void Outputs::exportSelectedTable(Session* session, QQuickItem* view) {
+    if (!session) return;
+    const ResultTable* shown = session->results()->tablesView()->shownResultTable();
+    if (!shown) return;
+    const ResultTable& table = *shown;
     // English whatever the interface language, like the file itself.
     saveOutputFile(view, toQ(csvFileName(table.title)), tableToCsv(table),
                    toQ(table.title) + QStringLiteral(" saved."));
 }
 
-void Outputs::printReport(AppController* controller, QQuickItem* view) {
-    if (!controller) return;
-    const AnalysisReportPtr report = controller->report();
+void Outputs::printReport(Session* session, QQuickItem* view) {
+    if (!session) return;
+    const AnalysisReportPtr report = session->analysis()->report();
     if (!report) return;
     saveOutputFile(view, QString::fromUtf8(kReportFileName.data(), qsizetype(kReportFileName.size())),
-                   buildReportHtml(*report, controller->tool().title, localDateToday()),
+                   buildReportHtml(*report, session->input()->tool().title, localDateToday()),
                    QStringLiteral("Report saved. Open it and print or save as PDF."));
 }
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/session/app_controller.hpp"
+#include "ui/session/session.hpp"
 #include "ui/platform/url_launcher.hpp"
 #include "ui/platform/save_dialog.hpp"
 
@@ -37,9 +37,9 @@ public:
     static Outputs* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
     // Saves the table the results view shows, every row, as CSV.
-    Q_INVOKABLE void exportSelectedTable(tallyrise::AppController* controller, QQuickItem* view);
+    Q_INVOKABLE void exportSelectedTable(tallyrise::Session* session, QQuickItem* view);
     // Saves the whole report as the printable HTML document dated today.
-    Q_INVOKABLE void printReport(tallyrise::AppController* controller, QQuickItem* view);
+    Q_INVOKABLE void printReport(tallyrise::Session* session, QQuickItem* view);
 
     // Opens a folder named in a notice in the desktop's file manager.
     Q_INVOKABLE void openFolder(const QUrl& folder);

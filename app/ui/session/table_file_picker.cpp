@@ -45,10 +45,10 @@ SharedBytes readWholeFile(const QString& path) {
 TableFilePicker::TableFilePicker(QObject* parent)
     : QObject(parent), maxBytes_(static_cast<qint64>(kUserFileMaxBytes)) {}
 
-void TableFilePicker::setController(AppController* controller) {
-    if (controller_ == controller) return;
-    controller_ = controller;
-    Q_EMIT controllerChanged();
+void TableFilePicker::setSession(Session* session) {
+    if (session_ == session) return;
+    session_ = session;
+    Q_EMIT sessionChanged();
 }
 
 void TableFilePicker::setDialog(QObject* dialog) {
@@ -96,7 +96,7 @@ void TableFilePicker::readFile(const QUrl& url) {
     runInBackground<SharedBytes>(std::move(job), this, [this, name, path](JobOutcome<SharedBytes> outcome) {
         try {
             const SharedBytes& bytes = outcome.value();
-            if (controller_) controller_->loadFile(std::move(*bytes), name.toStdString(), {}, path);
+            if (session_) session_->analysis()->loadFile(std::move(*bytes), name.toStdString(), {}, path);
         } catch (const std::exception& error) {
             qCritical("Unhandled error while picking a file: %s", error.what());
         }

@@ -10,7 +10,7 @@ import Tallyrise.Theme
 // drop target and shortcuts, and the transient notice at the bottom.
 ApplicationWindow {
     id: window
-    required property AppController controller
+    required property Session session
     // Any object with open(), accepted() and selectedFile; tests put a fake here.
     property QtObject fileDialog: NativeFileDialog {}
     // A file named on the command line, read as if the user had picked it.
@@ -59,18 +59,18 @@ ApplicationWindow {
     Binding {
         target: SystemTheme
         property: "choice"
-        value: window.controller.themeChoice
+        value: window.session.kept.themeChoice
     }
 
     // A recent file chosen in the top bar or on the first screen.
     Connections {
-        target: window.controller
+        target: window.session.kept
         function onRecentFileRequested(file) { picker.readFile(file) }
     }
 
     TableFilePicker {
         id: picker
-        controller: window.controller
+        session: window.session
         dialog: window.fileDialog
         onRefused: (message) => notice.show(message)
     }
@@ -83,7 +83,7 @@ ApplicationWindow {
         objectName: "screens"
         anchors.fill: parent
         sourceComponent: Shell {
-            controller: window.controller
+            session: window.session
             onPickRequested: window.pickFile()
         }
     }
@@ -111,9 +111,9 @@ ApplicationWindow {
 
     // Starting over clears work a stray click should not cost: it can be undone.
     Connections {
-        target: window.controller
+        target: window.session
         function onStartedOver() {
-            notice.show(I18n.tr("Started over."), I18n.tr("Undo"), () => window.controller.undoStartOver())
+            notice.show(I18n.tr("Started over."), I18n.tr("Undo"), () => window.session.undoStartOver())
         }
     }
 
@@ -171,7 +171,7 @@ ApplicationWindow {
     Loader {
         active: LaunchOptions.active
         sourceComponent: LaunchDriver {
-            controller: window.controller
+            session: window.session
             shell: screens.item
             onReadFileRequested: (url) => picker.readFile(url)
             onResizeRequested: (width, height) => {

@@ -9,7 +9,7 @@ import Tallyrise.Theme
 // option has one, its help line.
 ColumnLayout {
     id: picker
-    required property AppController controller
+    required property Session session
     required property string optionId
     required property string label
     required property string help
@@ -17,8 +17,8 @@ ColumnLayout {
     // The values the option can take (roles key and text): the slot's
     // columns for a `column` option, the fixed values for a `choice` one,
     // their texts in the source language.
-    required property ViewList entries
-    readonly property string value: controller.optionValues[optionId] ?? ""
+    required property OptionEntries entries
+    readonly property string value: entries.value
 
     objectName: "picker-" + optionId
     spacing: 4
@@ -69,7 +69,7 @@ ColumnLayout {
             placeholderText: I18n.tr("Select a column")
             Accessible.name: I18n.tr(picker.label)
             onActivated: (index) => {
-                picker.controller.setOption(picker.optionId, valueAt(index))
+                picker.session.input.setOption(picker.optionId, valueAt(index))
                 currentIndex = Qt.binding(() => shownIndex())
             }
             // A replaced file brings other columns: the choice is looked up again.
@@ -92,7 +92,7 @@ ColumnLayout {
             currentIndex: shownIndex()
             Accessible.name: I18n.tr(picker.label)
             onActivated: (index) => {
-                picker.controller.setOption(picker.optionId, index >= 0 ? valueAt(index) : "")
+                picker.session.input.setOption(picker.optionId, index >= 0 ? valueAt(index) : "")
                 currentIndex = Qt.binding(() => shownIndex())
             }
         }

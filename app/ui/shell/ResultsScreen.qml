@@ -8,7 +8,7 @@ import Tallyrise.Results
 // The narrow layout's results screen: back control, "Metrics", the results.
 Page {
     id: screen
-    required property AppController controller
+    required property Session session
 
     signal backRequested()
 
@@ -32,7 +32,7 @@ Page {
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
-                text: screen.controller.resultsTitle
+                text: screen.session.input.resultsTitle
                 font.pixelSize: Theme.titleLarge
                 font.weight: 600
                 elide: Text.ElideRight
@@ -43,6 +43,6 @@ Page {
 
     ResultsView {
         anchors.fill: parent
-        controller: screen.controller
+        session: screen.session
     }
 }

@@ -19,7 +19,7 @@ import Tallyrise.Theme
 Flickable {
     id: grid
     required property var columns
-    // The controller's rows: role cells.
+    // The tables view's rows (RowRecord).
     required property ViewList rows
     property ShownTable shownTable: null
     // Each column's formula in the source language, or "".
