@@ -276,6 +276,16 @@ private Q_SLOTS:
         };
         QTRY_VERIFY2(findingTexts().contains("Daten enden am 2026-06-25: 2026-06 ist nicht vollständig"),
                      qPrintable(findingTexts().join('\n')));
+
+        // The cohort's month columns carry their number: the catalog's
+        // "M{n}" is filled in, not read back out of "M3".
+        useLanguage("ja");
+        ui.session().results()->tablesView()->selectTable(1);
+        ui.settle();
+        QStringList headers = headerFormulas(ui).keys();
+        QVERIFY2(headers.contains(QString::fromUtf8("1か月目")) && headers.contains(QString::fromUtf8("6か月目")),
+                 qPrintable(headers.join('|')));
+        QVERIFY(!headers.contains("M1"));
         useLanguage("en");
     }
 

@@ -95,8 +95,17 @@ QString TablesView::shownTableTitle() const {
 QStringList TablesView::shownTableColumns() const {
     QStringList columns;
     if (const ResultTable* table = shownResultTable())
-        for (const auto& column : table->columns) columns.append(toQ(column.header));
+        for (const auto& column : table->columns)
+            columns.append(toQ(column.numberedHeader.empty() ? std::string_view(column.header) : column.numberedHeader));
     return columns;
+}
+
+QVariantList TablesView::shownTableColumnValues() const {
+    QVariantList values;
+    if (const ResultTable* table = shownResultTable())
+        for (const auto& column : table->columns)
+            values.append(column.numberedHeader.empty() ? QVariantMap() : QVariantMap{{"n", column.headerNumber}});
+    return values;
 }
 
 // Each column's formula in the report's formula list, or an empty text.

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -29,9 +30,13 @@ class TablesView : public QObject {
     Q_PROPERTY(int selectedTableIndex READ selectedTableIndex NOTIFY selectedTableIndexChanged)
     // The selected table after clamping, or -1 without tables.
     Q_PROPERTY(int shownTableIndex READ shownTableIndex NOTIFY shownTableChanged)
-    // The title and the column names of the shown table; empty without tables.
+    // The title and the column names of the shown table in the source
+    // language; empty without tables. A numbered column's name is its text
+    // with "{n}" ("M{n}"), its number under "n" in shownTableColumnValues,
+    // which holds one placeholder object per column ({} for a plain name).
     Q_PROPERTY(QString shownTableTitle READ shownTableTitle NOTIFY shownTableChanged)
     Q_PROPERTY(QStringList shownTableColumns READ shownTableColumns NOTIFY shownTableChanged)
+    Q_PROPERTY(QVariantList shownTableColumnValues READ shownTableColumnValues NOTIFY shownTableChanged)
     // Each column's formula in the source language, "" for a column without
     // one; the printable report lists the same formulas under its table.
     Q_PROPERTY(QStringList shownTableFormulas READ shownTableFormulas NOTIFY shownTableChanged)
@@ -68,6 +73,7 @@ public:
     int rowLimit() const { return kRowLimit; }
     QString shownTableTitle() const;
     QStringList shownTableColumns() const;
+    QVariantList shownTableColumnValues() const;
     QStringList shownTableFormulas() const;
     QString rowSearchForView() const;
     int rowTotal() const { return static_cast<int>(filteredRows_.size()); }

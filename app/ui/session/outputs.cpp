@@ -12,6 +12,7 @@
 #include "ui/results/in_window_save_dialog.hpp"
 #include "report/output_file.hpp"
 #include "report/report_html.hpp"
+#include "ui/l10n/localization.hpp"
 
 namespace tallyrise {
 namespace {
@@ -47,9 +48,9 @@ void Outputs::exportSelectedTable(Session* session, QQuickItem* view) {
     const ResultTable* shown = session->results()->tablesView()->shownResultTable();
     if (!shown) return;
     const ResultTable& table = *shown;
-    // English whatever the interface language, like the file itself.
+    // The file and its name are English whatever the interface language.
     saveOutputFile(view, toQ(csvFileName(table.title)), tableToCsv(table),
-                   toQ(table.title) + QStringLiteral(" saved."));
+                   localize(QString::fromUtf8(kTableSavedText), {{QStringLiteral("table"), localize(toQ(table.title))}}));
 }
 
 void Outputs::printReport(Session* session, QQuickItem* view) {
@@ -58,7 +59,7 @@ void Outputs::printReport(Session* session, QQuickItem* view) {
     if (!report) return;
     saveOutputFile(view, QString::fromUtf8(kReportFileName.data(), qsizetype(kReportFileName.size())),
                    buildReportHtml(*report, session->input()->tool().title, localDateToday()),
-                   QStringLiteral("Report saved. Open it and print or save as PDF."));
+                   localize(QString::fromUtf8(kReportSavedText)));
 }
 
 void Outputs::openFolder(const QUrl& folder) {
@@ -74,9 +75,10 @@ void Outputs::saveOutputFile(QQuickItem* view, const QString& suggestedName, con
                             if (!self || !path) return;
                             if (const auto reason = writeOutputFile(corePath(*path), text)) {
                                 // A save that fails quietly looks like one that worked.
-                                Q_EMIT self->notice(QStringLiteral("Could not save ") +
-                                                    QFileInfo(*path).fileName() + QStringLiteral(": ") +
-                                                    QString::fromStdString(*reason));
+                                Q_EMIT self->notice(
+                                    localize(QString::fromUtf8(kSaveFailedText),
+                                             {{QStringLiteral("file"), QFileInfo(*path).fileName()},
+                                              {QStringLiteral("reason"), QString::fromStdString(*reason)}}));
                                 return;
                             }
                             // The confirmation belongs to the view that asked for it.

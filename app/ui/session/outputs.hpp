@@ -22,6 +22,12 @@ class QQmlEngine;
 
 namespace tallyrise {
 
+// The notices of a save, in the source language; the catalogs translate them.
+// {table} is the saved table's title, translated too; {reason} the system's.
+inline constexpr const char* kTableSavedText = "{table} saved.";
+inline constexpr const char* kReportSavedText = "Report saved. Open it and print or save as PDF.";
+inline constexpr const char* kSaveFailedText = "Could not save {file}: {reason}";
+
 class Outputs : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Outputs)
@@ -45,8 +51,8 @@ public:
     Q_INVOKABLE void openFolder(const QUrl& folder);
 
     // Asks where to save `text` (UTF-8), suggesting `suggestedName`, and writes
-    // it there whole or not at all. Afterwards `savedMessage` and the full
-    // path are noticed, with the containing folder, if `view` is still shown;
+    // it there whole or not at all. Afterwards `savedMessage` (translated)
+    // and the full path are noticed, with the containing folder, if `view` is still shown;
     // a failed write is noticed with its reason; a cancelled dialog is not
     // noticed.
     void saveOutputFile(QQuickItem* view, const QString& suggestedName, const std::string& text,

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "ui/l10n/localization.hpp"
 #include "ui/session/session.hpp"
 #include "report/csv_export.hpp"
 #include "ui/platform/native_save_dialog.hpp"
@@ -161,6 +162,27 @@ private Q_SLOTS:
         QCOMPARE(notices.count(), 1);
         QCOMPARE(notices.at(0).at(0).toString(),
                  "Report saved. Open it and print or save as PDF.\n" + pathIn("report.html"));
+    }
+
+    // The notices are in the interface language; the file and its name stay English.
+    void noticesFollowTheInterfaceLanguage() {
+        const auto useLanguage = [](const QString& code) {
+            Localization::instance().applyLanguage(code);
+            QTRY_COMPARE(Localization::instance().currentLanguage(), code);
+        };
+        useLanguage("de");
+        dialog_->answer = pathIn("mrr.csv");
+        QSignalSpy notices(outputs_.get(), &Outputs::notice);
+        outputs_->exportSelectedTable(session_.get(), view_);
+        dialog_->answer = pathIn("report.html");
+        outputs_->printReport(session_.get(), view_);
+        useLanguage("en");
+        QCOMPARE(dialog_->suggestedNames, (QStringList{"tallyrise-mrr-by-month.csv", "tallyrise-report.html"}));
+        QCOMPARE(notices.count(), 2);
+        QCOMPARE(notices.at(0).at(0).toString(), QString::fromUtf8("MRR nach Monat gespeichert.\n") + pathIn("mrr.csv"));
+        QCOMPARE(notices.at(1).at(0).toString(),
+                 QString::fromUtf8("Bericht gespeichert. Öffnen Sie ihn und drucken oder speichern Sie ihn als PDF.\n") +
+                     pathIn("report.html"));
     }
 
     void savingOverAnExistingFileReplacesIt() {

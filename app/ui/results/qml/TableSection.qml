@@ -87,6 +87,7 @@ ColumnLayout {
     ResultGrid {
         Layout.fillWidth: true
         columns: section.tables.shownTableColumns
+        columnValues: section.tables.shownTableColumnValues
         formulas: section.tables.shownTableFormulas
         rows: section.tables.rows
         shownTable: section.tables.shownTable
