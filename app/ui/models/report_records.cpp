@@ -56,13 +56,12 @@ QVariant FindingRecord::data(int role) const {
 }
 
 QHash<int, QByteArray> TableRecord::roleNames() {
-    return {{TitleRole, "title"}, {ColumnsRole, "columns"}, {RowCountRole, "rowCount"}};
+    return {{TitleRole, "title"}, {RowCountRole, "rowCount"}};
 }
 
 QVariant TableRecord::data(int role) const {
     switch (role) {
     case TitleRole: return title;
-    case ColumnsRole: return columns;
     case RowCountRole: return rowCount;
     }
     return {};
@@ -118,11 +117,7 @@ std::vector<FindingRecord> findingRecords(std::span<const Finding* const> shown,
 std::vector<TableRecord> tableRecords(const AnalysisReport* report) {
     std::vector<TableRecord> list;
     if (!report) return list;
-    for (const auto& table : report->tables) {
-        QStringList columns;
-        for (const auto& header : columnHeaders(table)) columns.append(toQ(header));
-        list.push_back({toQ(table.title), columns, static_cast<int>(table.rows.size())});
-    }
+    for (const auto& table : report->tables) list.push_back({toQ(table.title), static_cast<int>(table.rows.size())});
     return list;
 }
 

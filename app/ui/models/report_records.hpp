@@ -61,10 +61,10 @@ struct FindingRecord {
     bool operator==(const FindingRecord&) const = default;
 };
 
+// A table as the table choice lists it: its title and its number of rows.
 struct TableRecord {
-    enum Role { TitleRole = Qt::UserRole + 1, ColumnsRole, RowCountRole };
+    enum Role { TitleRole = Qt::UserRole + 1, RowCountRole };
     QString title;
-    QStringList columns;
     int rowCount = 0;
 
     static QHash<int, QByteArray> roleNames();
