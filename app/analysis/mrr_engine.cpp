@@ -149,12 +149,12 @@ ResultTable cohortTable(const std::vector<Cohort>& cohorts) {
                       "Cohort retention",
                       {{"cohort", "Cohort"},
                        {"customers", "Customers"},
-                       {"m1", "M1"},
-                       {"m2", "M2"},
-                       {"m3", "M3"},
-                       {"m4", "M4"},
-                       {"m5", "M5"},
-                       {"m6", "M6"}},
+                       {"m1", "M1", "M{n}", 1},
+                       {"m2", "M2", "M{n}", 2},
+                       {"m3", "M3", "M{n}", 3},
+                       {"m4", "M4", "M{n}", 4},
+                       {"m5", "M5", "M{n}", 5},
+                       {"m6", "M6", "M{n}", 6}},
                       {}};
     table.rows.reserve(cohorts.size());
     for (const Cohort& cohort : cohorts) {

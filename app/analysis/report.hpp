@@ -93,6 +93,11 @@ enum class TableId { mrrByMonth, cohortRetention, retentionByMonth };
 struct TableColumn {
     std::string_view id;  // stable within its table: "month", "mrr", "m1"
     std::string header;   // source language
+    // A header that counts ("M3", the third month of a cohort) also holds its
+    // text with "{n}" for the number, and the number, so a translation fills
+    // the number in instead of reading it back out of the header.
+    std::string_view numberedHeader = {};  // "M{n}"; empty for a plain header
+    int headerNumber = 0;
 
     bool operator==(const TableColumn&) const = default;
 };

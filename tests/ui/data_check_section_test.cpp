@@ -18,6 +18,20 @@ namespace {
 
 QString text(QQuickItem* item) { return item ? item->property("text").toString() : QString("<missing>"); }
 
+// The texts a drop-down lists, as it shows them.
+QStringList entryTexts(QQuickItem* comboBox) {
+    QStringList texts;
+    for (int index = 0; index < comboBox->property("count").toInt(); ++index) {
+        QString entry;
+        QMetaObject::invokeMethod(comboBox, "textAt", Q_RETURN_ARG(QString, entry), Q_ARG(int, index));
+        QVariant shown;
+        QMetaObject::invokeMethod(comboBox, "shown", Q_RETURN_ARG(QVariant, shown), Q_ARG(QVariant, entry),
+                                  Q_ARG(QVariant, index));
+        texts.append(shown.toString());
+    }
+    return texts;
+}
+
 QStringList textsOf(const QList<QQuickItem*>& items) {
     QStringList texts;
     for (QQuickItem* item : items) texts.append(text(item));
@@ -95,10 +109,10 @@ private Q_SLOTS:
     // status and runs again, and the box stays ticked in the new report.
     void aStatusIsCountedFromItsCheckBox() {
         Harness ui({}, 1280, StartUp{{}, true});
-        ui.controller().loadFile("customer,date,amount,status,kind\n"
+        ui.session().analysis()->loadFile("customer,date,amount,status,kind\n"
                                  "a,2026-01-05,10,paid,sale\nb,2026-01-06,20,Pending,sale\nc,2026-01-07,5,paid,fee\n",
                                  "pending.csv");
-        ui.controller().run();
+        ui.session().analysis()->run();
         ui.settle();
         QCOMPARE(textsOf(ui.findAll("valueDetail")),
                  (QStringList{"Rows: 1, amount 20.00 (did not go through). First rows: 3.",
@@ -110,7 +124,7 @@ private Q_SLOTS:
         boxes[0]->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(ui.window(), Qt::Key_Space);
         ui.settle();
-        QCOMPARE(cellText(ui.controller().report()->cards.at(0).value), std::string("30.00"));
+        QCOMPARE(cellText(ui.session().analysis()->report()->cards.at(0).value), std::string("30.00"));
         boxes = ui.findAll("countValueBox");
         QVERIFY(boxes[0]->property("checked").toBool());
         QVERIFY(!boxes[1]->property("checked").toBool());
@@ -121,9 +135,9 @@ private Q_SLOTS:
     void aRunWhereNothingCountsShowsItsCheck() {
         for (const int width : {1280, 760}) {
             Harness ui({}, width, StartUp{{}, true});
-            ui.controller().loadFile("customer,date,amount,status\na,2026-01-05,10,Pending\nb,2026-01-06,20,Pending\n",
+            ui.session().analysis()->loadFile("customer,date,amount,status\na,2026-01-05,10,Pending\nb,2026-01-06,20,Pending\n",
                                      "pending.csv");
-            ui.controller().run();
+            ui.session().analysis()->run();
             ui.settle();
             QCOMPARE(ui.findAll("failedRunCheck").size(), 1);
             QCOMPARE(ui.find("failedRunScroller") != nullptr, width == 1280);
@@ -132,8 +146,8 @@ private Q_SLOTS:
             box->forceActiveFocus(Qt::TabFocusReason);
             QTest::keyClick(ui.window(), Qt::Key_Space);
             ui.settle();
-            QVERIFY(ui.controller().report());
-            QCOMPARE(cellText(ui.controller().report()->cards.at(0).value), std::string("30.00"));
+            QVERIFY(ui.session().analysis()->report());
+            QCOMPARE(cellText(ui.session().analysis()->report()->cards.at(0).value), std::string("30.00"));
             QVERIFY(!ui.find("failedRunCheck"));  // only shown items are found
         }
     }
@@ -142,23 +156,21 @@ private Q_SLOTS:
     // analysis reads, under labels of its own.
     void theThroughPickerSetsTheOption() {
         Harness ui;
-        ui.controller().loadSample();
+        ui.session().loadSample();
         ui.settle();
         QQuickItem* through = ui.find("field-through");
         QVERIFY(through);
-        QStringList entries;
-        for (const QVariant& entry : through->property("model").toList()) entries.append(entry.toString());
-        QCOMPARE(entries, (QStringList{"All months", "The last complete month", "Before dates far after the rest"}));
+        QCOMPARE(entryTexts(through), (QStringList{"All months", "The last complete month", "Before dates far after the rest"}));
         QCOMPARE(through->property("displayText").toString(), QString("All months"));
         through->forceActiveFocus();
         QTest::keyClick(ui.window(), Qt::Key_Down);
         ui.settle();
-        QCOMPARE(ui.controller().optionValues().at("through"), std::string(kThroughLastCompleteMonth));
+        QCOMPARE(ui.session().input()->optionValues().at("through"), std::string(kThroughLastCompleteMonth));
         // The sample's June is not over: the report ends with May.
-        ui.controller().run();
+        ui.session().analysis()->run();
         ui.settle();
-        QCOMPARE(ui.controller().report()->cards.at(0).label, std::string("MRR (2026-05)"));
-        ui.controller().setOption("through", "");
+        QCOMPARE(ui.session().analysis()->report()->cards.at(0).label, std::string("MRR (2026-05)"));
+        ui.session().input()->setOption("through", "");
         ui.settle();
         QCOMPARE(ui.find("field-through")->property("displayText").toString(), QString("All months"));
     }
@@ -167,12 +179,12 @@ private Q_SLOTS:
     // ends the report before it; in German the note names the German choice.
     void datesFarAfterTheRestAreNamedAndCanBeLeftOut() {
         Harness ui({}, 1280, StartUp{{}, true});
-        ui.controller().loadFile("customer,date,amount\na,2025-11-10,10\nb,2025-12-10,20\na,2025-12-11,10\n"
+        ui.session().analysis()->loadFile("customer,date,amount\na,2025-11-10,10\nb,2025-12-10,20\na,2025-12-11,10\n"
                                  "b,2026-01-10,20\nb,2062-01-09,20\n",
                                  "typo.csv");
-        ui.controller().run();
+        ui.session().analysis()->run();
         ui.settle();
-        QCOMPARE(ui.controller().report()->cards.at(0).label, std::string("MRR (2062-01)"));
+        QCOMPARE(ui.session().analysis()->report()->cards.at(0).label, std::string("MRR (2062-01)"));
         const QString note = "Rows dated far after the rest, probably mistyped: 1 (file rows 6: 2062-01-09). Choose "
                              "“Before dates far after the rest” in Report through to leave them out.";
         QVERIFY2(textsOf(ui.findAll("dataCheckNote")).contains(note), qPrintable(textsOf(ui.findAll("dataCheckNote")).join('|')));
@@ -181,10 +193,10 @@ private Q_SLOTS:
         QVERIFY(textsOf(ui.findAll("dataCheckNote")).join('|').contains("„Vor Daten weit nach den übrigen“"));
         useLanguage("en");
 
-        ui.controller().setOption("through", kThroughBeforeFarDates);
-        ui.controller().run();
+        ui.session().input()->setOption("through", kThroughBeforeFarDates);
+        ui.session().analysis()->run();
         ui.settle();
-        QCOMPARE(ui.controller().report()->cards.at(0).label, std::string("MRR (2026-01)"));
+        QCOMPARE(ui.session().analysis()->report()->cards.at(0).label, std::string("MRR (2026-01)"));
         QVERIFY(!textsOf(ui.findAll("dataCheckNote")).join('|').contains("far after"));
     }
 
@@ -193,13 +205,13 @@ private Q_SLOTS:
     // the "Date order" picker reads the dates month first.
     void readingNotesTheCurrencyAndTheDateOrderPicker() {
         Harness ui({}, 1280, StartUp{{}, true});
-        ui.controller().loadFile("customer,date,amount,interval,currency\na,09/04/2025,30,quarterly,EUR\n"
+        ui.session().analysis()->loadFile("customer,date,amount,interval,currency\na,09/04/2025,30,quarterly,EUR\n"
                                  "b,10/04/2025,10,Gold,EUR\n",
                                  "plans.csv");
-        ui.controller().run();
+        ui.session().analysis()->run();
         ui.settle();
         // April, day first: a's quarter 30 / 3 + b's 10 counted as monthly.
-        QCOMPARE(cellText(ui.controller().report()->cards.at(0).value), std::string("20.00"));
+        QCOMPARE(cellText(ui.session().analysis()->report()->cards.at(0).value), std::string("20.00"));
         QVERIFY(ui.find("dataCheckSection")->property("expanded").toBool());
         const QStringList notes = textsOf(ui.findAll("dataCheckNote"));
         QVERIFY2(notes.contains("Intervals that name no known period were counted as monthly. Rows per interval, "
@@ -217,24 +229,22 @@ private Q_SLOTS:
 
         QQuickItem* order = ui.find("field-dateOrder");
         QVERIFY(order);
-        QStringList entries;
-        for (const QVariant& entry : order->property("model").toList()) entries.append(entry.toString());
-        QCOMPARE(entries, (QStringList{"Read from the file", "Day first (31/12/2024)", "Month first (12/31/2024)"}));
+        QCOMPARE(entryTexts(order), (QStringList{"Read from the file", "Day first (31/12/2024)", "Month first (12/31/2024)"}));
         order->forceActiveFocus();
         QTest::keyClick(ui.window(), Qt::Key_Down);
         QTest::keyClick(ui.window(), Qt::Key_Down);
         ui.settle();
-        QCOMPARE(ui.controller().optionValues().at("dateOrder"), std::string(kMonthFirst));
-        ui.controller().run();
+        QCOMPARE(ui.session().input()->optionValues().at("dateOrder"), std::string(kMonthFirst));
+        ui.session().analysis()->run();
         ui.settle();
-        QCOMPARE(ui.controller().report()->cards.at(0).label, std::string("MRR (2025-10)"));
+        QCOMPARE(ui.session().analysis()->report()->cards.at(0).label, std::string("MRR (2025-10)"));
         QVERIFY(!textsOf(ui.findAll("dataCheckNote")).join('|').contains("Dates such as"));
     }
 
     void retentionHeadersShowTheirFormulasTranslated() {
         SampleReport fixture;
         Harness& ui = fixture.ui;
-        ui.controller().selectTable(2);
+        ui.session().results()->tablesView()->selectTable(2);
         ui.settle();
         QMap<QString, QString> formulas = headerFormulas(ui);
         QCOMPARE(formulas.size(), 12);
@@ -245,12 +255,12 @@ private Q_SLOTS:
                  QString("(Start MRR + Expansion + Reactivation − Contraction − Churned) ÷ Start MRR"));
         QCOMPARE(formulas["Quick ratio"], QString("(New + Reactivation + Expansion) ÷ (Churned + Contraction)"));
         // The movement table explains none of its columns.
-        ui.controller().selectTable(0);
+        ui.session().results()->tablesView()->selectTable(0);
         ui.settle();
         for (const QString& formula : headerFormulas(ui)) QCOMPARE(formula, QString());
 
         useLanguage("de");
-        ui.controller().selectTable(2);
+        ui.session().results()->tablesView()->selectTable(2);
         ui.settle();
         formulas = headerFormulas(ui);
         QCOMPARE(formulas["Kunden-Churn"], QString("Verlorene Kunden ÷ Kunden zu Beginn"));
@@ -266,6 +276,16 @@ private Q_SLOTS:
         };
         QTRY_VERIFY2(findingTexts().contains("Daten enden am 2026-06-25: 2026-06 ist nicht vollständig"),
                      qPrintable(findingTexts().join('\n')));
+
+        // The cohort's month columns carry their number: the catalog's
+        // "M{n}" is filled in, not read back out of "M3".
+        useLanguage("ja");
+        ui.session().results()->tablesView()->selectTable(1);
+        ui.settle();
+        QStringList headers = headerFormulas(ui).keys();
+        QVERIFY2(headers.contains(QString::fromUtf8("1か月目")) && headers.contains(QString::fromUtf8("6か月目")),
+                 qPrintable(headers.join('|')));
+        QVERIFY(!headers.contains("M1"));
         useLanguage("en");
     }
 
@@ -275,7 +295,7 @@ private Q_SLOTS:
         SampleReport fixture;
         Harness& ui = fixture.ui;
         useLanguage("ar");
-        ui.controller().selectTable(2);
+        ui.session().results()->tablesView()->selectTable(2);
         ui.settle();
         QQuickItem* grid = ui.find("resultGrid");
         const double contentWidth = grid->property("contentWidth").toDouble();

@@ -1,6 +1,6 @@
 // The file pick through a fake dialog: a file above the limit gives the
 // 4-second notice and loads nothing; cancelling does nothing; a picked or
-// dropped file reaches the controller's loadFile with its name and bytes;
+// dropped file reaches the session's loadFile with its name and bytes;
 // the dialog starts in the last file's folder.
 #include <QDir>
 #include <QFileInfo>
@@ -42,7 +42,7 @@ private Q_SLOTS:
         QVERIFY(notice);
         QCOMPARE(notice->property("text").toString(), QString("The file is larger than 20 MB."));
         QVERIFY(ui.loads.empty());
-        QCOMPARE(ui.controller().loadedTables().at("pay")->fileName(), std::string("sample-pay.csv"));
+        QCOMPARE(ui.session().input()->loadedTables().at("pay")->fileName(), std::string("sample-pay.csv"));
         // It closes by itself after 4 seconds.
         QTRY_VERIFY_WITH_TIMEOUT(!ui.find("notice"), 5000);
     }
@@ -69,7 +69,7 @@ private Q_SLOTS:
 
         ui.dialog().nextFile = QUrl::fromLocalFile(writeFile(dir, "pay.csv", 100));
         ui.click(ui.find("fileButton"));
-        QTRY_COMPARE(ui.controller().recentFiles().size(), 1);
+        QTRY_COMPARE(ui.session().kept()->recentFiles().size(), 1);
         ui.dialog().nextFile.clear();
         ui.click(ui.find("fileButton"));
         QCOMPARE(ui.dialog().currentFolder, QUrl::fromLocalFile(QFileInfo(dir.path()).absoluteFilePath()));
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(ui.dialog().openCount, 1);
         QVERIFY(ui.loads.empty());
         QVERIFY(!ui.find("notice"));
-        QVERIFY(!ui.controller().isReady());
+        QVERIFY(!ui.session().input()->isReady());
     }
 
     void pickedFileIsLoadedWithItsNameAndBytes() {
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QTRY_COMPARE(ui.loads.size(), std::size_t(1));
         QCOMPARE(ui.loads[0].fileName, std::string("payments.csv"));
         QCOMPARE(ui.loads[0].bytes, std::string("customer,date,amount\n"));
-        QTRY_VERIFY(ui.controller().isReady());
+        QTRY_VERIFY(ui.session().input()->isReady());
     }
 
     void droppedFileLoadsLikeAPick() {

@@ -53,10 +53,10 @@ private Q_SLOTS:
         QVERIFY(button);
         QCOMPARE(text(button), QString("Show the last complete month"));
         ui.click(button);
-        QTRY_VERIFY(!ui.controller().busy());
+        QTRY_VERIFY(!ui.session().analysis()->busy());
         ui.settle();
-        QCOMPARE(ui.controller().optionValues().at("through"), std::string(kThroughLastCompleteMonth));
-        QCOMPARE(ui.controller().report()->cards.at(0).label, std::string("MRR (2026-05)"));
+        QCOMPARE(ui.session().input()->optionValues().at("through"), std::string(kThroughLastCompleteMonth));
+        QCOMPARE(ui.session().analysis()->report()->cards.at(0).label, std::string("MRR (2026-05)"));
         QVERIFY(!ui.find("partialMonthNotice"));
         QVERIFY(!ui.find("partialLegend"));
     }
@@ -97,24 +97,24 @@ private Q_SLOTS:
             if (options.at("amount") == "customer") throw AnalysisError("The amount column holds no amounts.");
             return tallyriseTool().analyze(tables, options);
         });
-        ui.controller().loadSample();
-        ui.controller().run();
+        ui.session().loadSample();
+        ui.session().analysis()->run();
         ui.settle();
         QCOMPARE(runs, 1);
         QQuickItem* results = ui.find("resultsScroller");
 
-        ui.controller().setOption("amount", "customer");
+        ui.session().input()->setOption("amount", "customer");
         ui.settle();
-        QVERIFY(ui.controller().stale());
+        QVERIFY(ui.session().analysis()->stale());
         QTRY_VERIFY(results->opacity() < 0.5);
         QVERIFY(ui.find("metricCard"));  // the old figures stay in view
         QTRY_COMPARE(text(ui.find("errorText")), QString("The amount column holds no amounts."));
         QCOMPARE(runs, 2);
 
         // Putting the column back clears the error without pressing Run.
-        ui.controller().setOption("amount", "amount");
-        QTRY_VERIFY(ui.controller().report() && !ui.controller().stale());
-        QCOMPARE(ui.controller().errorTextForView(), QString());
+        ui.session().input()->setOption("amount", "amount");
+        QTRY_VERIFY(ui.session().analysis()->report() && !ui.session().analysis()->stale());
+        QCOMPARE(ui.session().analysis()->errorTextForView(), QString());
         QTRY_COMPARE(results->opacity(), 1.0);
         QCOMPARE(runs, 3);
     }
@@ -134,10 +134,10 @@ private Q_SLOTS:
         ui.click(ui.find("fileButton"));
         QTRY_COMPARE(ui.loads.size(), std::size_t(1));
         ui.settle();
-        QCOMPARE(ui.controller().recentFiles(), QStringList{path});
+        QCOMPARE(ui.session().kept()->recentFiles(), QStringList{path});
         QVERIFY(ui.find("recentButton"));
 
-        ui.controller().startOver();
+        ui.session().startOver();
         ui.settle();
         QQuickItem* entry = ui.find("recentFile");
         QVERIFY(entry);
@@ -161,9 +161,9 @@ private Q_SLOTS:
             ui.click(ui.find("fileButton"));
             ui.settle();
         }
-        QTRY_COMPARE(ui.controller().recentFiles(), (QStringList{gone, kept}));
+        QTRY_COMPARE(ui.session().kept()->recentFiles(), (QStringList{gone, kept}));
         QVERIFY(QFile::remove(gone));
-        ui.controller().startOver();
+        ui.session().startOver();
         ui.settle();
         const std::size_t loads = ui.loads.size();
 
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(notice->property("text").toString(),
                  QString("gone.csv is no longer there and has been removed from the recent files."));
         QCOMPARE(ui.loads.size(), loads);
-        QCOMPARE(ui.controller().recentFiles(), QStringList{kept});
+        QCOMPARE(ui.session().kept()->recentFiles(), QStringList{kept});
         QCOMPARE(ui.choices().value("recentFiles").toStringList(), QStringList{kept});
         QTRY_COMPARE(ui.findAll("recentFile").size(), 1);
     }
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QQuickItem* dark = ui.find("theme-dark");
         QVERIFY(dark);
         ui.click(dark);
-        QCOMPARE(ui.controller().themeChoice(), QString("dark"));
+        QCOMPARE(ui.session().kept()->themeChoice(), QString("dark"));
         QCOMPARE(ui.choices().value("theme").toString(), QString("dark"));
     }
 };

@@ -1,4 +1,4 @@
-// The input panel through the controller's states: fresh, loaded, busy,
+// The input panel through the session's states: fresh, loaded, busy,
 // failed; the summary line; the pickers' choices and selection.
 #include <QTest>
 
@@ -48,7 +48,7 @@ private Q_SLOTS:
     void loadedTableShowsSummaryPickersAndEnablesTheRun() {
         Harness ui;
         ui.loadTable(paymentsTable());
-        for (const char* id : {"customer", "date", "amount", "interval"}) ui.controller().setOption(id, id);
+        for (const char* id : {"customer", "date", "amount", "interval"}) ui.session().input()->setOption(id, id);
         ui.settle();
         QCOMPARE(text(ui.find("fileSummary")), QString("sample-pay.csv \u00b7 16 rows"));
         QVERIFY(ui.find("badgeCheck"));
@@ -102,17 +102,17 @@ private Q_SLOTS:
         QCOMPARE(comboEntries(ui.find("field-date")), QStringList({"Who", "column2", "Amount"}));
         // "date" has no matching column: the picker asks for one rather than
         // showing a column the option does not hold.
-        ui.controller().setOption("date", "");
+        ui.session().input()->setOption("date", "");
         ui.settle();
         QQuickItem* date = ui.find("field-date");
         QCOMPARE(date->property("currentIndex").toInt(), -1);
         QCOMPARE(text(date->findChild<QQuickItem*>("shownValue")), QString("Select a column"));
-        QCOMPARE(ui.controller().optionValues().at("date"), std::string());
+        QCOMPARE(ui.session().input()->optionValues().at("date"), std::string());
         // Choosing one shows it; a value the file does not hold shows none again.
-        ui.controller().setOption("date", "amount");
+        ui.session().input()->setOption("date", "amount");
         ui.settle();
         QCOMPARE(text(date->findChild<QQuickItem*>("shownValue")), QString("Amount"));
-        ui.controller().setOption("date", "gone");
+        ui.session().input()->setOption("date", "gone");
         ui.settle();
         QCOMPARE(date->property("currentIndex").toInt(), -1);
     }
@@ -120,15 +120,15 @@ private Q_SLOTS:
     void pickingAChoiceSetsTheOptionAndAReplacedFileRebuildsThePicker() {
         Harness ui;
         ui.loadTable(paymentsTable());
-        ui.controller().setOption("amount", "amount");
+        ui.session().input()->setOption("amount", "amount");
         ui.settle();
         QQuickItem* amount = ui.find("field-amount");
         amount->forceActiveFocus();
         QTest::keyClick(ui.window(), Qt::Key_Down);
         ui.settle();
-        QCOMPARE(ui.controller().optionValues().at("amount"), std::string("interval"));
+        QCOMPARE(ui.session().input()->optionValues().at("amount"), std::string("interval"));
         // A change from elsewhere moves the picker with the stored value.
-        ui.controller().setOption("amount", "amount");
+        ui.session().input()->setOption("amount", "amount");
         ui.settle();
         QCOMPARE(ui.find("field-amount")->property("displayText").toString(), QString("amount"));
         ui.loadTable(makeTable("other.csv", {"client", "paid", "net"}, {{"x", "2026-01-01", "3"}}));
@@ -185,7 +185,7 @@ private Q_SLOTS:
         Harness ui;
         ui.loadTable(paymentsTable());
         ui.nextError = "The file needs a header row and at least one data row.";
-        ui.controller().loadFile("x", "bad.csv");
+        ui.session().analysis()->loadFile("x", "bad.csv");
         ui.settle();
         QVERIFY(ui.find("errorBox"));
         QCOMPARE(text(ui.find("errorText")), QString("The file needs a header row and at least one data row."));

@@ -97,7 +97,7 @@ private Q_SLOTS:
         ui.window()->resize(width, 720);
         ui.window()->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(ui.window()));
-        ui.controller().loadSample();
+        ui.session().loadSample();
         ui.settle();
         if (withReport) {
             ui.click(ui.find("runButton"));

@@ -167,7 +167,7 @@ private Q_SLOTS:
         const Opened opened = file(dir, server);
 
         Harness ui({}, 1280, StartUp{QUrl::fromLocalFile(opened.path), true});
-        ui.controller().run();
+        ui.session().analysis()->run();
         ui.settle();
         // Opened, the group lists its members; the customer picker's list
         // shows every column header.

@@ -183,7 +183,7 @@ private Q_SLOTS:
         // An open group stays open, in its order, while the rows are searched.
         QTest::keyClick(ui.window(), Qt::Key_Space);
         ui.settle();
-        ui.controller().searchRows("2026");
+        ui.session().results()->tablesView()->searchRows("2026");
         ui.settle();
         QVERIFY(ui.find("groupMembers"));
         QTRY_COMPARE(memberCustomers(ui).first(), QString("dune"));
@@ -198,13 +198,13 @@ private Q_SLOTS:
         ui.settle();
         ui.click(ui.find("findingGroupHeader"));
         QTRY_VERIFY(ui.find("groupMembers"));
-        ui.controller().toggleSeverity(Severity::high);
+        ui.session().results()->findingsView()->toggleSeverity(Severity::high);
         ui.settle();
         QTRY_VERIFY(!ui.find("findingGroup"));
-        ui.controller().toggleSeverity(Severity::high);
+        ui.session().results()->findingsView()->toggleSeverity(Severity::high);
         ui.settle();
         QTRY_VERIFY(ui.find("findingGroup"));
-        ui.controller().startOver();
+        ui.session().startOver();
         ui.settle();
         QTRY_VERIFY(!ui.find("findingGroup"));
     }
@@ -249,10 +249,10 @@ private Q_SLOTS:
         QTRY_COMPARE(columnTexts(ui, 0),
                      (QStringList{"2026-03", "2026-06", "2026-02", "2026-04", "2026-05", "2026-01"}));
         // Another table starts in the report's order, and so does the first again.
-        ui.controller().selectTable(1);
+        ui.session().results()->tablesView()->selectTable(1);
         ui.settle();
-        QCOMPARE(ui.controller().shownTable()->sortColumn(), -1);
-        ui.controller().selectTable(0);
+        QCOMPARE(ui.session().results()->tablesView()->shownTable()->sortColumn(), -1);
+        ui.session().results()->tablesView()->selectTable(0);
         ui.settle();
         QTRY_COMPARE(columnTexts(ui, 0).first(), QString("2026-06"));
     }
@@ -306,7 +306,7 @@ private Q_SLOTS:
         ReportedHarness fixture(test::sampleReport(), 1100);
         Harness& ui = fixture.ui;
         ui.window()->resize(1100, 1800);  // the table on screen
-        ui.controller().selectTable(2);  // retention by month: twelve columns
+        ui.session().results()->tablesView()->selectTable(2);  // retention by month: twelve columns
         ui.settle();
         QTRY_COMPARE(ui.findAll("tableRow").size(), 5);
         QQuickItem* grid = ui.find("resultGrid");
@@ -341,7 +341,7 @@ private Q_SLOTS:
         QVERIFY(header->isVisible());
         QCOMPARE(header->mapToItem(grid, {0, 0}).x(), 0.0);
         ui.click(header);  // sorts by month, not by the column under it
-        QCOMPARE(ui.controller().shownTable()->sortColumn(), 0);
+        QCOMPARE(ui.session().results()->tablesView()->shownTable()->sortColumn(), 0);
 
         // Back to the start: Shift and the wheel the other way.
         for (int i = 0; i < 40; ++i) wheel({0, 120}, Qt::ShiftModifier);
@@ -357,7 +357,7 @@ private Q_SLOTS:
         ReportedHarness fixture(test::sampleReport());
         Harness& ui = fixture.ui;
         QVERIFY(!ui.find("heatLegend"));
-        ui.controller().selectTable(1);
+        ui.session().results()->tablesView()->selectTable(1);
         ui.settle();
         QTRY_COMPARE(ui.findAll("tableRow").size(), 5);
         // 2026-02's shares: 100%, then 0% three times; blanks untinted.

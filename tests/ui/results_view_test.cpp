@@ -95,13 +95,13 @@ private Q_SLOTS:
         QCOMPARE(text(ui.find("chip-low")), QString("Low 1"));
         QVERIFY(!ui.find("chip-medium"));
         ui.click(ui.find("chip-high"));
-        QCOMPARE(ui.controller().severityFilterName(), QString("high"));
+        QCOMPARE(ui.session().results()->findingsView()->severityFilterName(), QString("high"));
         QTRY_COMPARE(ui.findAll("findingCard").size(), 2);
         QVERIFY(ui.find("chip-high")->property("selected").toBool());
         // The chips count the whole report, not the filtered list.
         QCOMPARE(text(ui.find("chip-low")), QString("Low 1"));
         ui.click(ui.find("chip-high"));
-        QCOMPARE(ui.controller().severityFilterName(), QString());
+        QCOMPARE(ui.session().results()->findingsView()->severityFilterName(), QString());
         QTRY_COMPARE(ui.findAll("findingCard").size(), 3);
     }
 
@@ -113,15 +113,16 @@ private Q_SLOTS:
         ui.click(search);
         for (char letter : std::string("  ACME ")) QTest::keyClick(ui.window(), letter);
         ui.settle();
-        QCOMPARE(ui.controller().rowSearch(), std::string("  ACME "));
+        QCOMPARE(ui.session().results()->tablesView()->rowSearch(), std::string("  ACME "));
         QTRY_COMPARE(ui.findAll("tableRow").size(), 3);
         QQuickItem* choice = ui.find("tableChoice");
-        QCOMPARE(choice->property("displayText").toString(), QString("MRR by month (6)"));
+        QCOMPARE(choice->property("contentItem").value<QQuickItem*>()->property("text").toString(),
+                 QString("MRR by month (6)"));
         choice->forceActiveFocus();
         QTest::keyClick(ui.window(), Qt::Key_Down);
         ui.settle();
-        QCOMPARE(ui.controller().selectedTableIndex(), 1);
-        QCOMPARE(ui.controller().rowSearch(), std::string());
+        QCOMPARE(ui.session().results()->tablesView()->selectedTableIndex(), 1);
+        QCOMPARE(ui.session().results()->tablesView()->rowSearch(), std::string());
         QVERIFY(!ui.find("search-0"));
         QCOMPARE(text(ui.find("search-1")), QString());
         QTRY_COMPARE(ui.findAll("tableRow").size(), 2);
@@ -129,7 +130,7 @@ private Q_SLOTS:
 
     void aSearchMatchingNothingKeepsTheHeader() {
         ReportedHarness fixture(reportWith(0, 6));
-        fixture.ui.controller().searchRows("zzz");
+        fixture.ui.session().results()->tablesView()->searchRows("zzz");
         fixture.ui.settle();
         QVERIFY(fixture.ui.find("tableHeader"));
         QTRY_COMPARE(fixture.ui.findAll("tableRow").size(), 0);
@@ -173,7 +174,7 @@ private Q_SLOTS:
 
     void noticeCountsMatchingRowsNotAllRows() {
         ReportedHarness fixture(reportWith(0, 500));
-        fixture.ui.controller().searchRows("acme");
+        fixture.ui.session().results()->tablesView()->searchRows("acme");
         fixture.ui.settle();
         QCOMPARE(text(fixture.ui.find("rowsNotice")), QString("Showing 200 of 250 rows. Export the CSV for all of them."));
     }

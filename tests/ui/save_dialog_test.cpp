@@ -48,7 +48,7 @@ private Q_SLOTS:
         const AnalysisReport report = smallReport();
         Harness ui([report](const TableMap&, const OptionValues&) { return report; });
         ui.loadTable(paymentsTable());
-        ui.controller().run();
+        ui.session().analysis()->run();
         ui.settle();
 
         ui.click(ui.find("exportButton"));
@@ -77,7 +77,7 @@ private Q_SLOTS:
         const AnalysisReport report = smallReport();
         Harness ui([report](const TableMap&, const OptionValues&) { return report; });
         ui.loadTable(paymentsTable());
-        ui.controller().run();
+        ui.session().analysis()->run();
         ui.settle();
         const QString target = folder.filePath("kept.csv");
         QFile old(target);
@@ -108,7 +108,7 @@ private Q_SLOTS:
         const AnalysisReport report = smallReport();
         Harness ui([report](const TableMap&, const OptionValues&) { return report; });
         ui.loadTable(paymentsTable());
-        ui.controller().run();
+        ui.session().analysis()->run();
         ui.settle();
         ui.click(ui.find("printButton"));
         QVERIFY(ui.find("saveFileName"));

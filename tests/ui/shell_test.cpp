@@ -131,12 +131,12 @@ private Q_SLOTS:
         QTRY_VERIFY(ui.find("metricCard"));
         ui.click(ui.find("startOverButton"));
         QTRY_VERIFY(ui.find("notice"));
-        QVERIFY(!ui.controller().isReady());
+        QVERIFY(!ui.session().input()->isReady());
         QVERIFY(!ui.find("startOverButton")->isEnabled());
         QCOMPARE(ui.find("noticeAction")->property("text").toString(), QString("Undo"));
         ui.click(ui.find("noticeAction"));
         QTRY_VERIFY(ui.find("metricCard"));
-        QVERIFY(ui.controller().isReady());
+        QVERIFY(ui.session().input()->isReady());
         QVERIFY(ui.find("startOverButton")->isEnabled());
     }
 
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(ui.find("loadSampleItem")->property("text").toString(), QString("Load sample"));
         QCOMPARE(ui.find("loadSampleItem")->height(), 48.0);
         ui.click(ui.find("startOverItem"));
-        QTRY_VERIFY(!ui.controller().isReady());
+        QTRY_VERIFY(!ui.session().input()->isReady());
     }
 
     // These tests render with Qt's software renderer, as the program does

@@ -29,7 +29,7 @@ QStringList shownState(Harness& ui) {
                          "notice: " + text(ui.find("notice")),
                          QString("run enabled: ") + (ui.find("runButton")->isEnabled() ? "yes" : "no")};
     for (const char* option : {"customer", "date", "amount", "interval"}) {
-        const auto& values = ui.controller().optionValues();
+        const auto& values = ui.session().input()->optionValues();
         const auto value = values.find(option);
         shown.append(QString(option) + ": " + (value == values.end() ? "" : QString::fromStdString(value->second)));
     }

@@ -34,16 +34,16 @@ LoadedTable paymentsTable(const std::string& fileName) {
 Harness::Harness(AnalyzeFunction analyze, int width, const StartUp& start) : tool_(tallyriseTool()) {
     if (analyze) tool_.analyze = std::move(analyze);
     if (start.realLoader) {
-        controller_ = std::make_unique<AppController>(tool_);
+        session_ = std::make_unique<Session>(tool_);
     } else {
-        controller_ = std::make_unique<AppController>(tool_, [this](const std::string& bytes, const std::string& name) {
+        session_ = std::make_unique<Session>(tool_, [this](const std::string& bytes, const std::string& name) {
             loads.push_back({bytes, name});
             if (duringLoad) duringLoad();
             if (!nextError.empty()) throw FileReadError(nextError);
             return nextTable.value_or(paymentsTable(name));
         });
     }
-    controller_->setChoiceStore(&choices_);
+    session_->setChoiceStore(&choices_);
     engine_ = makeInterfaceEngine();
     // A binding that throws keeps its property's old value without a word
     // but this warning: a screen that quietly shows the wrong thing.
@@ -53,7 +53,7 @@ Harness::Harness(AnalyzeFunction analyze, int width, const StartUp& start) : too
                 warning.description().contains(QLatin1String("ReferenceError")))
                 QTest::qFail(qPrintable(warning.toString()), __FILE__, __LINE__);
     });
-    engine_->setInitialProperties({{"controller", QVariant::fromValue(controller_.get())},
+    engine_->setInitialProperties({{"session", QVariant::fromValue(session_.get())},
                                    {"fileDialog", QVariant::fromValue<QObject*>(&dialog_)},
                                    {"startFile", start.file}});
     engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Tallyrise/Shell/Main.qml")));
@@ -69,7 +69,7 @@ Harness::~Harness() {
     // Bindings that run while the window is torn down do not count.
     QObject::disconnect(engine_.get(), &QQmlEngine::warnings, nullptr, nullptr);
     engine_.reset();
-    controller_.reset();
+    session_.reset();
 }
 
 void Harness::setWidth(int width) {
@@ -79,7 +79,7 @@ void Harness::setWidth(int width) {
 
 void Harness::loadTable(LoadedTable table) {
     nextTable = std::move(table);
-    controller_->loadFile("bytes", nextTable->fileName());
+    session_->analysis()->loadFile("bytes", nextTable->fileName());
     settle();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The real application window over a controller whose analysis and file
+// The real application window over a session whose analysis and file
 // loader the test decides, with a fake open dialog, plus helpers to find
 // items by objectName and to drive them with real input events.
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/session/app_controller.hpp"
+#include "ui/session/session.hpp"
 #include "table_of.hpp"
 
 namespace tallyrise::testing {
@@ -65,7 +65,7 @@ public:
     explicit Harness(AnalyzeFunction analyze = {}, int width = 1280, const StartUp& start = {});
     ~Harness();
 
-    AppController& controller() { return *controller_; }
+    Session& session() { return *session_; }
     // What the app keeps between runs, in memory: tests never write the user's settings.
     MemoryChoiceStore& choices() { return choices_; }
     QQuickWindow* window() const { return window_; }
@@ -74,7 +74,7 @@ public:
     std::optional<LoadedTable> nextTable;
     std::string nextError;
     std::vector<LoadCall> loads;
-    // Runs inside the loader, while the controller is busy.
+    // Runs inside the loader, while the session is busy.
     std::function<void()> duringLoad;
 
     void setWidth(int width);
@@ -89,7 +89,7 @@ public:
 private:
     ToolDefinition tool_;
     MemoryChoiceStore choices_;
-    std::unique_ptr<AppController> controller_;
+    std::unique_ptr<Session> session_;
     FakeFileDialog dialog_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
@@ -104,7 +104,7 @@ struct ReportedHarness {
     explicit ReportedHarness(AnalysisReport report, int width = 1280)
         : ui([report](const TableMap&, const OptionValues&) { return report; }, width) {
         ui.loadTable(paymentsTable());
-        ui.controller().run();
+        ui.session().analysis()->run();
         ui.settle();
     }
     Harness ui;
@@ -114,8 +114,8 @@ struct ReportedHarness {
 // ending on 25 June.
 struct SampleReport {
     SampleReport() {
-        ui.controller().loadSample();
-        ui.controller().run();
+        ui.session().loadSample();
+        ui.session().analysis()->run();
         ui.settle();
     }
     Harness ui;
@@ -127,8 +127,8 @@ struct LeftOutRowsReport {
     LeftOutRowsReport() {
         QFile file(QStringLiteral(TALLYRISE_FIXTURES "/data-check/left-out-rows.csv"));
         if (file.open(QIODevice::ReadOnly))
-            ui.controller().loadFile(file.readAll().toStdString(), "left-out-rows.csv");
-        ui.controller().run();
+            ui.session().analysis()->loadFile(file.readAll().toStdString(), "left-out-rows.csv");
+        ui.session().analysis()->run();
         ui.settle();
     }
     Harness ui{{}, 1280, StartUp{{}, true}};

@@ -7,7 +7,7 @@ import Tallyrise.App
 // the save dialog, saves, starts over, and quits when asked.
 Item {
     id: driver
-    required property AppController controller
+    required property Session session
     required property var shell
     property bool waitingForLoad: false
     property bool started: false
@@ -38,7 +38,7 @@ Item {
         const reporting = ["report", "narrow-report", "tall-report", "tall-retention", "save-dialog", "saved",
                            "findings", "data-check", "cohort", "started-over"].includes(state) // qmllint disable type
         if (state === "sample" || state === "narrow-sample" || reporting)
-            controller.loadSample()
+            session.loadSample()
         if (reporting)
             shell.run()
         else
@@ -64,7 +64,7 @@ Item {
     function afterRun() {
         const state = LaunchOptions.screenshotState
         if (state === "tall-retention")
-            controller.selectTable(2)
+            session.results.tablesView.selectTable(2)
         if (state === "findings" || state === "data-check" || state === "cohort") {
             sectionTimer.start()
             return
@@ -111,13 +111,13 @@ Item {
     }
 
     Connections {
-        target: driver.controller
+        target: driver.session.analysis
         function onBusyChanged() {
-            if (!driver.waitingForLoad || driver.controller.busy)
+            if (!driver.waitingForLoad || driver.session.analysis.busy)
                 return
             driver.waitingForLoad = false
             LaunchOptions.report("file loaded")
-            if (driver.controller.ready)
+            if (driver.session.input.ready)
                 driver.shell.run()
             else
                 driver.finish()
@@ -137,7 +137,7 @@ Item {
         onTriggered: {
             const header = driver.findItem(driver.shell, "findingGroupHeader")
             if (LaunchOptions.screenshotState === "cohort")
-                driver.controller.selectTable(1)
+                driver.session.results.tablesView.selectTable(1)
             else if (header)
                 header.clicked()
             scrollTimer.start()

@@ -14,8 +14,6 @@
 namespace tallyrise {
 namespace {
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
 // The text form of a placeholder value: numbers in plain decimal (never in
 // exponent form), anything else as its text.
 QString placeholderText(const QVariant& value) {
@@ -29,17 +27,6 @@ QString placeholderText(const QVariant& value) {
 }
 
 }  // namespace
-
-std::optional<NumberForm> numberForm(const QString& text) {
-    qsizetype start = 0;
-    while (start < text.size() && !isAsciiDigit(text[start])) ++start;
-    if (start == text.size()) return std::nullopt;
-    qsizetype end = start + 1;
-    while (end < text.size() && (isAsciiDigit(text[end]) || text[end] == u',' || text[end] == u'.'))
-        ++end;
-    const QString number = text.mid(start, end - start);
-    return NumberForm{text.left(start) + QStringLiteral("{n}") + text.mid(end), number};
-}
 
 QString fillPlaceholders(QString text, const PlaceholderValues& values) {
     // One pass from the left: a value is never read for placeholders again,
@@ -93,20 +80,9 @@ Localization& Localization::instance() {
 QString Localization::translate(const QString& source, const PlaceholderValues& values) const {
     if (!catalogTranslator_) return fillPlaceholders(source, values);
     const auto found = activeCatalog_.constFind(source);
-    if (found != activeCatalog_.cend()) return fillPlaceholders(*found, values);
-    // Texts that carry a number ("On average 6.2% ...") are catalogued once
-    // with "{n}" in its place. Explicit values mean the text has its own
-    // placeholders, and an empty catalog cannot hold the number form.
-    if (values.isEmpty() && !activeCatalog_.isEmpty()) {
-        if (const auto form = numberForm(source)) {
-            const auto numbered = activeCatalog_.constFind(form->key);
-            if (numbered != activeCatalog_.cend()) {
-                QString text = *numbered;
-                return text.replace(QStringLiteral("{n}"), form->number);
-            }
-        }
-    }
-    return fillPlaceholders(source, values);
+    // A text that carries numbers is catalogued with placeholders, and its
+    // numbers come as values from where it is made: none is read back out.
+    return fillPlaceholders(found != activeCatalog_.cend() ? *found : source, values);
 }
 
 bool Localization::rightToLeft() const { return resolveLanguage(currentLanguage_).rightToLeft; }

@@ -32,15 +32,6 @@ using Catalog = QHash<QString, QString>;
 // The key under which the chosen language is stored.
 inline constexpr const char* kLanguageKey = "kv.lang.v1";
 
-// The number form of a text: its first run of a digit followed by digits,
-// commas and full stops, replaced by "{n}". A catalog entry for the number form
-// translates every text that differs only in that number.
-struct NumberForm {
-    QString key;     // the text with the run replaced by "{n}"
-    QString number;  // the run itself
-};
-std::optional<NumberForm> numberForm(const QString& text);
-
 // Replaces every "{name}" by the value's text form in one pass from the left,
 // never looking into a value put in; a placeholder without a value stays as
 // it is.

@@ -27,12 +27,12 @@ QString valueList(const std::vector<ValueCount>& values) {
 
 QString money(double amount) { return toQ(formatMoney(amount)); }
 
-QList<RecordListModel::Record> valueRecords(const ValueList& list) {
-    QList<RecordListModel::Record> records;
+std::vector<ValueRecord> valueRecords(const ValueList& list) {
+    std::vector<ValueRecord> records;
     for (const ValueRows& value : list.values) {
         QStringList rows;
         for (const std::size_t row : value.firstRows) rows.append(QString::number(row));
-        records.append({toQ(printableText(value.value, TextPlace::cell)), toQ(value.key),
+        records.push_back({toQ(printableText(value.value, TextPlace::cell)), toQ(value.key),
                         toQ(valueMeaningLabel(value.meaning)), value.counted, toInt(value.money.rows),
                         money(value.money.amount), rows.join(QStringLiteral(", "))});
     }
@@ -41,8 +41,26 @@ QList<RecordListModel::Record> valueRecords(const ValueList& list) {
 
 }  // namespace
 
+QHash<int, QByteArray> ValueRecord::roleNames() {
+    return {{ValueRole, "value"},     {KeyRole, "key"},   {MeaningRole, "meaning"},    {CountedRole, "counted"},
+            {RowsRole, "rows"},       {AmountRole, "amount"}, {FirstRowsRole, "firstRows"}};
+}
+
+QVariant ValueRecord::data(int role) const {
+    switch (role) {
+    case ValueRole: return value;
+    case KeyRole: return key;
+    case MeaningRole: return meaning;
+    case CountedRole: return counted;
+    case RowsRole: return rows;
+    case AmountRole: return amount;
+    case FirstRowsRole: return firstRows;
+    }
+    return {};
+}
+
 DataCheckModel::DataCheckModel(QObject* parent)
-    : QAbstractListModel(parent), statusValues_(kValueRoles, this), typeValues_(kValueRoles, this) {}
+    : QAbstractListModel(parent), statusValues_(this), typeValues_(this) {}
 
 const DataCheck& DataCheckModel::check() const {
     static const DataCheck none;

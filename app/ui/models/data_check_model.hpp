@@ -10,14 +10,33 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "analysis/report.hpp"
-#include "ui/models/record_list_model.hpp"
+#include "ui/models/view_list.hpp"
 
 namespace tallyrise {
+
+// One listed status or type: the cell text (printable), its folded key (what
+// counting it names), what it means in the source language ("did not go
+// through"), whether it is counted by choice, its rows, their amount
+// (formatted) and its first rows in the file ("2, 3, 4").
+struct ValueRecord {
+    enum Role { ValueRole = Qt::UserRole + 1, KeyRole, MeaningRole, CountedRole, RowsRole, AmountRole, FirstRowsRole };
+    QString value;
+    QString key;
+    QString meaning;
+    bool counted = false;
+    int rows = 0;
+    QString amount;
+    QString firstRows;
+
+    static QHash<int, QByteArray> roleNames();
+    QVariant data(int role) const;
+    bool operator==(const ValueRecord&) const = default;
+};
 
 class DataCheckModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The controller owns the data check")
+    QML_UNCREATABLE("Owned by the results view")
 
     // The report holds a data check (hand-made reports may not).
     Q_PROPERTY(bool available READ available NOTIFY checkChanged)
@@ -77,8 +96,8 @@ class DataCheckModel : public QAbstractListModel {
     Q_PROPERTY(QString mainReason READ mainReason NOTIFY checkChanged)
     // The statuses and the row types that left rows out or count by choice,
     // most rows first (kValueRoles); the rows of the values not listed.
-    Q_PROPERTY(tallyrise::RecordListModel* statusValues READ statusValues CONSTANT)
-    Q_PROPERTY(tallyrise::RecordListModel* typeValues READ typeValues CONSTANT)
+    Q_PROPERTY(tallyrise::ViewList* statusValues READ statusValues CONSTANT)
+    Q_PROPERTY(tallyrise::ViewList* typeValues READ typeValues CONSTANT)
     Q_PROPERTY(int otherStatusRows READ otherStatusRows NOTIFY checkChanged)
     Q_PROPERTY(QString otherStatusAmount READ otherStatusAmount NOTIFY checkChanged)
     Q_PROPERTY(int otherTypeRows READ otherTypeRows NOTIFY checkChanged)
@@ -108,12 +127,6 @@ public:
         ExampleTextsRole,               // the deciding cell of each, made printable
         MoreRole                        // rows of the reason beyond the examples
     };
-
-    // One listed status or type: the cell text (printable), its folded key
-    // (what counting it names), what it means in the source language ("did
-    // not go through"), whether it is counted by choice, its rows, their
-    // amount (formatted) and its first rows in the file ("2, 3, 4").
-    static inline const QByteArrayList kValueRoles{"value", "key", "meaning", "counted", "rows", "amount", "firstRows"};
 
     explicit DataCheckModel(QObject* parent = nullptr);
 
@@ -157,8 +170,8 @@ public:
     QString dateExample() const;
     int dateExampleRow() const;
     QString dateExampleRead() const;
-    RecordListModel* statusValues() { return &statusValues_; }
-    RecordListModel* typeValues() { return &typeValues_; }
+    RecordList<ValueRecord>* statusValues() { return &statusValues_; }
+    RecordList<ValueRecord>* typeValues() { return &typeValues_; }
     int otherStatusRows() const;
     QString otherStatusAmount() const;
     int otherTypeRows() const;
@@ -181,8 +194,8 @@ private:
     const DataCheck& check() const;
 
     AnalysisReportPtr report_;
-    RecordListModel statusValues_;
-    RecordListModel typeValues_;
+    RecordList<ValueRecord> statusValues_;
+    RecordList<ValueRecord> typeValues_;
 };
 
 }  // namespace tallyrise

@@ -2,7 +2,7 @@
 // Where the app keeps what the user chose between runs: the recent files,
 // the column choices per export layout and the theme. Only paths and choices
 // go in, never a file's content. The app keeps them in QSettings; tests hand
-// the controller an in-memory store so they never touch the user's settings.
+// the session an in-memory store so they never touch the user's settings.
 
 #include <QHash>
 #include <QSettings>

@@ -1,5 +1,5 @@
 #pragma once
-// The chart model of the controller's report (chartsForReport), held for the
+// The chart model of the shown report (chartsForReport), held for the
 // screens: whether there are charts, the months they span and the latest MRR,
 // as typed properties. The plots (ChartPlot) read the months from here; the
 // figures are the "MRR by month" table's own cells.
@@ -18,7 +18,7 @@ namespace tallyrise {
 class ChartData : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Owned by the controller")
+    QML_UNCREATABLE("Owned by the results view")
 
     Q_PROPERTY(bool available READ available NOTIFY availableChanged)
     Q_PROPERTY(int monthCount READ monthCount NOTIFY chartsChanged)

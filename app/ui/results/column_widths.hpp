@@ -8,7 +8,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "ui/models/record_list_model.hpp"
+#include "ui/models/view_list.hpp"
 
 namespace tallyrise {
 
@@ -23,8 +23,8 @@ public:
     // For each header: its widest text (the header in headerFont with
     // `headerMark` beside it for the order mark, the rows' cells in
     // cellFont), rounded up, plus `padding` on both sides and one pixel for
-    // the divider; at most `maximum`. `rows` holds a `cells` role.
-    Q_INVOKABLE QVariantList measure(tallyrise::RecordListModel* rows, const QStringList& headers,
+    // the divider; at most `maximum`. `rows` is a list of RowRecord.
+    Q_INVOKABLE QVariantList measure(tallyrise::ViewList* rows, const QStringList& headers,
                                      const QFont& headerFont, const QFont& cellFont, qreal padding,
                                      qreal maximum, qreal headerMark) const;
 };

@@ -20,7 +20,7 @@ namespace tallyrise {
 class FindingGroupsModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Owned by the controller")
+    QML_UNCREATABLE("Owned by the findings view")
 
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 

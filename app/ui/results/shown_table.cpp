@@ -38,9 +38,6 @@ QString line(const std::vector<std::string>& cells) {
 
 }  // namespace
 
-ShownTable::ShownTable(std::function<std::vector<int>()> shownRows, QObject* parent)
-    : QObject(parent), shownRows_(std::move(shownRows)) {}
-
 const ResultTable* ShownTable::table() const {
     if (!report_ || tableIndex_ < 0 || tableIndex_ >= int(report_->tables.size())) return nullptr;
     return &report_->tables[std::size_t(tableIndex_)];
@@ -107,7 +104,7 @@ QStringList ShownTable::heatRanges() const { return retentionBandRanges(); }
 int ShownTable::copyRows(int first, int last) const {
     const ResultTable* shown = table();
     if (!shown) return 0;
-    const std::vector<int> listed = shownRows_();
+    const std::vector<int>& listed = listedRows_;
     QStringList lines;
     if (first < 0) {
         lines << line(columnHeaders(*shown));

@@ -13,7 +13,6 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <vector>
 
 #include "analysis/report.hpp"
@@ -23,7 +22,7 @@ namespace tallyrise {
 class ShownTable : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Owned by the controller")
+    QML_UNCREATABLE("Owned by the tables view")
 
     // The column the rows are ordered by, or -1 for the report's order.
     Q_PROPERTY(int sortColumn READ sortColumn NOTIFY sortChanged)
@@ -36,15 +35,16 @@ class ShownTable : public QObject {
     Q_PROPERTY(QStringList heatRanges READ heatRanges CONSTANT)
 
 public:
-    // `shownRows` gives the positions, in the table, of the rows the view
-    // lists (matching the search, in the shown order).
-    explicit ShownTable(std::function<std::vector<int>()> shownRows, QObject* parent = nullptr);
+    explicit ShownTable(QObject* parent = nullptr) : QObject(parent) {}
 
     // Follows the shown table; a different one starts in the report's order.
     void setTable(const AnalysisReportPtr& report, int tableIndex);
     // Puts `rows` (positions in table `tableIndex` of `report`) in the chosen
     // order; leaves them as they are for any other table.
     void order(const AnalysisReportPtr& report, int tableIndex, std::vector<int>& rows) const;
+    // The positions, in the table, of the rows the view lists (matching the
+    // search, in the shown order), for copying.
+    void setListedRows(std::vector<int> rows) { listedRows_ = std::move(rows); }
 
     int sortColumn() const { return sortColumn_; }
     bool descending() const { return descending_; }
@@ -72,7 +72,7 @@ Q_SIGNALS:
 private:
     const ResultTable* table() const;
 
-    std::function<std::vector<int>()> shownRows_;
+    std::vector<int> listedRows_;
     AnalysisReportPtr report_;
     int tableIndex_ = -1;
     int sortColumn_ = -1;

@@ -13,6 +13,7 @@
 #include "report/output_file.hpp"
 #include "report/report_html.hpp"
 #include "report/report_xlsx.hpp"
+#include "ui/l10n/localization.hpp"
 
 namespace tallyrise {
 namespace {
@@ -43,32 +44,31 @@ Outputs* Outputs::create(QQmlEngine* engine, QJSEngine*) {
     return new Outputs(makeSaveDialog(*engine));
 }
 
-void Outputs::exportSelectedTable(AppController* controller, QQuickItem* view) {
-    if (!controller) return;
-    const AnalysisReportPtr report = controller->report();
-    const int shown = controller->shownTableIndex();
-    if (!report || shown < 0) return;
-    const ResultTable& table = report->tables[static_cast<std::size_t>(shown)];
-    // English whatever the interface language, like the file itself.
+void Outputs::exportSelectedTable(Session* session, QQuickItem* view) {
+    if (!session) return;
+    const ResultTable* shown = session->results()->tablesView()->shownResultTable();
+    if (!shown) return;
+    const ResultTable& table = *shown;
+    // The file and its name are English whatever the interface language.
     saveOutputFile(view, toQ(csvFileName(table.title)), tableToCsv(table),
-                   toQ(table.title) + QStringLiteral(" saved."));
+                   localize(QString::fromUtf8(kTableSavedText), {{QStringLiteral("table"), localize(toQ(table.title))}}));
 }
 
-void Outputs::exportWorkbook(AppController* controller, QQuickItem* view, const QString& savedMessage) {
-    if (!controller) return;
-    const AnalysisReportPtr report = controller->report();
+void Outputs::exportWorkbook(Session* session, QQuickItem* view, const QString& savedMessage) {
+    if (!session) return;
+    const AnalysisReportPtr report = session->analysis()->report();
     if (!report) return;
     saveOutputFile(view, QString::fromUtf8(kWorkbookFileName.data(), qsizetype(kWorkbookFileName.size())),
                    reportToXlsx(*report), savedMessage);
 }
 
-void Outputs::printReport(AppController* controller, QQuickItem* view) {
-    if (!controller) return;
-    const AnalysisReportPtr report = controller->report();
+void Outputs::printReport(Session* session, QQuickItem* view) {
+    if (!session) return;
+    const AnalysisReportPtr report = session->analysis()->report();
     if (!report) return;
     saveOutputFile(view, QString::fromUtf8(kReportFileName.data(), qsizetype(kReportFileName.size())),
-                   buildReportHtml(*report, controller->tool().title, localDateToday()),
-                   QStringLiteral("Report saved. Open it and print or save as PDF."));
+                   buildReportHtml(*report, session->input()->tool().title, localDateToday()),
+                   localize(QString::fromUtf8(kReportSavedText)));
 }
 
 void Outputs::openFolder(const QUrl& folder) {
@@ -84,9 +84,10 @@ void Outputs::saveOutputFile(QQuickItem* view, const QString& suggestedName, con
                             if (!self || !path) return;
                             if (const auto reason = writeOutputFile(corePath(*path), text)) {
                                 // A save that fails quietly looks like one that worked.
-                                Q_EMIT self->notice(QStringLiteral("Could not save ") +
-                                                    QFileInfo(*path).fileName() + QStringLiteral(": ") +
-                                                    QString::fromStdString(*reason));
+                                Q_EMIT self->notice(
+                                    localize(QString::fromUtf8(kSaveFailedText),
+                                             {{QStringLiteral("file"), QFileInfo(*path).fileName()},
+                                              {QStringLiteral("reason"), QString::fromStdString(*reason)}}));
                                 return;
                             }
                             // The confirmation belongs to the view that asked for it.

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/session/app_controller.hpp"
+#include "ui/session/session.hpp"
 #include "ui/platform/url_launcher.hpp"
 #include "ui/platform/save_dialog.hpp"
 
@@ -21,6 +21,12 @@ class QJSEngine;
 class QQmlEngine;
 
 namespace tallyrise {
+
+// The notices of a save, in the source language; the catalogs translate them.
+// {table} is the saved table's title, translated too; {reason} the system's.
+inline constexpr const char* kTableSavedText = "{table} saved.";
+inline constexpr const char* kReportSavedText = "Report saved. Open it and print or save as PDF.";
+inline constexpr const char* kSaveFailedText = "Could not save {file}: {reason}";
 
 class Outputs : public QObject {
     Q_OBJECT
@@ -37,20 +43,19 @@ public:
     static Outputs* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
     // Saves the table the results view shows, every row, as CSV.
-    Q_INVOKABLE void exportSelectedTable(tallyrise::AppController* controller, QQuickItem* view);
+    Q_INVOKABLE void exportSelectedTable(tallyrise::Session* session, QQuickItem* view);
     // Saves every table of the report as one workbook; `savedMessage` is the
     // notice's first line, in the interface's language.
-    Q_INVOKABLE void exportWorkbook(tallyrise::AppController* controller, QQuickItem* view,
-                                    const QString& savedMessage);
+    Q_INVOKABLE void exportWorkbook(tallyrise::Session* session, QQuickItem* view, const QString& savedMessage);
     // Saves the whole report as the printable HTML document dated today.
-    Q_INVOKABLE void printReport(tallyrise::AppController* controller, QQuickItem* view);
+    Q_INVOKABLE void printReport(tallyrise::Session* session, QQuickItem* view);
 
     // Opens a folder named in a notice in the desktop's file manager.
     Q_INVOKABLE void openFolder(const QUrl& folder);
 
     // Asks where to save `text` (UTF-8), suggesting `suggestedName`, and writes
-    // it there whole or not at all. Afterwards `savedMessage` and the full
-    // path are noticed, with the containing folder, if `view` is still shown;
+    // it there whole or not at all. Afterwards `savedMessage` (translated)
+    // and the full path are noticed, with the containing folder, if `view` is still shown;
     // a failed write is noticed with its reason; a cancelled dialog is not
     // noticed.
     void saveOutputFile(QQuickItem* view, const QString& suggestedName, const std::string& text,

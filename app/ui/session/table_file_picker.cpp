@@ -47,10 +47,10 @@ SharedBytes readWholeFile(const QString& path) {
 TableFilePicker::TableFilePicker(QObject* parent)
     : QObject(parent), maxBytes_(static_cast<qint64>(kUserFileMaxBytes)) {}
 
-void TableFilePicker::setController(AppController* controller) {
-    if (controller_ == controller) return;
-    controller_ = controller;
-    Q_EMIT controllerChanged();
+void TableFilePicker::setSession(Session* session) {
+    if (session_ == session) return;
+    session_ = session;
+    Q_EMIT sessionChanged();
 }
 
 void TableFilePicker::setDialog(QObject* dialog) {
@@ -87,7 +87,7 @@ void TableFilePicker::pick() {
         qCritical("The file pick has no dialog");
         return;
     }
-    if (controller_) dialog_->setProperty("currentFolder", startFolder(controller_->recentFiles()));
+    if (session_) dialog_->setProperty("currentFolder", startFolder(session_->kept()->recentFiles()));
     QMetaObject::invokeMethod(dialog_, "open");
 }
 
@@ -109,7 +109,7 @@ void TableFilePicker::readFile(const QUrl& url) {
     runInBackground<SharedBytes>(std::move(job), this, [this, name, path](JobOutcome<SharedBytes> outcome) {
         try {
             const SharedBytes& bytes = outcome.value();
-            if (controller_) controller_->loadFile(std::move(*bytes), name.toStdString(), {}, path);
+            if (session_) session_->analysis()->loadFile(std::move(*bytes), name.toStdString(), {}, path);
         } catch (const std::exception& error) {
             qCritical("Unhandled error while picking a file: %s", error.what());
         }

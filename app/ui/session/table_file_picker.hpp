@@ -1,6 +1,6 @@
 #pragma once
 // The file pick: shows the open dialog, refuses a file above maxBytes before
-// reading it, reads the bytes on a worker and hands them to the controller's
+// reading it, reads the bytes on a worker and hands them to the session's
 // loadFile without waiting for the load.
 //
 // `dialog` is any object with an open() method, an accepted() signal, a
@@ -15,7 +15,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include "ui/session/app_controller.hpp"
+#include "ui/session/session.hpp"
 
 namespace tallyrise {
 
@@ -23,15 +23,15 @@ class TableFilePicker : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(tallyrise::AppController* controller READ controller WRITE setController NOTIFY controllerChanged)
+    Q_PROPERTY(tallyrise::Session* session READ session WRITE setSession NOTIFY sessionChanged)
     Q_PROPERTY(QObject* dialog READ dialog WRITE setDialog NOTIFY dialogChanged)
     Q_PROPERTY(qint64 maxBytes READ maxBytes WRITE setMaxBytes NOTIFY maxBytesChanged)
 
 public:
     explicit TableFilePicker(QObject* parent = nullptr);
 
-    AppController* controller() const { return controller_; }
-    void setController(AppController* controller);
+    Session* session() const { return session_; }
+    void setSession(Session* session);
     QObject* dialog() const { return dialog_; }
     void setDialog(QObject* dialog);
     qint64 maxBytes() const { return maxBytes_; }
@@ -51,7 +51,7 @@ public:
     static QString tooLargeMessage(qint64 maxBytes);
 
 Q_SIGNALS:
-    void controllerChanged();
+    void sessionChanged();
     void dialogChanged();
     void maxBytesChanged();
     void refused(const QString& message);
@@ -60,7 +60,7 @@ private Q_SLOTS:
     void onDialogAccepted();
 
 private:
-    QPointer<AppController> controller_;
+    QPointer<Session> session_;
     QPointer<QObject> dialog_;
     qint64 maxBytes_;
 };

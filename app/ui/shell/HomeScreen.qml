@@ -9,7 +9,7 @@ import Tallyrise.Results
 // window at least 980 pixels wide, or the input panel alone on a narrower one.
 Page {
     id: home
-    required property AppController controller
+    required property Session session
     readonly property bool wide: width >= Theme.wideLayoutWidth
 
     signal runRequested()
@@ -18,7 +18,7 @@ Page {
     objectName: "homeScreen"
     background: Rectangle { color: Theme.windowBackground }
     header: TopBar {
-        controller: home.controller
+        session: home.session
         wide: home.wide
     }
 
@@ -27,7 +27,7 @@ Page {
         spacing: 0
 
         InputPanel {
-            controller: home.controller
+            session: home.session
             showsFailedRunCheck: !home.wide
             Layout.fillHeight: true
             Layout.fillWidth: !home.wide
@@ -49,7 +49,7 @@ Page {
             visible: home.wide
             Layout.fillHeight: true
             Layout.fillWidth: true
-            sourceComponent: ResultsView { controller: home.controller }
+            sourceComponent: ResultsView { session: home.session }
         }
         // qmllint enable unqualified
     }

@@ -13,10 +13,10 @@ import Tallyrise.Results
 // sales and run again; the error box,
 // the progress, the run button and the privacy line stay pinned below them,
 // so the run and its outcome are in view at any window height. Holds no
-// state: it shows the controller's properties and lists.
+// state: it shows the session's properties and lists.
 Item {
     id: panel
-    required property AppController controller
+    required property Session session
     // No results view beside the panel shows the check of a run in which no row counted.
     property bool showsFailedRunCheck: true
 
@@ -50,7 +50,7 @@ Item {
                 objectName: "heading"
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
-                text: I18n.tr(panel.controller.tagline)
+                text: I18n.tr(panel.session.input.tagline)
                 font.pixelSize: Theme.headlineSmall
                 font.weight: 800
                 wrapMode: Text.Wrap
@@ -63,7 +63,7 @@ Item {
                 objectName: "intro"
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
-                text: I18n.tr(panel.controller.intro)
+                text: I18n.tr(panel.session.input.intro)
                 font.pixelSize: Theme.bodyMedium
                 wrapMode: Text.Wrap
                 color: Theme.textOnSurfaceVariant
@@ -71,7 +71,7 @@ Item {
             Item { Layout.preferredHeight: 16 }
 
             Repeater {
-                model: panel.controller.fileSlots
+                model: panel.session.input.fileSlots
                 delegate: ColumnLayout {
                     id: slotEntry
                     required property int index
@@ -103,39 +103,37 @@ Item {
             RecentFiles {
                 Layout.fillWidth: true
                 Layout.bottomMargin: 12
-                controller: panel.controller
-                visible: panel.controller.recentFiles.length > 0 && panel.controller.fileSlots.count > 0
-                         && !panel.controller.canStartOver
+                session: panel.session
+                visible: panel.session.kept.recentFiles.length > 0 && panel.session.input.fileSlots.count > 0
+                         && !panel.session.canStartOver
             }
 
             AppCard {
                 objectName: "optionsCard"
-                visible: panel.controller.shownOptions.count > 0
+                visible: panel.session.input.shownOptions.count > 0
                 Layout.fillWidth: true
                 ColumnLayout {
                     width: parent.width
                     spacing: 0
                     Repeater {
-                        model: panel.controller.shownOptions
+                        model: panel.session.input.shownOptions
                         delegate: ColumnLayout {
                             id: optionEntry
                             required property string optionId
                             required property string optionLabel
                             required property string help
                             required property string kind
-                            required property var choices
-                            required property var columnChoices
+                            required property OptionEntries entries
                             Layout.fillWidth: true
                             spacing: 0
                             OptionPicker {
                                 Layout.fillWidth: true
-                                controller: panel.controller
+                                session: panel.session
                                 optionId: optionEntry.optionId
                                 label: optionEntry.optionLabel
                                 help: optionEntry.help
                                 kind: optionEntry.kind
-                                choices: optionEntry.choices
-                                columnChoices: optionEntry.columnChoices
+                                entries: optionEntry.entries
                             }
                             Item { Layout.preferredHeight: 12 }
                         }
@@ -143,7 +141,7 @@ Item {
                     // The choices of this layout were kept from an earlier file.
                     RowLayout {
                         objectName: "rememberedColumns"
-                        visible: panel.controller.columnsRemembered
+                        visible: panel.session.input.columnsRemembered
                         Layout.fillWidth: true
                         spacing: 8
                         Label {
@@ -159,7 +157,7 @@ Item {
                             objectName: "resetColumnsButton"
                             text: I18n.tr("Choose again")
                             Accessible.name: I18n.tr("Forget these column choices and choose again")
-                            onClicked: panel.controller.resetColumnChoices()
+                            onClicked: panel.session.input.resetColumnChoices()
                         }
                     }
                 }
@@ -167,12 +165,12 @@ Item {
 
             DataCheckSection {
                 objectName: "failedRunCheck"
-                visible: panel.showsFailedRunCheck && !panel.controller.hasReport && panel.controller.dataCheck.available
+                visible: panel.showsFailedRunCheck && !panel.session.analysis.hasReport && panel.session.results.dataCheck.available
                 Layout.fillWidth: true
                 Layout.topMargin: 12
-                check: panel.controller.dataCheck
+                check: panel.session.results.dataCheck
                 onCountToggled: (list, key, counted) => {
-                    panel.controller.countValue(list, key, counted)
+                    panel.session.input.countValue(list, key, counted)
                     panel.runRequested()
                 }
             }
@@ -202,21 +200,21 @@ Item {
 
         Item { Layout.preferredHeight: 12 }
         ErrorBox {
-            visible: panel.controller.errorText !== ""
+            visible: panel.session.analysis.errorText !== ""
             Layout.fillWidth: true
-            text: panel.controller.errorText
+            text: panel.session.analysis.errorText
         }
         Item {
-            visible: panel.controller.errorText !== ""
+            visible: panel.session.analysis.errorText !== ""
             Layout.preferredHeight: 12
         }
         BusyStatus {
-            visible: panel.controller.busy
+            visible: panel.session.analysis.busy
             Layout.fillWidth: true
-            fileName: panel.controller.loadingFileName
+            fileName: panel.session.analysis.loadingFileName
         }
         Item {
-            visible: panel.controller.busy
+            visible: panel.session.analysis.busy
             Layout.preferredHeight: 8
         }
 
@@ -224,8 +222,8 @@ Item {
             objectName: "runButton"
             Layout.fillWidth: true
             iconName: "play_arrow"
-            text: I18n.tr(panel.controller.runLabel)
-            enabled: panel.controller.ready && !panel.controller.busy
+            text: I18n.tr(panel.session.input.runLabel)
+            enabled: panel.session.input.ready && !panel.session.analysis.busy
             onClicked: panel.runRequested()
         }
         Item { Layout.preferredHeight: 12 }

@@ -10,7 +10,7 @@ import Tallyrise.Theme
 // drop target and shortcuts, and the transient notice at the bottom.
 ApplicationWindow {
     id: window
-    required property AppController controller
+    required property Session session
     // Any object with open(), accepted() and selectedFile; tests put a fake here.
     property QtObject fileDialog: NativeFileDialog {}
     // A file named on the command line, read as if the user had picked it.
@@ -59,12 +59,12 @@ ApplicationWindow {
     Binding {
         target: SystemTheme
         property: "choice"
-        value: window.controller.themeChoice
+        value: window.session.kept.themeChoice
     }
 
     // A recent file chosen in the top bar or on the first screen.
     Connections {
-        target: window.controller
+        target: window.session.kept
         function onRecentFileRequested(file) { picker.readFile(file) }
         function onRecentFileMissing(fileName) {
             notice.show(I18n.tr("{file} is no longer there and has been removed from the recent files.",
@@ -74,7 +74,7 @@ ApplicationWindow {
 
     TableFilePicker {
         id: picker
-        controller: window.controller
+        session: window.session
         dialog: window.fileDialog
         onRefused: (message) => notice.show(message)
     }
@@ -87,7 +87,7 @@ ApplicationWindow {
         objectName: "screens"
         anchors.fill: parent
         sourceComponent: Shell {
-            controller: window.controller
+            session: window.session
             onPickRequested: window.pickFile()
         }
     }
@@ -115,9 +115,9 @@ ApplicationWindow {
 
     // Starting over clears work a stray click should not cost: it can be undone.
     Connections {
-        target: window.controller
+        target: window.session
         function onStartedOver() {
-            notice.show(I18n.tr("Started over."), I18n.tr("Undo"), () => window.controller.undoStartOver())
+            notice.show(I18n.tr("Started over."), I18n.tr("Undo"), () => window.session.undoStartOver())
         }
     }
 
@@ -175,7 +175,7 @@ ApplicationWindow {
     Loader {
         active: LaunchOptions.active
         sourceComponent: LaunchDriver {
-            controller: window.controller
+            session: window.session
             shell: screens.item
             onReadFileRequested: (url) => picker.readFile(url)
             onResizeRequested: (width, height) => {

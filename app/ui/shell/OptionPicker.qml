@@ -9,17 +9,16 @@ import Tallyrise.Theme
 // option has one, its help line.
 ColumnLayout {
     id: picker
-    required property AppController controller
+    required property Session session
     required property string optionId
     required property string label
     required property string help
     required property string kind
-    // The fixed values of a `choice` option: [{value, label}], the labels in
-    // the source language.
-    required property var choices
-    // The controller's column list of a `column` option: roles key and text.
-    required property var columnChoices
-    readonly property string value: controller.optionValues[optionId] ?? ""
+    // The values the option can take (roles key and text): the slot's
+    // columns for a `column` option, the fixed values for a `choice` one,
+    // their texts in the source language.
+    required property OptionEntries entries
+    readonly property string value: entries.value
 
     objectName: "picker-" + optionId
     spacing: 4
@@ -63,19 +62,19 @@ ColumnLayout {
             // the picker asks for a column instead of suggesting the first.
             // Reading `count` looks the value up again once the list fills.
             function shownIndex() { return count > 0 ? indexOfValue(picker.value) : -1 }
-            model: picker.columnChoices
+            model: picker.entries
             textRole: "text"
             valueRole: "key"
             currentIndex: shownIndex()
             placeholderText: I18n.tr("Select a column")
             Accessible.name: I18n.tr(picker.label)
             onActivated: (index) => {
-                picker.controller.setOption(picker.optionId, valueAt(index))
+                picker.session.input.setOption(picker.optionId, valueAt(index))
                 currentIndex = Qt.binding(() => shownIndex())
             }
             // A replaced file brings other columns: the choice is looked up again.
             Connections {
-                target: picker.columnChoices
+                target: picker.entries
                 function onModelReset() { combo.currentIndex = Qt.binding(() => combo.shownIndex()) }
             }
         }
@@ -85,12 +84,15 @@ ColumnLayout {
         id: choiceField
         AppComboBox {
             objectName: "field-" + picker.optionId
-            function shownIndex() { return picker.choices.findIndex(choice => choice.value === picker.value) }
-            model: picker.choices.map(choice => I18n.tr(choice.label))
+            function shownIndex() { return count > 0 ? indexOfValue(picker.value) : -1 }
+            model: picker.entries
+            textRole: "text"
+            valueRole: "key"
+            shownText: text => I18n.tr(text)
             currentIndex: shownIndex()
             Accessible.name: I18n.tr(picker.label)
             onActivated: (index) => {
-                picker.controller.setOption(picker.optionId, index >= 0 ? picker.choices[index].value : "")
+                picker.session.input.setOption(picker.optionId, index >= 0 ? valueAt(index) : "")
                 currentIndex = Qt.binding(() => shownIndex())
             }
         }

@@ -9,10 +9,10 @@ import Tallyrise.Theme
 // button per file, its name with the folder below; choosing one reads it.
 ColumnLayout {
     id: list
-    required property AppController controller
+    required property Session session
 
     objectName: "recentFiles"
-    visible: controller.recentFiles.length > 0
+    visible: session.kept.recentFiles.length > 0
     spacing: 2
 
     Label {
@@ -27,7 +27,7 @@ ColumnLayout {
     }
 
     Repeater {
-        model: list.controller.recentFiles
+        model: list.session.kept.recentFiles
         delegate: AbstractButton {
             id: entry
             required property string modelData
@@ -39,7 +39,7 @@ ColumnLayout {
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: I18n.tr("Open {file}", {file: modelData})
-            onClicked: list.controller.openRecent(modelData)
+            onClicked: list.session.kept.openRecent(modelData)
             background: Rectangle {
                 radius: Theme.controlRadius
                 color: entry.down ? Theme.withAlpha(Theme.textOnSurface, 0.10)

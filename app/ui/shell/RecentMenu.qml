@@ -10,9 +10,9 @@ import Tallyrise.Theme
 // reads it again. Takes no room while there are none.
 Item {
     id: control
-    required property AppController controller
+    required property Session session
 
-    visible: controller.recentFiles.length > 0
+    visible: session.kept.recentFiles.length > 0
     implicitWidth: visible ? button.implicitWidth : 0
     implicitHeight: visible ? button.implicitHeight : 0
 
@@ -42,7 +42,7 @@ Item {
         width: 360
 
         Instantiator {
-            model: control.controller.recentFiles
+            model: control.session.kept.recentFiles
             delegate: MenuItem {
                 required property string modelData
                 objectName: "recentEntry"
@@ -53,7 +53,7 @@ Item {
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
                 ToolTip.text: modelData
-                onTriggered: control.controller.openRecent(modelData)
+                onTriggered: control.session.kept.openRecent(modelData)
             }
             onObjectAdded: (index, object) => menu.insertItem(index, object)
             onObjectRemoved: (index, object) => menu.removeItem(object)

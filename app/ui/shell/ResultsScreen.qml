@@ -9,7 +9,7 @@ import Tallyrise.Results
 // name, the results.
 Page {
     id: screen
-    required property AppController controller
+    required property Session session
 
     signal backRequested()
 
@@ -36,7 +36,7 @@ Page {
                     horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
-                    text: screen.controller.resultsTitle
+                    text: screen.session.input.resultsTitle
                     font.pixelSize: Theme.titleLarge
                     font.weight: 600
                     elide: Text.ElideRight
@@ -45,7 +45,7 @@ Page {
                 // Which file these figures are of: the input column that
                 // names it is a screen away here.
                 Repeater {
-                    model: screen.controller.fileSlots
+                    model: screen.session.input.fileSlots
                     delegate: Label {
                         required property bool loaded
                         required property string fileName
@@ -67,6 +67,6 @@ Page {
 
     ResultsView {
         anchors.fill: parent
-        controller: screen.controller
+        session: screen.session
     }
 }

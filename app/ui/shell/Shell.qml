@@ -7,7 +7,7 @@ import Tallyrise.App
 // that a successful run opens on top of it. Holds the run handler.
 Item {
     id: shell
-    required property AppController controller
+    required property Session session
     readonly property bool resultsScreenShown: stack.depth > 1
     readonly property alias home: home
     // A run started here waits for its answer to decide about the results screen.
@@ -17,10 +17,10 @@ Item {
 
     function run() {
         runPending = true
-        controller.run()
+        session.analysis.run()
     }
     function runIfReady() {
-        if (controller.ready && !controller.busy)
+        if (session.input.ready && !session.analysis.busy)
             run()
     }
     function goBack() {
@@ -29,7 +29,7 @@ Item {
     }
 
     Connections {
-        target: shell.controller
+        target: shell.session.analysis
         function onRunFinished(produced) {
             if (!shell.runPending)
                 return
@@ -47,7 +47,7 @@ Item {
 
     HomeScreen {
         id: home
-        controller: shell.controller
+        session: shell.session
         onRunRequested: shell.run()
         onPickRequested: shell.pickRequested()
     }
@@ -55,7 +55,7 @@ Item {
     Component {
         id: resultsScreen
         ResultsScreen {
-            controller: shell.controller
+            session: shell.session
             onBackRequested: shell.goBack()
         }
     }

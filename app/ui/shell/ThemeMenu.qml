@@ -10,7 +10,7 @@ import Tallyrise.Theme
 // or dark. The choice is kept for the next start.
 Item {
     id: control
-    required property AppController controller
+    required property Session session
 
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
@@ -49,7 +49,7 @@ Item {
                 height: 48
                 text: I18n.tr(modelData.label)
                 checkable: true
-                checked: control.controller.themeChoice === modelData.value
+                checked: control.session.kept.themeChoice === modelData.value
                 indicator: Label {
                     visible: entry.checked
                     x: entry.mirrored ? entry.width - width - entry.rightPadding : entry.leftPadding
@@ -59,8 +59,8 @@ Item {
                     font.pixelSize: 18
                 }
                 onTriggered: {
-                    checked = Qt.binding(() => control.controller.themeChoice === modelData.value)
-                    control.controller.themeChoice = modelData.value
+                    checked = Qt.binding(() => control.session.kept.themeChoice === modelData.value)
+                    control.session.kept.themeChoice = modelData.value
                 }
             }
             onObjectAdded: (index, object) => menu.insertItem(index, object)

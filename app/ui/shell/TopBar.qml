@@ -9,7 +9,7 @@ import Tallyrise.Theme
 // theme and language controls, and the actions (buttons when wide, an overflow menu when narrow).
 Rectangle {
     id: bar
-    required property AppController controller
+    required property Session session
     required property bool wide
 
     objectName: "topBar"
@@ -33,7 +33,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
-                text: bar.controller.toolTitle
+                text: bar.session.input.toolTitle
                 font.pixelSize: 18
                 font.weight: 700
                 elide: Text.ElideRight
@@ -51,8 +51,8 @@ Rectangle {
         }
 
         UpdateButton {}
-        RecentMenu { controller: bar.controller }
-        ThemeMenu { controller: bar.controller }
+        RecentMenu { session: bar.session }
+        ThemeMenu { session: bar.session }
         LanguageMenu {}
 
         Button {
@@ -64,7 +64,7 @@ Rectangle {
             font.weight: 600
             font.capitalization: Font.MixedCase
             Material.foreground: Theme.primary
-            onClicked: bar.controller.loadSample()
+            onClicked: bar.session.loadSample()
             FocusRing { owner: sampleButton; gap: -4 }
         }
         IconToolButton {
@@ -72,8 +72,8 @@ Rectangle {
             visible: bar.wide
             iconName: "restart_alt"
             label: I18n.tr("Start over")
-            enabled: bar.controller.canStartOver
-            onClicked: bar.controller.startOver()
+            enabled: bar.session.canStartOver
+            onClicked: bar.session.startOver()
         }
         IconToolButton {
             id: moreButton
@@ -94,14 +94,14 @@ Rectangle {
                     objectName: "loadSampleItem"
                     height: 48
                     text: I18n.tr("Load sample")
-                    onTriggered: bar.controller.loadSample()
+                    onTriggered: bar.session.loadSample()
                 }
                 MenuItem {
                     objectName: "startOverItem"
                     height: 48
                     text: I18n.tr("Start over")
-                    enabled: bar.controller.canStartOver
-                    onTriggered: bar.controller.startOver()
+                    enabled: bar.session.canStartOver
+                    onTriggered: bar.session.startOver()
                 }
             }
         }

@@ -1,6 +1,6 @@
 #pragma once
 // The application library's one exported entry: brings the platform services
-// up, restores the interface language, creates the controller and shows the
+// up, restores the interface language, creates the session and shows the
 // main window. Returns the event loop's exit code.
 
 #if defined(_WIN32)

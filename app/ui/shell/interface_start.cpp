@@ -45,10 +45,10 @@ std::unique_ptr<RunningInterface> startInterface(const QStringList& arguments) {
 
     auto running = std::make_unique<RunningInterface>();
     running->choices = std::make_unique<SettingsChoiceStore>();
-    running->controller = std::make_unique<AppController>(tallyriseTool());
-    running->controller->setChoiceStore(running->choices.get());
+    running->session = std::make_unique<Session>(tallyriseTool());
+    running->session->setChoiceStore(running->choices.get());
     running->qml = makeInterfaceEngine();
-    running->qml->setInitialProperties({{"controller", QVariant::fromValue(running->controller.get())},
+    running->qml->setInitialProperties({{"session", QVariant::fromValue(running->session.get())},
                                         {"startFile", fileToOpen(arguments)}});
     running->qml->load(QUrl(QStringLiteral("qrc:/qt/qml/Tallyrise/Shell/Main.qml")));
     if (running->qml->rootObjects().isEmpty()) return nullptr;

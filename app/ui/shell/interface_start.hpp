@@ -1,6 +1,6 @@
 #pragma once
 // Building the application's interface once the Qt application object exists:
-// the application's names, the one controller and the root window. Used by
+// the application's names, the one session and the root window. Used by
 // every way the application is started, whether it runs its own event loop
 // or is embedded in the Windows program's window.
 
@@ -10,16 +10,16 @@
 
 #include <memory>
 
-#include "ui/session/app_controller.hpp"
+#include "ui/session/session.hpp"
 
 namespace tallyrise {
 
 struct RunningInterface {
-    // Before the controller, which reads and writes it until it goes.
+    // Before the session, which reads and writes it until it goes.
     std::unique_ptr<ChoiceStore> choices;
-    std::unique_ptr<AppController> controller;
-    // Declared after the controller so it goes first: its bindings read the
-    // controller.
+    std::unique_ptr<Session> session;
+    // Declared after the session so it goes first: its bindings read the
+    // session.
     std::unique_ptr<QQmlApplicationEngine> qml;
     QQuickWindow* window = nullptr;  // the root, owned by qml; not shown yet
 };
@@ -28,7 +28,7 @@ struct RunningInterface {
 // application's QML modules are found and no request reaches the network.
 std::unique_ptr<QQmlApplicationEngine> makeInterfaceEngine();
 
-// Creates the controller and loads the root window, hidden; a file named in
+// Creates the session and loads the root window, hidden; a file named in
 // the command-line arguments (the program's path first) is opened. Null when
 // the root cannot be loaded (the reason is on the QML engine's warning output).
 std::unique_ptr<RunningInterface> startInterface(const QStringList& arguments);

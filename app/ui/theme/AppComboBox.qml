@@ -14,13 +14,13 @@ ComboBox {
     leftPadding: mirrored ? 8 + indicator.width : 14
     rightPadding: mirrored ? 14 : 8 + indicator.width
     font.pixelSize: Theme.bodyMedium
-    // The text shown for an entry's text: the text itself unless a screen
-    // makes more of it (translates it, say).
-    property var shownText: text => text
+    // The text shown for an entry's text and index: the text itself unless
+    // a screen makes more of it (translates it, say).
+    property var shownText: (text, index) => text
     // Calls shownText through a local: the property holding it is a var.
-    function shown(text) {
+    function shown(text, index) {
         const transform = shownText
-        return transform(text)
+        return transform(text, index)
     }
     // Shown, dimmed, while no entry is chosen.
     property string placeholderText
@@ -43,7 +43,7 @@ ComboBox {
     contentItem: Label {
         objectName: "shownValue"
         textFormat: Text.PlainText
-        text: control.showsPlaceholder ? control.placeholderText : control.shown(control.displayText)
+        text: control.showsPlaceholder ? control.placeholderText : control.shown(control.displayText, control.currentIndex)
         font: control.font
         color: control.enabled && !control.showsPlaceholder ? Theme.textOnSurface : Theme.textOnSurfaceVariant
         elide: Text.ElideRight
@@ -58,7 +58,7 @@ ComboBox {
         highlighted: control.highlightedIndex === index
         contentItem: Label {
             textFormat: Text.PlainText
-            text: control.shown(control.textAt(entry.index))
+            text: control.shown(control.textAt(entry.index), entry.index)
             font: control.font
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The controller's error message, shown as it is (untranslated).
+// The run's error message, shown as it is (untranslated).
 Rectangle {
     id: box
     property alias text: message.text

@@ -19,12 +19,12 @@ private Q_SLOTS:
     void interfaceStartsHiddenWithTheMainWindowsTitleAndSize() {
         std::unique_ptr<RunningInterface> running = startInterface(QCoreApplication::arguments());
         QVERIFY(running);
-        QVERIFY(running->controller);
+        QVERIFY(running->session);
         QVERIFY(running->window);
         QCOMPARE(running->window->title(), QStringLiteral("Tallyrise"));
         QCOMPARE(running->window->size(), QSize(1280, 720));
         QVERIFY(!running->window->isVisible());
-        QCOMPARE(running->window->property("controller").value<AppController*>(), running->controller.get());
+        QCOMPARE(running->window->property("session").value<Session*>(), running->session.get());
     }
 
     // The platform appends the application's display name to a window title

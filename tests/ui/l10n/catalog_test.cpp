@@ -1,8 +1,8 @@
 // Every text the application translates has a translation in every catalog,
 // with the same placeholders. The texts are collected from their sources: the
 // I18n.tr("...") literals of the screens, the tool definition, the report's
-// texts (listed beside this test and checked against a real report) and the
-// formulas of the report's table columns.
+// texts (listed beside this test and checked against a real report), the
+// formulas of the report's table columns and the notices of the output actions.
 
 #include <QDirIterator>
 #include <QFile>
@@ -20,6 +20,7 @@
 #include "intake/load_table.hpp"
 #include "report_texts.hpp"
 #include "report/data_check_text.hpp"
+#include "ui/session/outputs.hpp"
 
 using namespace tallyrise;
 
@@ -118,6 +119,14 @@ QList<SourceText> reportTexts() {
     return texts;
 }
 
+// The notices of the output actions, made in C++.
+QList<SourceText> noticeTexts() {
+    QList<SourceText> texts;
+    for (const char* text : {kTableSavedText, kReportSavedText, kSaveFailedText})
+        texts.append({QString::fromUtf8(text), "output notice"});
+    return texts;
+}
+
 // The formulas the results view shows over the columns of the listed tables.
 QList<SourceText> formulaTexts() {
     QList<SourceText> texts;
@@ -138,11 +147,7 @@ QStringList placeholders(const QString& text) {
 }
 
 // The catalog entry that tr would use for text, or an empty key.
-QString entryFor(const Catalog& catalog, const QString& text) {
-    if (catalog.contains(text)) return text;
-    if (const auto form = numberForm(text); form && catalog.contains(form->key)) return form->key;
-    return {};
-}
+QString entryFor(const Catalog& catalog, const QString& text) { return catalog.contains(text) ? text : QString(); }
 
 QString catalogPath(const char* code) {
     return QStringLiteral(TALLYRISE_SOURCE_DIR "/assets/l10n/%1.json").arg(QLatin1String(code));
@@ -158,7 +163,7 @@ class CatalogTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         texts = qmlTexts(QStringLiteral(TALLYRISE_SOURCE_DIR "/app")) + toolTexts(tallyriseTool()) +
-                reportTexts() + formulaTexts();
+                reportTexts() + formulaTexts() + noticeTexts();
         QVERIFY(texts.size() > 20);
     }
 
@@ -305,7 +310,9 @@ private Q_SLOTS:
         }
         for (const auto& table : report.tables) {
             shown.append(QString::fromStdString(table.title));
-            for (const auto& column : table.columns) shown.append(QString::fromStdString(column.header));
+            for (const auto& column : table.columns)
+                shown.append(QString::fromStdString(column.numberedHeader.empty() ? column.header
+                                                                                  : std::string(column.numberedHeader)));
         }
         QVERIFY(shown.size() > 20);
         for (const QString& text : std::as_const(shown))

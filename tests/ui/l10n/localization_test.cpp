@@ -68,31 +68,6 @@ private Q_SLOTS:
         catalogs.files = {{"de", kGerman}, {"fr", kFrench}};
     }
 
-    void numberFormTakesTheFirstRunOfDigitsCommasAndStops_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("number");
-        QTest::newRow("percentage") << "On average 6.2% of MRR" << "On average {n}% of MRR" << "6.2";
-        QTest::newRow("money with separators") << "Was 1,234.50 MRR last month." << "Was {n} MRR last month." << "1,234.50";
-        QTest::newRow("only the first number") << "M1 to M6" << "M{n} to M6" << "1";
-        QTest::newRow("run ends at a dash") << "MRR (2026-06)" << "MRR ({n}-06)" << "2026";
-        QTest::newRow("must start with a digit") << "see .5 and ,7" << "see .{n} and ,7" << "5";
-        QTest::newRow("trailing stop belongs to the run") << "Lost 3." << "Lost {n}" << "3.";
-        QTest::newRow("whole text") << "42" << "{n}" << "42";
-        QTest::newRow("no number") << "Language" << "" << "";
-        QTest::newRow("other digits are not digits") << "\u0663 months" << "" << "";
-    }
-    void numberFormTakesTheFirstRunOfDigitsCommasAndStops() {
-        QFETCH(QString, text);
-        QFETCH(QString, key);
-        QFETCH(QString, number);
-        const auto form = numberForm(text);
-        QCOMPARE(form.has_value(), !key.isEmpty());
-        if (!form) return;
-        QCOMPARE(form->key, key);
-        QCOMPARE(form->number, number);
-    }
-
     void placeholdersAreFilledInOnePass() {
         // A value is shown as it is, even one that looks like a placeholder
         // (a customer key "{a}"), whatever the order of the values.
@@ -127,12 +102,13 @@ private Q_SLOTS:
         QTest::addColumn<QVariantList>("values");  // name, value, name, value, ...
         QTest::addColumn<QString>("expected");
         QTest::newRow("direct") << "Language" << QVariantList{} << "Sprache";
-        QTest::newRow("number form, every {n} gets the number")
-            << "Was 1,250.00 MRR last month." << QVariantList{} << "Im Vormonat 1,250.00 MRR (1,250.00).";
-        QTest::newRow("number form needs the first number")
+        QTest::newRow("numbers come as values, every {n} gets its value")
+            << "Was {n} MRR last month." << QVariantList{"n", "1,250.00"} << "Im Vormonat 1,250.00 MRR (1,250.00).";
+        // A number is never read back out of a text to find its entry.
+        QTest::newRow("a number in the text is not guessed")
+            << "Was 250.00 MRR last month." << QVariantList{} << "Was 250.00 MRR last month.";
+        QTest::newRow("nor is the first of several")
             << "Between 1 and 12 months" << QVariantList{} << "Between 1 and 12 months";
-        QTest::newRow("no number form with values")
-            << "Was 250.00 MRR last month." << QVariantList{"x", "y"} << "Was 250.00 MRR last month.";
         QTest::newRow("placeholders in the translation")
             << "Version {v} is ready (you have {cur})." << QVariantList{"v", "1.0.4", "cur", "1.0.3"}
             << "Version 1.0.4 ist bereit (Sie haben 1.0.3).";

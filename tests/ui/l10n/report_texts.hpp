@@ -1,8 +1,8 @@
 #pragma once
 // The English texts of the MRR report that the results view translates: card
 // labels, finding titles and details, table titles and columns, and the note.
-// Texts that carry a number appear in the form the catalogs hold them, with
-// "{n}" for the first number. The catalog test also reads the texts off a real
+// Texts that carry a number appear as the catalogs hold them, with "{n}"
+// where the number is filled in. The catalog test also reads the texts off a real
 // report of the built-in sample, which keeps this list honest.
 //
 // The first card's label, "MRR (" + month + ")", is not listed: its number is

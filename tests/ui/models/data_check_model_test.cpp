@@ -1,4 +1,4 @@
-// The data check as the results view reads it from the controller: a small
+// The data check as the results view reads it from the session: a small
 // export with a row for each common reason to leave one out (a blank line and
 // a quoted cell over two lines among them), the notes' values, the report
 // through the last complete month, and the finding about the incomplete month
@@ -10,7 +10,7 @@
 
 #include "analysis/mrr_engine.hpp"
 #include "analysis/finding_texts.hpp"
-#include "ui/session/app_controller.hpp"
+#include "ui/session/session.hpp"
 
 using namespace tallyrise;
 
@@ -22,16 +22,16 @@ std::string fixtureBytes() {
     return file.readAll().toStdString();
 }
 
-// A controller with the fixture loaded, its columns mapped as on screen.
+// A session with the fixture loaded, its columns mapped as on screen.
 // The tests run jobs inline: loading and running finish before they return.
 struct Loaded {
-    Loaded() { controller.loadFile(fixtureBytes(), "left-out-rows.csv"); }
+    Loaded() { session.analysis()->loadFile(fixtureBytes(), "left-out-rows.csv"); }
     bool run() {
         bool produced = false;
-        controller.run([&](bool answer) { produced = answer; });
+        session.analysis()->run([&](bool answer) { produced = answer; });
         return produced;
     }
-    AppController controller{tallyriseTool()};
+    Session session{tallyriseTool()};
 };
 
 struct ReasonRow {
@@ -62,8 +62,8 @@ class DataCheckModelTest : public QObject {
 
 private Q_SLOTS:
     void emptyWithoutAReport() {
-        AppController controller(tallyriseTool());
-        const DataCheckModel& check = *controller.dataCheck();
+        Session session(tallyriseTool());
+        const DataCheckModel& check = *session.results()->dataCheck();
         QVERIFY(!check.available());
         QCOMPARE(check.rowCount(), 0);
         QVERIFY(check.allRowsUsed());
@@ -72,13 +72,13 @@ private Q_SLOTS:
 
     void eachReasonWithItsCountAndFirstRows() {
         Loaded loaded;
-        QVERIFY(loaded.controller.isReady());
-        QCOMPARE(loaded.controller.optionValues().at("status"), std::string("status"));
-        QSignalSpy changes(loaded.controller.dataCheck(), &DataCheckModel::checkChanged);
+        QVERIFY(loaded.session.input()->isReady());
+        QCOMPARE(loaded.session.input()->optionValues().at("status"), std::string("status"));
+        QSignalSpy changes(loaded.session.results()->dataCheck(), &DataCheckModel::checkChanged);
         QVERIFY(loaded.run());
         QVERIFY(changes.count() >= 1);
 
-        const DataCheckModel& check = *loaded.controller.dataCheck();
+        const DataCheckModel& check = *loaded.session.results()->dataCheck();
         QVERIFY(check.available());
         QCOMPARE(check.rowsRead(), 12);
         QCOMPARE(check.rowsUsed(), 6);
@@ -114,9 +114,9 @@ private Q_SLOTS:
 
     void aStatusColumnLeftUnchosenCountsThoseRows() {
         Loaded loaded;
-        loaded.controller.setOption("status", "");
+        loaded.session.input()->setOption("status", "");
         QVERIFY(loaded.run());
-        const DataCheckModel& check = *loaded.controller.dataCheck();
+        const DataCheckModel& check = *loaded.session.results()->dataCheck();
         QCOMPARE(check.rowsUsed(), 7);
         QCOMPARE(check.statusWarnings(), QString("failed 1"));
         QVERIFY(!check.statusRowsLeftOut());
@@ -127,9 +127,9 @@ private Q_SLOTS:
     // absent: the months end with February, which is complete.
     void throughTheLastCompleteMonth() {
         Loaded loaded;
-        loaded.controller.setOption("through", kThroughLastCompleteMonth);
+        loaded.session.input()->setOption("through", kThroughLastCompleteMonth);
         QVERIFY(loaded.run());
-        const DataCheckModel& check = *loaded.controller.dataCheck();
+        const DataCheckModel& check = *loaded.session.results()->dataCheck();
         QCOMPARE(check.rowsUsed(), 4);
         const QList<ReasonRow> reasons = reasonsOf(check);
         QCOMPARE(reasons.size(), 7);
@@ -141,14 +141,14 @@ private Q_SLOTS:
         QCOMPARE(reasons[6].texts, (QStringList{"2026-03-12", "2026-03-16"}));
         QCOMPARE(check.lastDate(), QString("2026-03-16"));
         QCOMPARE(check.partialMonth(), QString());
-        QCOMPARE(loaded.controller.report()->cards.at(0).label, std::string("MRR (2026-02)"));
-        for (const Finding& finding : loaded.controller.report()->findings)
+        QCOMPARE(loaded.session.analysis()->report()->cards.at(0).label, std::string("MRR (2026-02)"));
+        for (const Finding& finding : loaded.session.analysis()->report()->findings)
             QVERIFY(!findingTitle(finding).starts_with("Data ends on"));
 
         // Back to every month: March is there again, and incomplete.
-        loaded.controller.setOption("through", "");
+        loaded.session.input()->setOption("through", "");
         QVERIFY(loaded.run());
-        QCOMPARE(loaded.controller.report()->cards.at(0).label, std::string("MRR (2026-03)"));
+        QCOMPARE(loaded.session.analysis()->report()->cards.at(0).label, std::string("MRR (2026-03)"));
         QCOMPARE(check.partialMonth(), QString("2026-03"));
     }
 
@@ -157,98 +157,98 @@ private Q_SLOTS:
     void findingsCarryTheirKindsTextsAndValues() {
         Loaded loaded;
         QVERIFY(loaded.run());
-        const RecordListModel& findings = *loaded.controller.findings();
-        QVERIFY(findings.count() >= 2);
+        const std::vector<FindingRecord>& findings = loaded.session.results()->findingsView()->findings()->records();
+        QVERIFY(findings.size() >= 2);
         // Listed the most severe first: the high churn above the partial month.
-        std::vector<Finding> listed = loaded.controller.report()->findings;
+        std::vector<Finding> listed = loaded.session.analysis()->report()->findings;
         std::stable_sort(listed.begin(), listed.end(),
                          [](const Finding& a, const Finding& b) { return a.severity < b.severity; });
-        QCOMPARE(findings.value(0, "severity").toString(), QString("high"));
-        QCOMPARE(findings.value(1, "title").toString(), QString("Data ends on {date}: {month} is not complete"));
-        QCOMPARE(findings.value(1, "values").toMap(), (QVariantMap{{"date", "2026-03-16"}, {"month", "2026-03"}}));
-        for (int at = 0; at < findings.count(); ++at) {
-            const QVariantMap values = findings.value(at, "values").toMap();
+        QCOMPARE(findings[0].severity, QString("high"));
+        QCOMPARE(findings[1].title, QString("Data ends on {date}: {month} is not complete"));
+        QCOMPARE(findings[1].values, (QVariantMap{{"date", "2026-03-16"}, {"month", "2026-03"}}));
+        for (std::size_t at = 0; at < findings.size(); ++at) {
+            const QVariantMap& values = findings[at].values;
             const auto filled = [&](QString text) {
                 for (auto it = values.begin(); it != values.end(); ++it)
                     text.replace("{" + it.key() + "}", it.value().toString());
                 return text.toStdString();
             };
-            const Finding& finding = listed[std::size_t(at)];
-            QCOMPARE(filled(findings.value(at, "title").toString()), findingTitle(finding));
-            QCOMPARE(filled(findings.value(at, "detail").toString()), findingDetail(finding));
+            const Finding& finding = listed[at];
+            QCOMPARE(filled(findings[at].title), findingTitle(finding));
+            QCOMPARE(filled(findings[at].detail), findingDetail(finding));
         }
     }
 
-    // The status list's check box asks the controller to count a value; the
+    // The status list's check box asks the session to count a value; the
     // next run counts its rows and keeps it listed, ticked.
     void aStatusCountedFromTheCheckCountsOnTheNextRun() {
         Loaded loaded;
         QVERIFY(loaded.run());
-        const DataCheckModel& check = *loaded.controller.dataCheck();
-        const RecordListModel& statuses = *loaded.controller.dataCheck()->statusValues();
-        QCOMPARE(statuses.records(), (QList<RecordListModel::Record>{
+        const DataCheckModel& check = *loaded.session.results()->dataCheck();
+        const RecordList<ValueRecord>& statuses = *loaded.session.results()->dataCheck()->statusValues();
+        QCOMPARE(statuses.records(), (std::vector<ValueRecord>{
                                          {"failed", "failed", "did not go through", false, 1, "100.00", "12"}}));
-        loaded.controller.countValue("status", "failed", true);
-        QVERIFY2(loaded.controller.report(), "the report stays until the next run");
+        loaded.session.input()->countValue("status", "failed", true);
+        QVERIFY2(loaded.session.analysis()->report(), "the report stays until the next run");
         QVERIFY(loaded.run());
         QCOMPARE(check.rowsUsed(), 7);
-        QCOMPARE(statuses.value(0, "counted").toBool(), true);
-        QCOMPARE(loaded.controller.optionValues().at(kCountStatusOption), std::string("failed\n"));
-        loaded.controller.countValue("status", "failed", false);
+        QCOMPARE(statuses.records().at(0).counted, true);
+        QCOMPARE(loaded.session.input()->optionValues().at(kCountStatusOption), std::string("failed\n"));
+        loaded.session.input()->countValue("status", "failed", false);
         QVERIFY(loaded.run());
         QCOMPARE(check.rowsUsed(), 6);
         // Another file's values mean nothing here.
-        loaded.controller.countValue("status", "failed", true);
-        loaded.controller.loadFile(fixtureBytes(), "left-out-rows.csv");
-        QCOMPARE(loaded.controller.optionValues().count(kCountStatusOption), 0u);
+        loaded.session.input()->countValue("status", "failed", true);
+        loaded.session.analysis()->loadFile(fixtureBytes(), "left-out-rows.csv");
+        QCOMPARE(loaded.session.input()->optionValues().count(kCountStatusOption), 0u);
     }
 
     // A run where nothing counts keeps its check: the statuses it lists can be
     // counted from there.
     void aRunWhereNothingCountsKeepsItsCheck() {
-        AppController controller(tallyriseTool());
-        controller.loadFile("customer,date,amount,status\na,2026-01-05,10,Pending\nb,2026-02-05,20,Pending\n",
+        Session session(tallyriseTool());
+        session.analysis()->loadFile("customer,date,amount,status\na,2026-01-05,10,Pending\nb,2026-02-05,20,Pending\n",
                             "pending.csv");
         bool produced = true;
-        controller.run([&](bool answer) { produced = answer; });
+        session.analysis()->run([&](bool answer) { produced = answer; });
         QVERIFY(!produced);
-        QCOMPARE(controller.errorTextForView(), QString("All 2 payments are Pending: none went through."));
-        const DataCheckModel& check = *controller.dataCheck();
+        QCOMPARE(session.analysis()->errorTextForView(), QString("All 2 payments are Pending: none went through."));
+        const DataCheckModel& check = *session.results()->dataCheck();
         QVERIFY(check.available());
         QCOMPARE(check.rowsRead(), 2);
-        QCOMPARE(controller.dataCheck()->statusValues()->value(0, "amount").toString(), QString("30.00"));
-        controller.countValue("status", "pending", true);
-        controller.run([&](bool answer) { produced = answer; });
+        QCOMPARE(session.results()->dataCheck()->statusValues()->records().at(0).amount, QString("30.00"));
+        session.input()->countValue("status", "pending", true);
+        session.analysis()->run([&](bool answer) { produced = answer; });
         QVERIFY(produced);
-        QCOMPARE(cellText(controller.report()->cards.at(0).value), std::string("20.00"));
-        controller.startOver();
+        QCOMPARE(cellText(session.analysis()->report()->cards.at(0).value), std::string("20.00"));
+        session.startOver();
         QVERIFY(!check.available());
     }
 
     void oneOffSalesAreNotedAndCanBeCounted() {
-        AppController controller(tallyriseTool());
-        controller.loadFile("customer,date,amount,recurring\na,2026-01-05,10,yes\nb,2026-01-06,25,no\n", "one-off.csv");
-        controller.run();
-        const DataCheckModel& check = *controller.dataCheck();
+        Session session(tallyriseTool());
+        session.analysis()->loadFile("customer,date,amount,recurring\na,2026-01-05,10,yes\nb,2026-01-06,25,no\n", "one-off.csv");
+        session.analysis()->run();
+        const DataCheckModel& check = *session.results()->dataCheck();
         QCOMPARE(check.oneOffRows(), 1);
         QCOMPARE(check.oneOffAmount(), QString("25.00"));
         QVERIFY(!check.oneOffCounted());
-        controller.countValue("oneOff", "", true);
-        controller.run();
+        session.input()->countValue("oneOff", "", true);
+        session.analysis()->run();
         QVERIFY(check.oneOffCounted());
-        QCOMPARE(cellText(controller.report()->cards.at(0).value), std::string("35.00"));
+        QCOMPARE(cellText(session.analysis()->report()->cards.at(0).value), std::string("35.00"));
     }
 
     void aNewReportOrNoneResetsTheModel() {
         Loaded loaded;
         QVERIFY(loaded.run());
-        DataCheckModel& check = *loaded.controller.dataCheck();
+        DataCheckModel& check = *loaded.session.results()->dataCheck();
         QSignalSpy resets(&check, &QAbstractItemModel::modelReset);
-        loaded.controller.startOver();  // drops the report
+        loaded.session.startOver();  // drops the report
         QCOMPARE(resets.count(), 1);
         QVERIFY(!check.available());
         QCOMPARE(check.rowCount(), 0);
-        loaded.controller.selectTable(1);  // the same (no) report: nothing to redo
+        loaded.session.results()->tablesView()->selectTable(1);  // the same (no) report: nothing to redo
         QCOMPARE(resets.count(), 1);
     }
 };

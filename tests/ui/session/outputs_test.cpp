@@ -16,7 +16,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "ui/session/app_controller.hpp"
+#include "ui/l10n/localization.hpp"
+#include "ui/session/session.hpp"
 #include "report/csv_export.hpp"
 #include "ui/platform/native_save_dialog.hpp"
 #include "ui/session/outputs.hpp"
@@ -96,7 +97,7 @@ class OutputsTest : public QObject {
     Q_OBJECT
 
     ToolDefinition tool_ = toolReturning(test::sampleReport());
-    std::unique_ptr<AppController> controller_;
+    std::unique_ptr<Session> session_;
     std::unique_ptr<QQuickWindow> window_;
     QPointer<QQuickItem> view_;
     FakeSaveDialog* dialog_ = nullptr;
@@ -108,9 +109,9 @@ class OutputsTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        controller_ = std::make_unique<AppController>(tool_);
-        controller_->run();
-        QVERIFY(controller_->report());
+        session_ = std::make_unique<Session>(tool_);
+        session_->analysis()->run();
+        QVERIFY(session_->analysis()->report());
         window_ = std::make_unique<QQuickWindow>();
         view_ = new QQuickItem(window_->contentItem());
         auto dialog = std::make_unique<FakeSaveDialog>();
@@ -124,17 +125,17 @@ private Q_SLOTS:
     void cleanup() {
         outputs_.reset();
         window_.reset();
-        controller_.reset();
+        session_.reset();
         folder_.reset();
     }
 
     void exportWritesTheShownTableInFull() {
-        controller_->selectTable(7);  // beyond the last table: the last one is shown
-        controller_->searchRows("2026-01");  // the search never narrows the export
+        session_->results()->tablesView()->selectTable(7);  // beyond the last table: the last one is shown
+        session_->results()->tablesView()->searchRows("2026-01");  // the search never narrows the export
         dialog_->answer = pathIn("cohorts.csv");
         QSignalSpy notices(outputs_.get(), &Outputs::notice);
 
-        outputs_->exportSelectedTable(controller_.get(), view_);
+        outputs_->exportSelectedTable(session_.get(), view_);
 
         QCOMPARE(dialog_->suggestedNames, QStringList{"tallyrise-retention-by-month.csv"});
         QCOMPARE(dialog_->parents.value(0), window_.get());
@@ -154,7 +155,7 @@ private Q_SLOTS:
         dialog_->answer = pathIn("report.html");
         QSignalSpy notices(outputs_.get(), &Outputs::notice);
 
-        outputs_->printReport(controller_.get(), view_);
+        outputs_->printReport(session_.get(), view_);
 
         QCOMPARE(dialog_->suggestedNames, QStringList{"tallyrise-report.html"});
         const std::string expected = buildReportHtml(test::sampleReport(), "Tallyrise", localDateToday());
@@ -168,7 +169,7 @@ private Q_SLOTS:
         dialog_->answer = pathIn("report.xlsx");
         QSignalSpy notices(outputs_.get(), &Outputs::notice);
 
-        outputs_->exportWorkbook(controller_.get(), view_, "Arbeitsmappe gespeichert.");
+        outputs_->exportWorkbook(session_.get(), view_, "Arbeitsmappe gespeichert.");
 
         QCOMPARE(dialog_->suggestedNames, QStringList{"tallyrise-report.xlsx"});
         QCOMPARE(readAll(pathIn("report.xlsx")), QByteArray::fromStdString(reportToXlsx(test::sampleReport())));
@@ -176,10 +177,31 @@ private Q_SLOTS:
         QCOMPARE(notices.at(0).at(0).toString(), "Arbeitsmappe gespeichert.\n" + pathIn("report.xlsx"));
     }
 
+    // The notices are in the interface language; the file and its name stay English.
+    void noticesFollowTheInterfaceLanguage() {
+        const auto useLanguage = [](const QString& code) {
+            Localization::instance().applyLanguage(code);
+            QTRY_COMPARE(Localization::instance().currentLanguage(), code);
+        };
+        useLanguage("de");
+        dialog_->answer = pathIn("mrr.csv");
+        QSignalSpy notices(outputs_.get(), &Outputs::notice);
+        outputs_->exportSelectedTable(session_.get(), view_);
+        dialog_->answer = pathIn("report.html");
+        outputs_->printReport(session_.get(), view_);
+        useLanguage("en");
+        QCOMPARE(dialog_->suggestedNames, (QStringList{"tallyrise-mrr-by-month.csv", "tallyrise-report.html"}));
+        QCOMPARE(notices.count(), 2);
+        QCOMPARE(notices.at(0).at(0).toString(), QString::fromUtf8("MRR nach Monat gespeichert.\n") + pathIn("mrr.csv"));
+        QCOMPARE(notices.at(1).at(0).toString(),
+                 QString::fromUtf8("Bericht gespeichert. Öffnen Sie ihn und drucken oder speichern Sie ihn als PDF.\n") +
+                     pathIn("report.html"));
+    }
+
     void savingOverAnExistingFileReplacesIt() {
         writeFile(pathIn("old.csv"), QByteArray(100000, 'x'));
         dialog_->answer = pathIn("old.csv");
-        outputs_->exportSelectedTable(controller_.get(), view_);
+        outputs_->exportSelectedTable(session_.get(), view_);
         QCOMPARE(readAll(pathIn("old.csv")),
                  QByteArray::fromStdString(tableToCsv(test::sampleReport().tables[0])));
     }
@@ -187,20 +209,20 @@ private Q_SLOTS:
     void cancellingWritesNothingAndSaysNothing() {
         dialog_->answer.reset();
         QSignalSpy notices(outputs_.get(), &Outputs::notice);
-        outputs_->exportSelectedTable(controller_.get(), view_);
-        outputs_->printReport(controller_.get(), view_);
-        outputs_->exportWorkbook(controller_.get(), view_, "saved");
+        outputs_->exportSelectedTable(session_.get(), view_);
+        outputs_->printReport(session_.get(), view_);
+        outputs_->exportWorkbook(session_.get(), view_, "saved");
         QCOMPARE(dialog_->suggestedNames.size(), 3);
         QCOMPARE(notices.count(), 0);
         QVERIFY(QDir(folder_->path()).isEmpty());
     }
 
     void withoutAReportNothingIsAsked() {
-        controller_->startOver();
-        outputs_->exportSelectedTable(controller_.get(), view_);
-        outputs_->printReport(controller_.get(), view_);
+        session_->startOver();
+        outputs_->exportSelectedTable(session_.get(), view_);
+        outputs_->printReport(session_.get(), view_);
         outputs_->printReport(nullptr, view_);
-        outputs_->exportWorkbook(controller_.get(), view_, "saved");
+        outputs_->exportWorkbook(session_.get(), view_, "saved");
         QVERIFY(dialog_->suggestedNames.isEmpty());
     }
 
@@ -215,10 +237,10 @@ private Q_SLOTS:
         dialog_->holdBack = true;
         dialog_->answer = pathIn("report.html");
         QSignalSpy notices(outputs_.get(), &Outputs::notice);
-        outputs_->printReport(controller_.get(), view_);
+        outputs_->printReport(session_.get(), view_);
 
         // The user starts over while the dialog is open.
-        controller_->startOver();
+        session_->startOver();
         if (deleteView) delete view_.data();
         else view_->setVisible(false);
         dialog_->release();
@@ -238,13 +260,13 @@ private Q_SLOTS:
         QSignalSpy notices(outputs_.get(), &Outputs::notice);
 
         dialog_->answer = pathIn("blocker/mrr.csv");
-        outputs_->exportSelectedTable(controller_.get(), view_);
+        outputs_->exportSelectedTable(session_.get(), view_);
 
         // The sample report is about 3 kB; allow less than that.
         dialog_->answer = pathIn("kept.csv");
         {
             FileSizeLimit limit(1024);
-            outputs_->printReport(controller_.get(), view_);
+            outputs_->printReport(session_.get(), view_);
         }
 
         QCOMPARE(notices.count(), 2);

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "analysis/mrr_engine.hpp"
-#include "ui/session/app_controller.hpp"
+#include "ui/session/session.hpp"
 #include "ui/session/remembered_choices.hpp"
 #include "table_of.hpp"
 
@@ -15,7 +15,7 @@ namespace {
 
 // Files of two layouts: "a*.csv" with the headers of a German export,
 // "b*.csv" with other headers. Each has a column the mapping would not pick.
-AppController::TableLoader twoLayouts() {
+AnalysisRun::TableLoader twoLayouts() {
     return [](const std::string&, const std::string& fileName) -> LoadedTable {
         if (fileName.front() == 'a')
             return test::makeTable(fileName, {"kunde", "datum", "betrag", "plan_name"},
@@ -56,38 +56,38 @@ private Q_SLOTS:
 
     void aSecondFileOfTheSameLayoutNeedsNoPicking() {
         MemoryChoiceStore store;
-        AppController controller(tallyriseTool(), twoLayouts());
-        controller.setChoiceStore(&store);
-        QSignalSpy recentChanges(&controller, &AppController::recentFilesChanged);
-        controller.loadFile("", "a1.csv", {}, "/data/a1.csv");
+        Session session(tallyriseTool(), twoLayouts());
+        session.setChoiceStore(&store);
+        QSignalSpy recentChanges(session.kept(), &KeptChoices::recentFilesChanged);
+        session.analysis()->loadFile("", "a1.csv", {}, "/data/a1.csv");
         QCOMPARE(recentChanges.count(), 1);
-        QVERIFY(!controller.columnsRemembered());
-        controller.setOption("interval", "plan_name");
-        controller.setOption("customer", "kunde");
-        QVERIFY(controller.columnsRemembered());
+        QVERIFY(!session.input()->columnsRemembered());
+        session.input()->setOption("interval", "plan_name");
+        session.input()->setOption("customer", "kunde");
+        QVERIFY(session.input()->columnsRemembered());
 
         // Another file in between does not carry the choice over.
-        controller.loadFile("", "b1.csv", {}, "/data/b1.csv");
-        QCOMPARE(controller.optionValues().at("interval"), std::string());
-        QVERIFY(!controller.columnsRemembered());
+        session.analysis()->loadFile("", "b1.csv", {}, "/data/b1.csv");
+        QCOMPARE(session.input()->optionValues().at("interval"), std::string());
+        QVERIFY(!session.input()->columnsRemembered());
 
         // A later file of the first layout brings its choices back, and a
-        // fresh controller over the same store does too (the next start).
-        controller.loadFile("", "a2.csv", {}, "/data/a2.csv");
-        QCOMPARE(controller.optionValues().at("interval"), std::string("plan_name"));
-        QCOMPARE(controller.optionValues().at("customer"), std::string("kunde"));
-        AppController next(tallyriseTool(), twoLayouts());
+        // fresh session over the same store does too (the next start).
+        session.analysis()->loadFile("", "a2.csv", {}, "/data/a2.csv");
+        QCOMPARE(session.input()->optionValues().at("interval"), std::string("plan_name"));
+        QCOMPARE(session.input()->optionValues().at("customer"), std::string("kunde"));
+        Session next(tallyriseTool(), twoLayouts());
         next.setChoiceStore(&store);
-        QCOMPARE(next.recentFiles(), (QStringList{"/data/a2.csv", "/data/b1.csv", "/data/a1.csv"}));
-        next.loadFile("", "a3.csv");
-        QCOMPARE(next.optionValues().at("interval"), std::string("plan_name"));
+        QCOMPARE(next.kept()->recentFiles(), (QStringList{"/data/a2.csv", "/data/b1.csv", "/data/a1.csv"}));
+        next.analysis()->loadFile("", "a3.csv");
+        QCOMPARE(next.input()->optionValues().at("interval"), std::string("plan_name"));
 
         // Choosing again forgets them for the layout.
-        next.resetColumnChoices();
-        QCOMPARE(next.optionValues().at("interval"), std::string());
-        QVERIFY(!next.columnsRemembered());
-        next.loadFile("", "a4.csv");
-        QCOMPARE(next.optionValues().at("interval"), std::string());
+        next.input()->resetColumnChoices();
+        QCOMPARE(next.input()->optionValues().at("interval"), std::string());
+        QVERIFY(!next.input()->columnsRemembered());
+        next.analysis()->loadFile("", "a4.csv");
+        QCOMPARE(next.input()->optionValues().at("interval"), std::string());
     }
 
     void aKeptColumnTheFileLacksIsNotRestored() {
@@ -95,10 +95,10 @@ private Q_SLOTS:
         RememberedChoices choices(&store);
         const QString layout = layoutKeyOf({"kunde", "datum", "betrag", "plan_name"});
         choices.rememberColumn(layout, "interval", "gone");
-        AppController controller(tallyriseTool(), twoLayouts());
-        controller.setChoiceStore(&store);
-        controller.loadFile("", "a1.csv");
-        QCOMPARE(controller.optionValues().at("interval"), std::string());
+        Session session(tallyriseTool(), twoLayouts());
+        session.setChoiceStore(&store);
+        session.analysis()->loadFile("", "a1.csv");
+        QCOMPARE(session.input()->optionValues().at("interval"), std::string());
     }
 };
 

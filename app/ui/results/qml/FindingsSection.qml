@@ -6,11 +6,11 @@ import Tallyrise.App
 import Tallyrise.Theme
 
 // The findings: heading, one filter chip per severity present in the whole
-// report, the first filtered findings not in a group up to the controller's
+// report, the first filtered findings not in a group up to the findings view's
 // limit, the groups and, past the limit, a notice.
 ColumnLayout {
     id: section
-    required property AppController controller
+    required property FindingsView findings
 
     // "high" -> "High", in the interface's language.
     function severityLabel(name) {
@@ -18,7 +18,7 @@ ColumnLayout {
     }
 
     objectName: "findingsSection"
-    visible: controller.severityCounts.count > 0
+    visible: findings.severityCounts.count > 0
     spacing: 8
 
     Label {
@@ -36,15 +36,15 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
         Repeater {
-            model: section.controller.severityCounts
+            model: section.findings.severityCounts
             delegate: SeverityChip {
                 required property string severity
                 required property int findingCount
                 objectName: "chip-" + severity
                 text: section.severityLabel(severity) + " " + findingCount
                 markerColor: Theme.severityColor(severity)
-                selected: section.controller.severityFilter === severity
-                onClicked: section.controller.toggleSeverity(severity)
+                selected: section.findings.severityFilter === severity
+                onClicked: section.findings.toggleSeverity(severity)
             }
         }
     }
@@ -52,7 +52,7 @@ ColumnLayout {
     ChunkedColumn {
         Layout.fillWidth: true
         spacing: 8
-        model: section.controller.findings
+        model: section.findings.findings
         delegate: FindingCard {
             width: parent ? parent.width : 0
             severityLabel: section.severityLabel(severity)
@@ -61,7 +61,7 @@ ColumnLayout {
 
     // Findings of one kind too many for cards each, gathered (collapsed).
     Repeater {
-        model: section.controller.findingGroups
+        model: section.findings.findingGroups
         delegate: FindingGroupCard {
             Layout.fillWidth: true
             severityLabel: section.severityLabel(severity)
@@ -71,12 +71,12 @@ ColumnLayout {
     Label {
         horizontalAlignment: Text.AlignLeft
         objectName: "findingsNotice"
-        visible: section.controller.findingTotal > section.controller.findingLimit
+        visible: section.findings.findingTotal > section.findings.findingLimit
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
         text: I18n.tr("Showing {shown} of {total}. The printable report lists them all.",
-                      {shown: section.controller.findingLimit, total: section.controller.findingTotal})
+                      {shown: section.findings.findingLimit, total: section.findings.findingTotal})
         font.pixelSize: Theme.bodySmall
         color: Theme.textOnSurfaceVariant
     }

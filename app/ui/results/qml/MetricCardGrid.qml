@@ -11,8 +11,8 @@ import Tallyrise.Theme
 // colour alone.
 Flow {
     id: grid
-    // The controller's cards: roles label, value, tone and judged.
-    required property RecordListModel cards
+    // The report's cards (CardRecord): label, value, tone and judged.
+    required property ViewList cards
     // Named under the headline card's value: the one currency of the
     // counted rows, or that there are several; neither when both are empty.
     property string currency: ""

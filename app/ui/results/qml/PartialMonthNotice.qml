@@ -9,9 +9,9 @@ import Tallyrise.Theme
 // figures, and offers to end the report with that month instead.
 AppCard {
     id: notice
-    required property AppController controller
-    readonly property var month: controller.partialMonth
-    readonly property bool shown: month.month !== undefined
+    required property Session session
+    readonly property partialMonthView month: session.results.partialMonth
+    readonly property bool shown: month.shown
     readonly property string words: shown ? I18n.tr("{month} is not over yet: the data ends on {date}.",
                                                      {month: month.month, date: month.lastDate}) : ""
     // Growth is left out after a month without MRR, where it has none.
@@ -78,8 +78,8 @@ AppCard {
             Layout.column: parent.roomy ? 2 : 1
             text: I18n.tr("Show the last complete month")
             Accessible.name: text
-            enabled: !notice.controller.busy
-            onClicked: notice.controller.reportThroughLastCompleteMonth()
+            enabled: !notice.session.analysis.busy
+            onClicked: notice.session.analysis.reportThroughLastCompleteMonth()
         }
     }
 }

@@ -23,9 +23,12 @@ import Tallyrise.Theme
 // while the others pass under it.
 Flickable {
     id: grid
+    // The column names in the source language, and each one's placeholder
+    // values ({n} of "M{n}"), to translate them.
     required property var columns
-    // The controller's rows: role cells.
-    required property RecordListModel rows
+    property var columnValues: []
+    // The tables view's rows (RowRecord).
+    required property ViewList rows
     property ShownTable shownTable: null
     // Each column's formula in the source language, or "".
     property var formulas: []
@@ -34,7 +37,7 @@ Flickable {
     readonly property int maxCellWidth: 280
     // Room for the order mark beside a header.
     readonly property int sortMarkWidth: 14
-    readonly property var headers: columns.map(column => I18n.tr(column))
+    readonly property var headers: columns.map((column, at) => I18n.tr(column, columnValues[at] ?? {}))
     readonly property var numbers: shownTable ? shownTable.numberColumns : []
     readonly property bool heatMap: shownTable ? shownTable.heatMap : false
     property var widths: []

@@ -8,12 +8,12 @@ import Tallyrise.Theme
 // row search, the note, the output actions and the findings with their
 // severity filter, then the data check (so the overview fits the first
 // screen); without a report, the data check of a run in which no row
-// counted, else the empty state. Shows the controller's
+// counted, else the empty state. Shows the session's
 // properties and lists; a list's items are made anew only when its own
 // records changed, so typing a search redraws only the rows.
 Item {
     id: view
-    required property AppController controller
+    required property Session session
 
     objectName: "resultsView"
 
@@ -21,16 +21,16 @@ Item {
     BusyStatus {
         id: busyStatus
         objectName: "resultsBusy"
-        visible: view.controller.busy
+        visible: view.session.analysis.busy
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: 16
-        fileName: view.controller.loadingFileName
+        fileName: view.session.analysis.loadingFileName
     }
 
     EmptyResults {
-        visible: !view.controller.hasReport && !view.controller.busy && !view.controller.dataCheck.available
+        visible: !view.session.analysis.hasReport && !view.session.analysis.busy && !view.session.results.dataCheck.available
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
     }
@@ -39,7 +39,7 @@ Item {
     // or one-off sales and run again.
     Flickable {
         objectName: "failedRunScroller"
-        visible: !view.controller.hasReport && !view.controller.busy && view.controller.dataCheck.available
+        visible: !view.session.analysis.hasReport && !view.session.analysis.busy && view.session.results.dataCheck.available
         anchors.fill: parent
         clip: true
         contentWidth: width
@@ -53,10 +53,10 @@ Item {
             x: 16
             y: 16
             width: parent.width - 32
-            check: view.controller.dataCheck
+            check: view.session.results.dataCheck
             onCountToggled: (list, key, counted) => {
-                view.controller.countValue(list, key, counted)
-                view.controller.run()
+                view.session.input.countValue(list, key, counted)
+                view.session.analysis.run()
             }
         }
     }
@@ -64,10 +64,10 @@ Item {
     Flickable {
         id: scroller
         objectName: "resultsScroller"
-        visible: view.controller.hasReport
+        visible: view.session.analysis.hasReport
         // Figures of choices already changed stay in view, dimmed, until the
         // run that follows by itself replaces them.
-        opacity: view.controller.stale ? 0.45 : 1
+        opacity: view.session.analysis.stale ? 0.45 : 1
         Behavior on opacity { NumberAnimation { duration: 120 } }
         anchors.fill: parent
         anchors.topMargin: busyStatus.visible ? busyStatus.height + 16 : 0
@@ -86,21 +86,21 @@ Item {
 
             PartialMonthNotice {
                 Layout.fillWidth: true
-                controller: view.controller
+                session: view.session
             }
 
             MetricCardGrid {
                 Layout.fillWidth: true
-                cards: view.controller.cards
-                currency: view.controller.dataCheck.currency
-                severalCurrencies: view.controller.dataCheck.currencyShares !== ""
+                cards: view.session.results.cards
+                currency: view.session.results.dataCheck.currency
+                severalCurrencies: view.session.results.dataCheck.currencyShares !== ""
             }
 
             DataCheckSummary {
                 Layout.fillWidth: true
                 Layout.topMargin: -8
-                check: view.controller.dataCheck
-                currency: view.controller.dataCheck.currency
+                check: view.session.results.dataCheck
+                currency: view.session.results.dataCheck.currency
                 onOpenRequested: {
                     dataCheckSection.expanded = true
                     scroller.contentY = Math.max(0, Math.min(dataCheckSection.y + column.y,
@@ -111,21 +111,21 @@ Item {
 
             ChartsSection {
                 Layout.fillWidth: true
-                chartData: view.controller.charts
+                chartData: view.session.results.charts
             }
 
             TableSection {
                 Layout.fillWidth: true
-                controller: view.controller
+                tables: view.session.results.tablesView
             }
 
             Label {
                 horizontalAlignment: Text.AlignLeft
                 objectName: "reportNote"
-                visible: view.controller.note !== ""
+                visible: view.session.analysis.note !== ""
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
-                text: I18n.tr(view.controller.note)
+                text: I18n.tr(view.session.analysis.note)
                 wrapMode: Text.Wrap
                 font.pixelSize: Theme.bodyMedium
                 color: Theme.textOnSurfaceVariant
@@ -145,38 +145,38 @@ Item {
                     objectName: "printButton"
                     iconName: "print"
                     text: I18n.tr("Printable report")
-                    onClicked: Outputs.printReport(view.controller, view)
+                    onClicked: Outputs.printReport(view.session, view)
                 }
                 OutlinedButton {
                     id: exportButton
                     objectName: "exportButton"
-                    visible: view.controller.tables.count > 0
+                    visible: view.session.results.tablesView.tables.count > 0
                     iconName: "download"
                     text: I18n.tr("Export CSV")
-                    onClicked: Outputs.exportSelectedTable(view.controller, view)
+                    onClicked: Outputs.exportSelectedTable(view.session, view)
                 }
                 OutlinedButton {
                     id: workbookButton
                     objectName: "workbookButton"
-                    visible: view.controller.tables.count > 0
+                    visible: view.session.results.tablesView.tables.count > 0
                     iconName: "download"
                     text: I18n.tr("Export XLSX")
-                    onClicked: Outputs.exportWorkbook(view.controller, view, I18n.tr("Workbook saved."))
+                    onClicked: Outputs.exportWorkbook(view.session, view, I18n.tr("Workbook saved."))
                 }
             }
 
             FindingsSection {
                 Layout.fillWidth: true
-                controller: view.controller
+                findings: view.session.results.findingsView
             }
 
             DataCheckSection {
                 id: dataCheckSection
                 Layout.fillWidth: true
-                check: view.controller.dataCheck
+                check: view.session.results.dataCheck
                 onCountToggled: (list, key, counted) => {
-                    view.controller.countValue(list, key, counted)
-                    view.controller.run()
+                    view.session.input.countValue(list, key, counted)
+                    view.session.analysis.run()
                 }
             }
 

@@ -5,14 +5,14 @@ import Tallyrise.App
 import Tallyrise.Theme
 
 // The result tables: the table choice, the row search (a fresh field per
-// table) and the shown table's matching rows up to the controller's limit,
+// table) and the shown table's matching rows up to the tables view's limit,
 // with a notice past that.
 ColumnLayout {
     id: section
-    required property AppController controller
-    readonly property int tableCount: controller.tables.count
-    readonly property int shownIndex: controller.shownTableIndex
-    readonly property string searchKey: "search-" + controller.selectedTableIndex
+    required property TablesView tables
+    readonly property int tableCount: tables.tables.count
+    readonly property int shownIndex: tables.shownTableIndex
+    readonly property string searchKey: "search-" + tables.selectedTableIndex
 
     // Choosing another table gives a fresh, empty search field.
     onSearchKeyChanged: {
@@ -30,7 +30,7 @@ ColumnLayout {
         visible: section.tableCount === 1
         Layout.fillWidth: true
         textFormat: Text.PlainText
-        text: I18n.tr(section.controller.shownTableTitle)
+        text: I18n.tr(section.tables.shownTableTitle)
         font.pixelSize: Theme.titleMedium
         font.weight: 700
         color: Theme.textOnSurface
@@ -43,17 +43,15 @@ ColumnLayout {
         visible: section.tableCount > 1
         Layout.fillWidth: true
         Layout.maximumWidth: 420
-        model: section.controller.tables
-        textRole: "choiceText"
-        // The title of each entry is in the source language.
-        shownText: text => {
-            const countStart = text.lastIndexOf(" (")
-            return I18n.tr(text.slice(0, countStart)) + text.slice(countStart)
-        }
+        model: section.tables.tables
+        textRole: "title"
+        valueRole: "rowCount"
+        // The title of each entry is in the source language; its row count follows it.
+        shownText: (text, index) => I18n.tr(text) + " (" + choice.valueAt(index) + ")"
         currentIndex: section.shownIndex
         Accessible.name: I18n.tr("Table")
         onActivated: (index) => {
-            section.controller.selectTable(index)
+            section.tables.selectTable(index)
             currentIndex = Qt.binding(() => section.shownIndex)
         }
     }
@@ -72,8 +70,8 @@ ColumnLayout {
             rightPadding: searchField.LayoutMirroring.enabled ? 42 : 14
             placeholderText: I18n.tr("Search rows")
             Accessible.name: I18n.tr("Search rows")
-            Component.onCompleted: text = section.controller.rowSearch
-            onTextEdited: section.controller.searchRows(text)
+            Component.onCompleted: text = section.tables.rowSearch
+            onTextEdited: section.tables.searchRows(text)
             AppIcon {
                 anchors.left: parent.left
                 anchors.leftMargin: 12
@@ -88,17 +86,18 @@ ColumnLayout {
 
     ResultGrid {
         Layout.fillWidth: true
-        columns: section.controller.shownTableColumns
-        formulas: section.controller.shownTableFormulas
-        rows: section.controller.rows
-        shownTable: section.controller.shownTable
+        columns: section.tables.shownTableColumns
+        columnValues: section.tables.shownTableColumnValues
+        formulas: section.tables.shownTableFormulas
+        rows: section.tables.rows
+        shownTable: section.tables.shownTable
     }
 
     // What a cohort is and what its columns measure.
     Label {
         horizontalAlignment: Text.AlignLeft
         objectName: "cohortCaption"
-        visible: section.controller.shownTable.heatMap
+        visible: section.tables.shownTable.heatMap
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
@@ -108,7 +107,7 @@ ColumnLayout {
     }
 
     HeatLegend {
-        shownTable: section.controller.shownTable
+        shownTable: section.tables.shownTable
         visible: shownTable.heatMap
         Layout.fillWidth: true
     }
@@ -116,12 +115,12 @@ ColumnLayout {
     Label {
         horizontalAlignment: Text.AlignLeft
         objectName: "rowsNotice"
-        visible: section.controller.rowTotal > section.controller.rowLimit
+        visible: section.tables.rowTotal > section.tables.rowLimit
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
         text: I18n.tr("Showing {shown} of {total} rows. Export the CSV for all of them.",
-                      {shown: section.controller.rowLimit, total: section.controller.rowTotal})
+                      {shown: section.tables.rowLimit, total: section.tables.rowTotal})
         font.pixelSize: Theme.bodySmall
         color: Theme.textOnSurfaceVariant
     }

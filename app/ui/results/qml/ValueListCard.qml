@@ -12,7 +12,7 @@ import Tallyrise.Theme
 AppCard {
     id: card
     required property string title
-    required property RecordListModel values
+    required property ViewList values
     required property int otherRows
     required property string otherAmount
 

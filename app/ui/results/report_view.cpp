@@ -1,0 +1,44 @@
+#include "ui/results/report_view.hpp"
+
+#include "report/partial_month.hpp"
+
+namespace tallyrise {
+namespace {
+
+QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+PartialMonthView partialMonthView(const AnalysisReport* report) {
+    const std::optional<PartialMonth> partial = report ? partialMonthOf(*report) : std::nullopt;
+    if (!partial) return {};
+    return {true, toQ(partial->month), toQ(partial->lastDate), toQ(partial->completeMonth), toQ(partial->completeMrr),
+            toQ(partial->completeGrowth)};
+}
+
+}  // namespace
+
+ReportView::ReportView(QObject* parent)
+    : QObject(parent), cards_(this), charts_(this), dataCheck_(this), findings_(this), tables_(this) {}
+
+void ReportView::show(const AnalysisReportPtr& report, const AnalysisReportPtr& failedCheck) {
+    dataCheck_.showReport(report ? report : failedCheck);
+    if (report == report_) return;
+    report_ = report;
+    cards_.replace(cardRecords(report_.get()));
+    charts_.setReport(report_);
+    findings_.setReport(report_);
+    tables_.setReport(report_);
+    partialMonth_ = partialMonthView(report_.get());
+    Q_EMIT partialMonthChanged();
+}
+
+ReportView::State ReportView::state() const {
+    return {findings_.severityFilter(), tables_.selectedTableIndex(), tables_.rowSearch()};
+}
+
+void ReportView::restore(const State& state) {
+    findings_.setSeverityFilter(state.severityFilter);
+    tables_.selectTable(state.selectedTableIndex);
+    tables_.searchRows(QString::fromStdString(state.rowSearch));
+}
+
+}  // namespace tallyrise
