@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "analysis/customer_ledger.hpp"
+#include "analysis/mrr_engine.hpp"
 #include "analysis/report_cell.hpp"
 
 namespace tallyrise {
 
 inline constexpr const char* kCustomerTableTitle = "MRR by customer";
+// Its number among the tables the CSV and JSON exports write, after the
+// report's own.
+inline constexpr std::size_t kCustomerTableNumber = kReportTableCount;
 
 // "Customer", then each month's key.
 std::vector<std::string> customerTableHeaders(const CustomerLedger& ledger);
