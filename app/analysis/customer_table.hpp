@@ -19,6 +19,14 @@ inline constexpr const char* kCustomerTableTitle = "MRR by customer";
 // report's own.
 inline constexpr std::size_t kCustomerTableNumber = kReportTableCount;
 
+// The most cells it is written with: a file's far dates can make thousands
+// of months, and tens of thousands of customers times those would make an
+// export of gigabytes.
+inline constexpr std::size_t kCustomerTableMaxCells = 10'000'000;
+
+// Its cells: customers x (months + 1).
+std::size_t customerTableCells(const CustomerLedger& ledger);
+
 // "Customer", then each month's key.
 std::vector<std::string> customerTableHeaders(const CustomerLedger& ledger);
 // The customer's key (kNoCustomerName for an empty one), then its MRR in

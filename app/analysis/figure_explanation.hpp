@@ -84,6 +84,13 @@ struct FigureExplanation {
 
 std::optional<FigureExplanation> explainFigure(const AnalysisReport& report, MonthIndex month, Figure figure);
 
+// The customer's part of the figure in this month entry; nothing when it has
+// none. `firstMonth`: the entry is of the report's first month.
+std::optional<double> figurePart(Figure figure, const CustomerMonth& month, bool firstMonth);
+// The order of the lists: the larger part first, then the larger MRR (the
+// month before's for logos), then the earlier customer.
+bool listedBefore(Figure figure, const ExplainedCustomer& a, const ExplainedCustomer& b);
+
 // The cohort table's cells: the customers whose first month is `cohort`
 // (monthsAfter 0, its size) or who of them have MRR `monthsAfter` months
 // later (1 to 6, its M1 to M6). A count figure (customers); nothing for a

@@ -1,11 +1,10 @@
 #include "report/report_movers_html.hpp"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "analysis/customer_table.hpp"
-#include "analysis/figure_explanation.hpp"
+#include "analysis/largest_movers.hpp"
 #include "analysis/number_format.hpp"
 #include "report/figure_display.hpp"
 #include "report/report_html.hpp"
@@ -16,65 +15,54 @@ namespace {
 // Inline, as the style sheet is shared with reports without these sections.
 constexpr const char* kNoWrap = " style=\"white-space:nowrap\"";
 
-constexpr Figure kMovements[] = {Figure::newMrr, Figure::expansion, Figure::contraction, Figure::churned};
-
 std::string customerName(const AnalysisReport& report, std::size_t customer) {
     return htmlEscape(shownCustomerKey(report.customers.customerKey(customer)));
 }
 
 // "ann 150.00 (reactivated) · eve 33.33 · and 4 more": a middle dot, as a
 // customer's key may hold commas.
-void appendMovers(std::string& out, const AnalysisReport& report, const FigureExplanation& explained) {
-    const std::size_t listed = std::min(explained.customers.size(), kMoversListed);
-    for (std::size_t i = 0; i < listed; ++i) {
-        const ExplainedCustomer& c = explained.customers[i];
-        if (i > 0) out += " \xC2\xB7 ";
+void appendMovers(std::string& out, const AnalysisReport& report, const Movers& movers) {
+    for (const ExplainedCustomer& c : movers.largest) {
+        if (&c != &movers.largest.front()) out += " \xC2\xB7 ";
         out += customerName(report, c.customer);
         out += " <span class=\"n\">";
         out += htmlEscape(figureForDisplay(Cell::money(double(c.shownCents) / 100)));
         out += "</span>";
         if (c.month.movement == Movement::reactivation) out += " (reactivated)";
     }
-    if (explained.customers.size() > listed)
-        out += " \xC2\xB7 and " + std::to_string(explained.customers.size() - listed) + " more";
+    if (movers.count > movers.largest.size())
+        out += " \xC2\xB7 and " + std::to_string(movers.count - movers.largest.size()) + " more";
 }
 
 }  // namespace
 
 void appendLargestMovers(std::string& out, const AnalysisReport& report) {
     const ResultTable* movement = findTable(report, TableId::mrrByMonth);
-    const auto monthColumn = movement ? movement->columnIndex("month") : std::nullopt;
-    if (report.customers.customerCount() == 0 || !monthColumn) return;
-    std::string rows;
-    const std::size_t months = std::min(movement->rows.size(), kReportRowCap);
-    for (std::size_t r = 0; r < months; ++r) {
-        const auto month = parseMonthKey(movement->rows[r][*monthColumn].text);
-        if (!month) continue;
-        std::vector<FigureExplanation> moved;
-        for (const Figure figure : kMovements)
-            if (auto explained = explainFigure(report, *month, figure); explained && !explained->customers.empty())
-                moved.push_back(std::move(*explained));
-        // The month once, beside all of its movements.
-        for (const FigureExplanation& explained : moved) {
-            rows += "<tr>";
-            if (&explained == &moved.front())
-                rows += "<td rowspan=\"" + std::to_string(moved.size()) + "\"" + kNoWrap + ">" +
-                        htmlEscape(monthKey(*month)) + "</td>";
-            rows += "<td";
-            rows += kNoWrap;
-            rows += ">";
-            rows += htmlEscape(figureLabel(explained.figure));
-            rows += " (";
-            rows += std::to_string(explained.customers.size());
-            rows += ")</td><td>";
-            appendMovers(rows, report, explained);
-            rows += "</td></tr>";
-        }
-    }
-    if (rows.empty()) return;
+    if (report.customers.customerCount() == 0 || !movement || movement->rows.empty()) return;
+    // The months the movement table lists: its newest.
+    const MonthIndex last = report.customers.endMonth();
+    const MonthIndex first = last - MonthIndex(std::min(movement->rows.size(), kReportRowCap)) + 1;
+    const std::vector<MonthMovers> months = largestMovers(report, first, last, kMoversListed);
+    if (months.empty()) return;
     out += "<h2>Largest movers by month</h2><table><thead><tr><th>Month</th><th>Movement</th>"
            "<th>Customers, largest first</th></tr></thead><tbody>";
-    out += rows;
+    for (const MonthMovers& month : months)
+        for (const Movers& movers : month.movers) {
+            out += "<tr>";
+            // The month once, beside all of its movements.
+            if (&movers == &month.movers.front())
+                out += "<td rowspan=\"" + std::to_string(month.movers.size()) + "\"" + kNoWrap + ">" +
+                       htmlEscape(monthKey(month.month)) + "</td>";
+            out += "<td";
+            out += kNoWrap;
+            out += ">";
+            out += htmlEscape(figureLabel(movers.figure));
+            out += " (";
+            out += std::to_string(movers.count);
+            out += ")</td><td>";
+            appendMovers(out, report, movers);
+            out += "</td></tr>";
+        }
     out += "</tbody></table>";
 }
 
