@@ -159,7 +159,9 @@ std::optional<FigureExplanation> explainCohort(const AnalysisReport& report, Mon
 
 std::optional<CustomerDetail> customerDetail(const AnalysisReport& report, std::string_view key) {
     const CustomerLedger& ledger = report.customers;
-    const auto customer = ledger.findCustomer(key);
+    // The customer without a key goes by the name the lists give it.
+    auto customer = ledger.findCustomer(key);
+    if (!customer && key == kNoCustomerName) customer = ledger.findCustomer("");
     if (!customer) return std::nullopt;
     CustomerDetail detail{*customer, {}, ledger.rows(*customer)};
     detail.months.reserve(ledger.monthCount(*customer));

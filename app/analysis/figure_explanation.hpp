@@ -21,7 +21,8 @@
 // - The first month has no month before it: all its MRR is new, and the
 //   retention table, which has no row for it, has empty lists there.
 // - A month outside the report's months gives nothing.
-// - customerDetail(report, key) finds the customer with exactly that key and
+// - customerDetail(report, key) finds the customer with exactly that key (the
+//   one without a key also as kNoCustomerName, as the lists name it) and
 //   gives its months (with MRR or a movement) and its counted rows as read.
 // None of these keep a pointer into the report beyond its life; each runs in
 // time linear in the customers (and their months) of the report.

@@ -39,6 +39,7 @@ struct Contribution {
 };
 static_assert(sizeof(Contribution) == 16);
 static_assert(monthIndex(9999, 12) < (1 << 24) && kLongestPeriodMonths < (1 << 8));
+static_assert(kLongestPeriodMonths < (1 << 6), "a counted row keeps its spread in 6 bits");
 
 // Sorts one customer's months, keeping the payments of a month in file
 // order. Most customers have a few dozen entries, often already in order.

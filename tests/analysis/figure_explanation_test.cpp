@@ -258,7 +258,15 @@ TEST(FigureExplanation, ACustomersDetailIsItsMonthsAndTheRowsAsRead) {
     EXPECT_EQ(dee->rows[0].spread(), 1);
     EXPECT_EQ(customerDetail(report, "cat")->rows[0].interval(), IntervalRead::blank);
     EXPECT_FALSE(customerDetail(report, "Ann"));
+    EXPECT_FALSE(customerDetail(report, std::string(kNoCustomerName)));  // every row here names its customer
     EXPECT_FALSE(customerDetail(report, "eli"));  // its only row has no amount
+
+    // The rows without a customer count as one, named as the lists name it.
+    const AnalysisReport blank = testing::fixtureReport("data-check/left-out-rows.csv");
+    const auto nameless = customerDetail(blank, std::string(kNoCustomerName));
+    ASSERT_TRUE(nameless);
+    ASSERT_EQ(nameless->rows.size(), 1u);
+    EXPECT_EQ(nameless->rows[0].fileRow(), 8u);
 }
 
 }  // namespace
