@@ -2,6 +2,7 @@
 
 #include "analysis/customer_table.hpp"
 #include "analysis/finding_texts.hpp"
+#include "analysis/number_format.hpp"
 #include "report/xlsx_writer.hpp"
 
 namespace tallyrise {
@@ -13,8 +14,20 @@ XlsxSheet summarySheet(const AnalysisReport& report) {
     return sheet;
 }
 
-// One row per customer, one column per month: what analysts pivot.
+// A workbook is built in memory, so its customer sheet stays well below the
+// cells the CSV export streams.
+constexpr std::size_t kCustomerSheetMaxCells = 1'000'000;
+
+// One row per customer, one column per month: what analysts pivot; past
+// kCustomerSheetMaxCells one line says why it is not there.
 XlsxSheet customerSheet(const CustomerLedger& ledger) {
+    if (customerTableCells(ledger) > kCustomerSheetMaxCells)
+        return {kCustomerTableTitle,
+                {"Customer"},
+                {{Cell::plain(formatCount(ledger.customerCount()) + " customers over " +
+                              formatCount(std::size_t(ledger.endMonth() - ledger.startMonth() + 1)) +
+                              " months are too many for this sheet: export MRR by customer as CSV, or report "
+                              "through an earlier month.")}}};
     XlsxSheet sheet{kCustomerTableTitle, customerTableHeaders(ledger), {}};
     sheet.madeRows = ledger.customerCount();
     sheet.madeRow = [&ledger](std::size_t customer) { return customerTableRow(ledger, customer); };

@@ -198,6 +198,21 @@ TEST(ReportToXlsx, TextsFromTheFileStayTextsAndValidXml) {
     }
 }
 
+TEST(ReportToXlsx, ACustomerTableTooLargeForASheetSaysSoInItsPlace) {
+    // One far date makes 36,001 months: 3,001 customers over them would be
+    // a hundred million cells built in memory.
+    std::string csv = "customer,date,amount\n";
+    for (int c = 1; c <= 3000; ++c) csv += "c" + std::to_string(c) + ",2020-01-05,10\n";
+    csv += "z,5020-01-05,10\n";
+    const auto outcome = tallyrise::testing::reportsBothWays(csv, "far.csv").first;
+    ASSERT_TRUE(std::holds_alternative<AnalysisReport>(outcome));
+    const AnalysisReport& report = std::get<AnalysisReport>(outcome);
+    const RawRows rows = sheetRows(reportToXlsx(report), report.tables.size() + 2);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], std::vector<std::string>{"Customer"});
+    EXPECT_EQ(rows[1][0].rfind("3,001 customers over 36,001 months are too many for this sheet", 0), 0u) << rows[1][0];
+}
+
 TEST(XlsxSheetNames, AreValidAndUnique) {
     const std::string longName(40, 'x');
     const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases{
