@@ -61,6 +61,33 @@ private Q_SLOTS:
         QVERIFY(!ui.find("partialLegend"));
     }
 
+    void aFindingThatNamesTheColumnToChooseChoosesItInOneClick() {
+        // Yearly plans read without a billing interval: churn runs at 40.9%
+        // until the column that names the periods is chosen.
+        Harness ui{{}, 1280, StartUp{{}, true}};
+        ui.window()->resize(1280, 2400);
+        QFile file(QStringLiteral(TALLYRISE_FIXTURES "/plausibility/yearly-plans-no-interval.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        ui.session().analysis()->loadFile(file.readAll().toStdString(), "yearly-plans-no-interval.csv");
+        QTRY_VERIFY(!ui.session().analysis()->busy());
+        ui.session().analysis()->run();
+        QTRY_VERIFY2(ui.session().analysis()->report(),
+                     ui.session().analysis()->errorText().value_or("no error").c_str());
+        ui.settle();
+        QVERIFY(ui.session().analysis()->report()->cards.at(3).value.number > 0.4);
+        // The cards are made a few at a time.
+        QQuickItem* fix = nullptr;
+        QTRY_VERIFY((fix = ui.find("findingFix")) && fix->isVisible());
+        QCOMPARE(text(fix), QString("Use Product"));
+        ui.click(fix);
+        QCOMPARE(ui.session().input()->optionValues().at("interval"), std::string("product"));
+        QTRY_VERIFY(ui.session().analysis()->report() && !ui.session().analysis()->stale() &&
+                    !ui.session().analysis()->busy());
+        ui.settle();
+        QTRY_VERIFY(!ui.find("findingFix"));
+        QVERIFY(ui.session().analysis()->report()->cards.at(3).value.number < 0.02);
+    }
+
     void theWordsAreTranslated() {
         SampleReport fixture;
         Localization::instance().applyLanguage("de");

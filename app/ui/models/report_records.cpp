@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/finding_texts.hpp"
+#include "analysis/plausibility.hpp"
 #include "report/figure_display.hpp"
 #include "report/finding_groups.hpp"
 #include "report/report_charts.hpp"
@@ -43,7 +44,7 @@ QVariant SeverityCountRecord::data(int role) const {
 
 QHash<int, QByteArray> FindingRecord::roleNames() {
     return {{SeverityRole, "severity"}, {TitleRole, "title"}, {DetailRole, "detail"}, {AmountRole, "amount"},
-            {ValuesRole, "values"}};
+            {ValuesRole, "values"}, {FixOptionRole, "fixOption"}, {FixColumnRole, "fixColumn"}};
 }
 
 QVariant FindingRecord::data(int role) const {
@@ -53,6 +54,8 @@ QVariant FindingRecord::data(int role) const {
     case DetailRole: return detail;
     case AmountRole: return amount ? QVariant(*amount) : QVariant();
     case ValuesRole: return values;
+    case FixOptionRole: return fixOption;
+    case FixColumnRole: return fixColumn;
     }
     return {};
 }
@@ -120,6 +123,10 @@ std::vector<FindingRecord> findingRecords(std::span<const Finding* const> given,
                         known ? toQ(std::string(texts.detail)) : toQ(findingDetail(*finding)),
                         finding->amount ? std::optional<QString>(toQ(cellText(*finding->amount))) : std::nullopt,
                         std::move(values)});
+        if (const auto role = columnToChooseFor(finding->kind); role && !finding->fixColumn.empty()) {
+            list.back().fixOption = toQ(columnRoleName(*role));
+            list.back().fixColumn = toQ(finding->fixColumn);
+        }
     }
     return list;
 }

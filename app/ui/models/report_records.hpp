@@ -49,12 +49,17 @@ struct SeverityCountRecord {
 // texts and no values. The amount is formatted, or empty (undefined in QML)
 // without one.
 struct FindingRecord {
-    enum Role { SeverityRole = Qt::UserRole + 1, TitleRole, DetailRole, AmountRole, ValuesRole };
+    enum Role { SeverityRole = Qt::UserRole + 1, TitleRole, DetailRole, AmountRole, ValuesRole, FixOptionRole,
+                FixColumnRole };
     QString severity;
     QString title;
     QString detail;
     std::optional<QString> amount;
     QVariantMap values;
+    // The option and the column key that choosing mends the finding with, for
+    // a one-click fix; both empty when no column is known to mend it.
+    QString fixOption{};
+    QString fixColumn{};
 
     static QHash<int, QByteArray> roleNames();
     QVariant data(int role) const;

@@ -16,7 +16,12 @@ Rectangle {
     // The amount text, or undefined without one.
     required property var amount
     required property string severityLabel
+    // The option and column key a one-click fix chooses; empty without one.
+    required property string fixOption
+    required property string fixColumn
     readonly property color markerColor: Theme.severityColor(severity)
+
+    signal fixRequested(string optionId, string column)
 
     objectName: "findingCard"
     implicitHeight: texts.implicitHeight + 24
@@ -71,6 +76,20 @@ Rectangle {
             font.pixelSize: Theme.bodySmall
             color: Theme.textOnSurfaceVariant
             horizontalAlignment: Text.AlignLeft
+        }
+        Item {
+            visible: card.fixColumn !== ""
+            width: parent.width
+            height: visible ? fixButton.implicitHeight + 8 : 0
+            OutlinedButton {
+                id: fixButton
+                objectName: "findingFix"
+                y: 8
+                x: LayoutMirroring.enabled ? parent.width - width : 0
+                text: I18n.tr("Use {column}", card.values)
+                Accessible.description: I18n.tr(card.detail, card.values)
+                onClicked: card.fixRequested(card.fixOption, card.fixColumn)
+            }
         }
     }
 

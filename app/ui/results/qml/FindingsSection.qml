@@ -11,6 +11,8 @@ import Tallyrise.Theme
 ColumnLayout {
     id: section
     required property FindingsView findings
+    // A finding's one-click fix: choose `column` for the option `optionId`.
+    signal fixRequested(string optionId, string column)
 
     // "high" -> "High", in the interface's language.
     function severityLabel(name) {
@@ -56,6 +58,7 @@ ColumnLayout {
         delegate: FindingCard {
             width: parent ? parent.width : 0
             severityLabel: section.severityLabel(severity)
+            onFixRequested: (optionId, column) => section.fixRequested(optionId, column)
         }
     }
 

@@ -168,6 +168,8 @@ Item {
             FindingsSection {
                 Layout.fillWidth: true
                 findings: view.session.results.findingsView
+                // A finding's one-click fix chooses its column; the report runs again by itself.
+                onFixRequested: (optionId, column) => view.session.input.setOption(optionId, column)
             }
 
             DataCheckSection {
