@@ -7,6 +7,7 @@
 #include "base/printable_text.hpp"
 #include "base/utf8.hpp"
 #include "report/data_check_text.hpp"
+#include "report/report_cover_html.hpp"
 #include "report/figure_display.hpp"
 #include "report/finding_groups.hpp"
 #include "report/partial_month.hpp"
@@ -237,6 +238,7 @@ std::string buildReportHtml(const AnalysisReport& report, std::string_view produ
     out += " ";
     out += kMiddleDot;
     out += " files analysed on this device</small>";
+    appendReportCover(out, report);
 
     appendCards(out, report);
     if (const std::optional<ReportCharts> charts = chartsForReport(report)) appendChartsSvg(out, *charts);
@@ -246,6 +248,7 @@ std::string buildReportHtml(const AnalysisReport& report, std::string_view produ
         appendReportTable(out, table);
         appendFormulas(out, table);
         if (table.id == TableId::mrrByMonth) appendLargestMovers(out, report);
+        if (table.id == TableId::retentionByMonth) appendRetentionNotes(out, report);
     }
     appendLongFindingGroups(out, report.findings, grouped);
     if (hasDataCheck(report.dataCheck)) appendDataCheck(out, report.dataCheck);

@@ -13,6 +13,8 @@ namespace tallyrise {
 inline constexpr std::string_view kReportPresentationStyle =
     "table{width:auto}thead{display:table-header-group}tr,figure{break-inside:avoid}h2{break-after:avoid}"
     ".n{text-align:right;font-variant-numeric:tabular-nums;white-space:nowrap}"
+    // A month key or a cohort never breaks over two lines ("2026-/04").
+    "td:first-child,th:first-child{white-space:nowrap}.cv{color:#475467;font-size:13px}"
     ".h0,.h1,.h2,.h3,.h4,svg{-webkit-print-color-adjust:exact;print-color-adjust:exact}"
     ".lg span{display:inline-block;padding:1px 6px;margin-left:4px;border:1px solid #eaecf0}"
     ".ch{margin:14px 0 4px}.ch svg{display:block;width:100%;max-width:720px;height:auto}"

@@ -1,0 +1,25 @@
+#pragma once
+// The printable report's words for a reader who was not at the screen: what
+// the report covers (its months, its currency, the columns it read) at the
+// top, and under the retention table why its New differs from the movement
+// table's and which months' ratios rest on a small base.
+
+#include <string>
+
+#include "analysis/report.hpp"
+
+namespace tallyrise {
+
+// "Period: 2026-01 to 2026-06 · Currency: USD · Columns read: customer
+// (customer), ...", as one paragraph; the currency only when the data
+// check names one.
+void appendReportCover(std::string& out, const AnalysisReport& report);
+
+// The notes under the retention by month table.
+void appendRetentionNotes(std::string& out, const AnalysisReport& report);
+
+// A month's ratios rest on a small base when its start MRR is above 0 and
+// below this share of the report's largest MRR.
+inline constexpr double kSmallBaseShare = 0.05;
+
+}  // namespace tallyrise
