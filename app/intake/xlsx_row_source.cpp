@@ -70,14 +70,15 @@ private:
 }  // namespace
 
 XlsxRowSource::XlsxRowSource(OpenedSheet sheet, std::uint64_t extractedBefore, std::vector<std::string> headers,
-                             const SheetTableSink& head)
+                             const SheetTableSink& head, const FileBytes& file)
     : sheet_(std::move(sheet)),
       entry_(sheet_.zip.entries.at(sheet_.partName)),
       extractedBefore_(extractedBefore),
       headers_(std::move(headers)),
       rowsUpToHeader_(head.rowsUpToHeader()),
       dataRows_(head.dataRows()),
-      linesAboveHeader_(head.linesAboveHeader()) {}
+      linesAboveHeader_(head.linesAboveHeader()),
+      file_(file) {}
 
 void XlsxRowSource::readRows(std::span<const std::size_t> columns, RowVisitor& visitor) const {
     PassSink sink(headers_.size(), rowsUpToHeader_, linesAboveHeader_, columns, visitor);
@@ -87,7 +88,9 @@ void XlsxRowSource::readRows(std::span<const std::size_t> columns, RowVisitor& v
     try {
         readSheetStreamed(sheet_.zip, entry_, reader);
     } catch (const ReadingStopped&) {
+        return;
     }
+    file_.releasePages(storedBytes(sheet_.zip, entry_));
 }
 
 }  // namespace tallyrise

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_bytes.hpp"
 #include "intake/row_source.hpp"
 #include "intake/xlsx_table_sink.hpp"
 #include "intake/xlsx_workbook.hpp"
@@ -21,9 +22,11 @@ class XlsxRowSource final : public RowSource {
 public:
     // `sheet` is one whose rows the stream read whole into `head`, its
     // archive having decoded `extractedBefore` bytes before them; reading
-    // it again reads the same rows.
+    // it again reads the same rows. `file` holds the workbook's bytes: a
+    // reading that goes through the whole sheet lets the pages of its
+    // stored bytes go, which the pass's own memory may then take.
     XlsxRowSource(OpenedSheet sheet, std::uint64_t extractedBefore, std::vector<std::string> headers,
-                  const SheetTableSink& head);
+                  const SheetTableSink& head, const FileBytes& file);
 
     const std::vector<std::string>& headers() const override { return headers_; }
     std::size_t rowsExpected() const override { return dataRows_; }
@@ -40,6 +43,7 @@ private:
     std::size_t rowsUpToHeader_;
     std::size_t dataRows_;
     std::size_t linesAboveHeader_;
+    const FileBytes& file_;
 };
 
 }  // namespace tallyrise

@@ -26,7 +26,7 @@ void XlsxRows::open(const std::string& fileName, std::size_t headRows) {
         SheetRowReader reader(sheet.context, first);
         if (readSheetStreamed(sheet.zip, entry->second, reader)) {
             head_.emplace(first.finish(fileName, sheet.sheetName));
-            scan_.emplace(std::move(sheet), extractedBefore, head_->headers(), first);
+            scan_.emplace(std::move(sheet), extractedBefore, head_->headers(), first, bytes_);
             return;
         }
     }

@@ -170,7 +170,10 @@ TEST(RowSources, WorkbookShapesReportAlikeBothWays) {
 
 TEST(RowSources, WorkbookRowsPastTheLimitGiveTheTablesErrorBothWays) {
     std::string rows = header(1);
-    for (int r = 2; r <= 200'001; ++r) rows += row(r, {"A" + std::to_string(r) + "=c", "B" + std::to_string(r) + "@45300", "C" + std::to_string(r) + "#5"});
+    for (int r = 2; r <= 200'001; ++r) {
+        const std::string n = std::to_string(r);
+        rows += row(r, {"A" + n + "=c", "B" + n + "@45300", "C" + n + "#5"});
+    }
     const auto [whole, scanned] = testing::reportsBothWays(workbookOf(rows), "many.xlsx");
     ASSERT_FALSE(reported(whole));
     EXPECT_TRUE(whole == scanned);
