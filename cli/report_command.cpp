@@ -26,6 +26,7 @@
 #include "intake/delimited_rows.hpp"
 #include "intake/load_table.hpp"
 #include "intake/table_row_source.hpp"
+#include "intake/xlsx_rows.hpp"
 #include "base/printable_text.hpp"
 #include "base/text_rules.hpp"
 #include "report/output_file.hpp"
@@ -176,17 +177,23 @@ ReportRequest parseArguments(const Arguments& arguments) {
     return request;
 }
 
-// What the report reads: a delimited file straight from its text, with the
-// table of its first rows for the column guess; a workbook or the sample as
-// a table. `watch` watches the file whose bytes are still read.
+// What the report reads: a delimited file or a workbook straight from its
+// text or sheet, with the table of its first rows for the column guess;
+// the sample, or a file neither reads, as a table. `watch` watches the file
+// whose bytes are still read.
 struct ReportInput {
     std::optional<DelimitedRows> delimited;
+    std::optional<XlsxRows> workbook;
     std::optional<LoadedTable> table;
     std::optional<TableRowSource> tableRows;
     FileBytes::Watch watch;
 
-    const LoadedTable& head() const { return delimited ? delimited->head() : *table; }
-    const RowSource& rows() const { return delimited ? delimited->rows() : *tableRows; }
+    const LoadedTable& head() const {
+        return delimited ? delimited->head() : workbook ? workbook->head() : *table;
+    }
+    const RowSource& rows() const {
+        return delimited ? delimited->rows() : workbook ? workbook->rows() : *tableRows;
+    }
 };
 
 void openInput(const ReportRequest& request, ReportInput& input) {
@@ -198,6 +205,10 @@ void openInput(const ReportRequest& request, ReportInput& input) {
         input.watch = bytes.watch();
         if (readsAsDelimitedText(bytes.view(), baseName(*request.file), kUserFileMaxBytes)) {
             input.delimited.emplace(std::move(bytes), baseName(*request.file), kEvidenceRows, kUserFileMaxBytes);
+            return;
+        }
+        if (readsAsWorkbook(bytes.view(), baseName(*request.file), kUserFileMaxBytes)) {
+            input.workbook.emplace(std::move(bytes), baseName(*request.file), kEvidenceRows);
             return;
         }
         input.table.emplace(loadOwnedTableFile(std::move(bytes), baseName(*request.file), kUserFileMaxBytes));

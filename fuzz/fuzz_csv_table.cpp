@@ -134,6 +134,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(std::get<std::string>(fused) == std::get<std::string>(stepwise));
         FUZZ_CHECK(std::get<std::string>(fused) == std::get<std::string>(viewing));
     }
-    checkRowSourcesAgree(bytes);
+    checkRowSourcesAgree(bytes, "fuzz.csv");
     return 0;
 }

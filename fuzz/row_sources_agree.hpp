@@ -1,7 +1,7 @@
 #pragma once
-// The report of the input read as a delimited file is the same from its
-// loaded table as straight from its scan, for each way of ending the months
-// that reads the dates ahead of the pass.
+// The report of the input read as a delimited file or a workbook is the same
+// from its loaded table as straight from its scan or its sheet's stream,
+// for each way of ending the months that reads the dates ahead of the pass.
 
 #include <string>
 #include <string_view>
@@ -12,10 +12,12 @@
 
 namespace tallyrise {
 
-inline void checkRowSourcesAgree(std::string_view bytes) {
-    if (!readsAsDelimitedText(bytes, "fuzz.csv", kUserFileMaxBytes)) return;
+// `name` decides, with the bytes, which of the two the input reads as.
+inline void checkRowSourcesAgree(std::string_view bytes, const std::string& name) {
+    if (!readsAsDelimitedText(bytes, name, kUserFileMaxBytes) && !readsAsWorkbook(bytes, name, kUserFileMaxBytes))
+        return;
     for (const char* through : {"", kThroughLastCompleteMonth, kThroughBeforeFarDates}) {
-        const auto [whole, scanned] = testing::reportsBothWays(bytes, "fuzz.csv", through);
+        const auto [whole, scanned] = testing::reportsBothWays(bytes, name, through);
         FUZZ_CHECK(whole == scanned);
     }
 }

@@ -24,24 +24,6 @@
 namespace tallyrise {
 namespace {
 
-// A row that counts (a readable date and an amount above 0), in file order:
-// `spread` consecutive months from `month`, each with `perMonth`. 16 bytes:
-// a month of the years 1000 to 9999 needs 17 bits, a spread 6.
-struct Contribution {
-    std::uint32_t customer;
-    std::uint32_t month : 24;
-    std::uint32_t spread : 8;  // 1 to kLongestPeriodMonths
-    double perMonth;
-
-    MonthIndex firstMonth() const { return MonthIndex(month); }
-    // The months of the spread up to `end`: later ones are never reported,
-    // and a three-year plan near the end would otherwise cost 36 entries.
-    int monthsUpTo(MonthIndex end) const { return std::min(int(spread), end - firstMonth() + 1); }
-};
-static_assert(sizeof(Contribution) == 16);
-static_assert(monthIndex(9999, 12) < (1 << 24) && kLongestPeriodMonths < (1 << 8));
-static_assert(kLongestPeriodMonths < (1 << 6), "a counted row keeps its spread in 6 bits");
-
 // Sorts one customer's months, keeping the payments of a month in file
 // order. Most customers have a few dozen entries, often already in order.
 void sortByMonth(LargeVector<MonthRevenue>::iterator first, LargeVector<MonthRevenue>::iterator last) {
@@ -57,6 +39,13 @@ void sortByMonth(LargeVector<MonthRevenue>::iterator first, LargeVector<MonthRev
         for (; hole != first && moving.month < (hole - 1)->month; --hole) *hole = *(hole - 1);
         *hole = moving;
     }
+}
+
+// Gives a buffer's memory back; assigning {} would pick the list
+// assignment, which empties the buffer but keeps its memory.
+template <class T>
+void release(LargeVector<T>& buffer) {
+    LargeVector<T>().swap(buffer);
 }
 
 MonthIndex monthOf(CalendarDate date) { return monthIndex(date.year, date.month); }
@@ -169,18 +158,18 @@ void checkThroughInRange(MonthIndex through, bool lastComplete, PassFindings& fo
                             ".");
 }
 
-// The rows that count, in file order, in one pass that also numbers their
-// customers; `counted` gets each one as read, in the same order. Each other
-// row is left out with the first reason that applies, in the order of
-// LeftOutReason.
+// The customers of the rows that count, in file order, in one pass that
+// also numbers them; `counted` gets each row as read, in the same order.
+// Each other row is left out with the first reason that applies, in the
+// order of LeftOutReason.
 // The order of day and month is decided while the rows are read, with the
 // order known beforehand, unless `decided` gives it or a way of ending the
 // months reads the dates ahead anyway: a file whose dates all start with a
 // year, or agree with that order, is read once.
-LargeVector<Contribution> readCountedPayments(const RowSource& rows, const LedgerColumns& columns,
-                                              const PaymentReading& reading, PassFindings& found,
-                                              LargeVector<CountedRow>& counted,
-                                              const std::optional<ColumnDateOrder>& decided) {
+LargeVector<std::uint32_t> readCountedPayments(const RowSource& rows, const LedgerColumns& columns,
+                                               const PaymentReading& reading, PassFindings& found,
+                                               LargeVector<CountedRow>& counted,
+                                               const std::optional<ColumnDateOrder>& decided) {
     ColumnDateOrder dates;
     std::optional<DateOrderDecision> deciding;
     if (decided)
@@ -219,8 +208,8 @@ LargeVector<Contribution> readCountedPayments(const RowSource& rows, const Ledge
     const auto refundedAt = places.add(columns.meaning.refunded);
     const auto modeAt = places.add(columns.meaning.mode);
 
-    LargeVector<Contribution> payments;
-    reserveLarge(payments, rows.rowsExpected());
+    LargeVector<std::uint32_t> customerOf;
+    reserveLarge(customerOf, rows.rowsExpected());
     reserveLarge(counted, rows.rowsExpected());
     PeriodReader periods;
     DataCheckTally& tally = found.tally;
@@ -284,9 +273,7 @@ LargeVector<Contribution> readCountedPayments(const RowSource& rows, const Ledge
             found.firstMonths.push_back(month);
         else
             found.firstMonths[customer] = std::min(found.firstMonths[customer], month);
-        // Months and spreads fit their fields (see Contribution): the masks only tell the compiler.
-        payments.push_back({static_cast<std::uint32_t>(customer), static_cast<std::uint32_t>(month) & 0xff'ffffu,
-                            static_cast<std::uint32_t>(spread) & 0xffu, *amount / spread});
+        customerOf.push_back(static_cast<std::uint32_t>(customer));
         counted.emplace_back(static_cast<std::uint32_t>(fileRow), *amount, *date, spread, intervalRead);
         return true;
     });
@@ -294,7 +281,7 @@ LargeVector<Contribution> readCountedPayments(const RowSource& rows, const Ledge
         ColumnDateOrder votedFor = deciding->decide();
         if (votedFor.order != order && deciding->sawEither()) {
             found.readAgainWith = std::move(votedFor);
-            return payments;
+            return customerOf;
         }
         found.dateOrder = std::move(votedFor.use);
     }
@@ -306,39 +293,53 @@ LargeVector<Contribution> readCountedPayments(const RowSource& rows, const Ledge
     if (const auto gap = found.datedMonths.farGap(); gap && !(through && *through < gap->firstAfter))
         tally.noteFarDates(farDatesOf(rows, *columns.date, order, *gap));
     found.meaning = meaning.check();
-    return payments;
+    return customerOf;
 }
 
-// The payments' months up to `end` grouped by customer (a counting sort, so
-// each customer's stay in file order); customer c's are grouped[begin[c], begin[c + 1]).
-LargeVector<MonthRevenue> groupByCustomer(const LargeVector<Contribution>& payments, std::size_t customers,
-                                          MonthIndex end, std::vector<std::size_t>& begin) {
-    begin.assign(customers + 1, 0);
-    for (const Contribution& p : payments) begin[p.customer + 1] += static_cast<std::size_t>(p.monthsUpTo(end));
-    for (std::size_t c = 0; c < customers; ++c) begin[c + 1] += begin[c];
-    LargeVector<MonthRevenue> grouped;
-    reserveLarge(grouped, begin.back());
-    grouped.resize(begin.back());
-    std::vector<std::size_t> next(begin.begin(), begin.end() - 1);
-    for (const Contribution& p : payments)
-        for (int l = 0; l < p.monthsUpTo(end); ++l) grouped[next[p.customer]++] = {p.firstMonth() + l, p.perMonth};
-    return grouped;
+// The months a counted row adds to, up to `end`: later ones are never
+// reported, and a three-year plan near the end would otherwise cost 36 entries.
+int monthsUpTo(const CountedRow& row, MonthIndex end) {
+    return std::min(row.spread(), end - monthOf(row.date()) + 1);
 }
 
 // The counted rows grouped by customer, each customer's in file order;
-// customer c's are grouped[begin[c], begin[c + 1]). `payments` names the
-// customer of each row of `counted`, which is freed.
-LargeVector<CountedRow> rowsByCustomer(const LargeVector<Contribution>& payments, LargeVector<CountedRow>& counted,
+// customer c's are grouped[begin[c], begin[c + 1]). `customerOf` names the
+// customer of each row of `counted`; both are freed.
+LargeVector<CountedRow> rowsByCustomer(LargeVector<std::uint32_t>& customerOf, LargeVector<CountedRow>& counted,
                                        std::size_t customers, std::vector<std::size_t>& begin) {
     begin.assign(customers + 1, 0);
-    for (const Contribution& p : payments) ++begin[p.customer + 1];
+    for (const std::uint32_t customer : customerOf) ++begin[customer + 1];
     for (std::size_t c = 0; c < customers; ++c) begin[c + 1] += begin[c];
     LargeVector<CountedRow> grouped;
     reserveLarge(grouped, counted.size());
     grouped.resize(counted.size());
     std::vector<std::size_t> next(begin.begin(), begin.end() - 1);
-    for (std::size_t i = 0; i < counted.size(); ++i) grouped[next[payments[i].customer]++] = counted[i];
-    counted = {};
+    for (std::size_t i = 0; i < counted.size(); ++i) grouped[next[customerOf[i]]++] = counted[i];
+    release(counted);
+    release(customerOf);
+    return grouped;
+}
+
+// Each customer's rows spread over their months up to `end`, the
+// customer's in file order; customer c's are grouped[begin[c], begin[c + 1]).
+LargeVector<MonthRevenue> monthsByCustomer(const LargeVector<CountedRow>& rows,
+                                           const std::vector<std::size_t>& rowsBegin, MonthIndex end,
+                                           std::vector<std::size_t>& begin) {
+    const std::size_t customers = rowsBegin.size() - 1;
+    begin.assign(customers + 1, 0);
+    for (std::size_t c = 0; c < customers; ++c) {
+        begin[c + 1] = begin[c];
+        for (std::size_t r = rowsBegin[c]; r < rowsBegin[c + 1]; ++r)
+            begin[c + 1] += static_cast<std::size_t>(monthsUpTo(rows[r], end));
+    }
+    LargeVector<MonthRevenue> grouped;
+    reserveLarge(grouped, begin.back());
+    grouped.resize(begin.back());
+    std::size_t next = 0;
+    for (const CountedRow& row : rows) {
+        const MonthIndex first = monthOf(row.date());
+        for (int l = 0; l < monthsUpTo(row, end); ++l) grouped[next++] = {first + l, row.perMonth()};
+    }
     return grouped;
 }
 
@@ -365,13 +366,13 @@ PaymentLedger readPayments(const RowSource& rows, const LedgerColumns& columns,
                            const PaymentReading& reading) {
     auto found = std::make_unique<PassFindings>();
     LargeVector<CountedRow> counted;
-    LargeVector<Contribution> payments = readCountedPayments(rows, columns, reading, *found, counted, std::nullopt);
+    LargeVector<std::uint32_t> customerOf = readCountedPayments(rows, columns, reading, *found, counted, std::nullopt);
     if (found->readAgainWith) {
         const std::optional<ColumnDateOrder> decided = std::move(found->readAgainWith);
-        payments = {};
-        counted = {};
+        release(customerOf);
+        release(counted);
         found = std::make_unique<PassFindings>();
-        payments = readCountedPayments(rows, columns, reading, *found, counted, decided);
+        customerOf = readCountedPayments(rows, columns, reading, *found, counted, decided);
     }
 
     PaymentLedger ledger;
@@ -386,11 +387,11 @@ PaymentLedger readPayments(const RowSource& rows, const LedgerColumns& columns,
     ledger.customerKeyEnds_ = found->customers.takeEnds();
     ledger.firstMonths_ = std::move(found->firstMonths);
 
-    // Each payment spread over its months, as far as the report goes.
+    // Each payment spread over its months, as far as the report goes; the
+    // rows grouped first, so that the months are made of them alone.
+    ledger.rows_ = rowsByCustomer(customerOf, counted, customers, ledger.rowsBegin_);
     std::vector<std::size_t> begin;
-    LargeVector<MonthRevenue> grouped = groupByCustomer(payments, customers, *found->endMonth, begin);
-    ledger.rows_ = rowsByCustomer(payments, counted, customers, ledger.rowsBegin_);
-    payments = {};
+    LargeVector<MonthRevenue> grouped = monthsByCustomer(ledger.rows_, ledger.rowsBegin_, *found->endMonth, begin);
 
     // Per customer: months ascending (stable, so the payments of one month
     // stay in file order), then one entry per month holding their sum in

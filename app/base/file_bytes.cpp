@@ -70,9 +70,22 @@ std::optional<FileBytes> FileBytes::mapFile(const std::string& path, std::size_t
     return bytes;
 }
 
+void FileBytes::releasePages(std::string_view part) const {
+    const auto from = reinterpret_cast<std::uintptr_t>(part.data());
+    const auto start = reinterpret_cast<std::uintptr_t>(data_);
+    if (!mapping_ || from < start || from - start > size_ || part.size() > size_ - (from - start)) return;
+    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = (from + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (from + part.size()) & ~(page - 1);
+    // The mapping is private and never written: its pages are the file's.
+    if (begin < end) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
 #else
 
 struct FileBytes::Mapping {};
+
+void FileBytes::releasePages(std::string_view) const {}
 
 bool FileBytes::Watch::fileChanged() const { return false; }
 

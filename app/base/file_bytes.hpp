@@ -38,6 +38,12 @@ public:
     std::string_view view() const { return {data_, size_}; }
     std::size_t size() const { return size_; }
 
+    // Lets the system take back the memory of the whole pages within
+    // `part`, a slice of view() that a reader has gone past: a mapping's
+    // pages come back from the file when read again. Bytes held in a
+    // string, or anything outside view(), are left as they are.
+    void releasePages(std::string_view part) const;
+
 private:
     // A mapping is shared by the copies of its bytes and unmapped with the last.
     struct Mapping;

@@ -16,8 +16,9 @@ namespace {
 class PassSink {
 public:
     PassSink(std::string_view text, std::size_t width, std::size_t firstFileRow, std::span<const std::size_t> columns,
-             RowVisitor& visitor)
+             RowVisitor& visitor, const FileBytes* file)
         : text_(text),
+          file_(file),
           width_(width),
           fileRow_(firstFileRow),
           placeOf_(width, kNotAsked),
@@ -49,7 +50,10 @@ public:
         // An unquoted field is a slice of the text; an assembled one lasts
         // only for this call.
         const auto begin = reinterpret_cast<std::uintptr_t>(trimmed.data()) - reinterpret_cast<std::uintptr_t>(text_.data());
-        if (begin >= text_.size()) trimmed = copies_[place].assign(trimmed);
+        if (begin >= text_.size())
+            trimmed = copies_[place].assign(trimmed);
+        else
+            reached_ = begin;
         cells_[place] = trimmed;
     }
 
@@ -70,13 +74,24 @@ public:
         for (const auto& [from, to] : repeats_) cells_[to] = cells_[from];
         const bool goOn = visitor_.row(cells_, fileRow);
         std::fill(cells_.begin(), cells_.end(), std::string_view());
+        if (reached_ - released_ >= kReleaseStep) releasePassedPages();
         return goOn;
+    }
+
+    // The pages of the text before the last cell read.
+    void releasePassedPages() {
+        if (file_ != nullptr) file_->releasePages(text_.substr(released_, reached_ - released_));
+        released_ = reached_;
     }
 
 private:
     static constexpr std::size_t kNotAsked = ~std::size_t{0};
+    static constexpr std::size_t kReleaseStep = std::size_t{1} << 20;
 
     std::string_view text_;
+    const FileBytes* file_;
+    std::size_t reached_ = 0;   // where the last cell read from the text starts
+    std::size_t released_ = 0;  // the text before this has been let go
     std::size_t width_;
     std::size_t fileRow_;
     std::vector<std::size_t> placeOf_;  // by column: its place among the cells handed over
@@ -93,8 +108,13 @@ private:
 
 }  // namespace
 
-CsvRowSource::CsvRowSource(std::string_view text, std::vector<std::string> headers, std::size_t linesAboveHeader)
-    : text_(text), delimiter_(detectDelimiter(text)), headers_(std::move(headers)), linesAboveHeader_(linesAboveHeader) {}
+CsvRowSource::CsvRowSource(std::string_view text, std::vector<std::string> headers, std::size_t linesAboveHeader,
+                           const FileBytes* file)
+    : text_(text),
+      delimiter_(detectDelimiter(text)),
+      headers_(std::move(headers)),
+      linesAboveHeader_(linesAboveHeader),
+      file_(file) {}
 
 std::size_t CsvRowSource::rowsExpected() const {
     // A row takes at least a byte and a line feed.
@@ -102,8 +122,9 @@ std::size_t CsvRowSource::rowsExpected() const {
 }
 
 void CsvRowSource::readRows(std::span<const std::size_t> columns, RowVisitor& visitor) const {
-    PassSink sink(text_, headers_.size(), linesAboveHeader_ + 1, columns, visitor);
+    PassSink sink(text_, headers_.size(), linesAboveHeader_ + 1, columns, visitor, file_);
     csv::scanRecords(text_, delimiter_, sink);
+    sink.releasePassedPages();
 }
 
 }  // namespace tallyrise

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/file_bytes.hpp"
 #include "intake/row_source.hpp"
 
 namespace tallyrise {
@@ -20,8 +21,11 @@ class CsvRowSource final : public RowSource {
 public:
     // `text` from the header's line on, which must outlive the source;
     // `headers` the header's cells, trimmed; `linesAboveHeader` the lines
-    // before `text` that the file's row numbers count.
-    CsvRowSource(std::string_view text, std::vector<std::string> headers, std::size_t linesAboveHeader);
+    // before `text` that the file's row numbers count. When `text` is a
+    // slice of `file`, each reading lets the pages it has gone past go, so
+    // that a mapped file is never held whole while the pass's own memory grows.
+    CsvRowSource(std::string_view text, std::vector<std::string> headers, std::size_t linesAboveHeader,
+                 const FileBytes* file = nullptr);
 
     const std::vector<std::string>& headers() const override { return headers_; }
     std::size_t rowsExpected() const override;
@@ -32,6 +36,7 @@ private:
     char delimiter_;
     std::vector<std::string> headers_;
     std::size_t linesAboveHeader_;
+    const FileBytes* file_;
 };
 
 }  // namespace tallyrise

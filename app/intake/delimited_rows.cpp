@@ -38,7 +38,7 @@ DelimitedRows::DelimitedRows(FileBytes bytes, const std::string& fileName, std::
     head_.emplace(readCsvHead(text, fileName, headRows));
     if (withinTableLimits(text, head_->columnCount())) {
         head_->setLinesAboveHeader(header.lines);
-        scan_.emplace(text, head_->headers(), header.lines);
+        scan_.emplace(text, head_->headers(), header.lines, &bytes_);
         return;
     }
     decoded_ = DecodedText::viewing({});

@@ -73,6 +73,10 @@ bool readsAsDelimitedText(std::string_view bytes, const std::string& fileName, s
     return !bytes.empty() && bytes.size() <= maxBytes && !isWorkbook(bytes, lowerName) && !endsWith(lowerName, ".xls");
 }
 
+bool readsAsWorkbook(std::string_view bytes, const std::string& fileName, std::size_t maxBytes) {
+    return !bytes.empty() && bytes.size() <= maxBytes && isWorkbook(bytes, lowerCaseText(fileName));
+}
+
 LoadedTable loadTableFile(std::string_view bytes, const std::string& fileName, std::size_t maxBytes) {
     return readWithinMemory(bytes, fileName, maxBytes, nullptr);
 }

@@ -40,6 +40,11 @@ inline LoadedTable loadOwnedTableFile(std::string bytes, const std::string& file
 bool readsAsDelimitedText(std::string_view bytes, const std::string& fileName,
                           std::size_t maxBytes = kDefaultMaxFileBytes);
 
+// Whether loadOwnedTableFile reads the bytes as a workbook: not empty,
+// within maxBytes, and named or signed as one.
+bool readsAsWorkbook(std::string_view bytes, const std::string& fileName,
+                     std::size_t maxBytes = kDefaultMaxFileBytes);
+
 // The shared last step of both formats: trims cells, forms column keys,
 // leaves out blank rows. Throws FileReadError with fewer than two rows.
 LoadedTable buildLoadedTable(const RawRows& rows, const std::string& fileName,

@@ -81,6 +81,11 @@ public:
     // blank ones included. Without a call the first row is file row 2.
     void setNextFileRow(std::size_t fileRow) { nextFileRow_ = fileRow; }
 
+    // Rows after the first `rows` kept are checked against the limits as
+    // if stored, but not stored: a table of a file's first rows that
+    // refuses the file exactly as its whole table would.
+    void storeRowsUpTo(std::size_t rows) { rowsStored_ = rows; }
+
     std::size_t rowCount() const { return cells_.rowStarts.size() - 1; }
     std::size_t columnCount() const { return headers_.size(); }
 
@@ -115,6 +120,9 @@ private:
     RowOutcome failure_ = RowOutcome::kept;        // a limit passed in the current row
     std::size_t nextFileRow_ = 2;                  // file row number of the current row
     std::size_t nextFollowingFileRow_ = 2;         // the next kept row's file row when no jump comes between
+    std::size_t rowsStored_ = ~std::size_t{0};     // rows stored; the rest only checked
+    std::size_t cellsPassed_ = 0;                  // cells and rows checked but not stored
+    std::size_t rowsPassed_ = 0;
 };
 
 // addCellAt and endRow are inline: the readers call them for every cell and row.
@@ -130,6 +138,10 @@ inline void TableBuilder::addCellAt(std::size_t column, std::string_view cell) {
         return;
     }
     textSize_ += trimmed.size();
+    if (rowCount() >= rowsStored_) {
+        ++cellsPassed_;
+        return;
+    }
     // A slice of the source is stored as a view into it; any other text
     // (assembled by unquoting, or with no source) is copied. A text lies
     // wholly inside the source or wholly outside it, so its start tells.
@@ -148,8 +160,13 @@ inline TableBuilder::RowOutcome TableBuilder::endRow() {
     if (rowBlank_) return RowOutcome::blank;
     rowBlank_ = true;
     if (failure_ != RowOutcome::kept) return failure_;
-    if (cells_.count() > kMaxTableCells || (rowCount() + 1) * headers_.size() > kMaxTableGrid)
+    const std::size_t rows = rowCount() + rowsPassed_;
+    if (cells_.count() + cellsPassed_ > kMaxTableCells || (rows + 1) * headers_.size() > kMaxTableGrid)
         return RowOutcome::tooManyCells;
+    if (rowCount() >= rowsStored_) {
+        ++rowsPassed_;
+        return RowOutcome::kept;
+    }
     if (fileRow != nextFollowingFileRow_) noteJump(fileRow);
     ++nextFollowingFileRow_;
     cells_.rowStarts.push_back(static_cast<std::uint32_t>(cells_.count()));

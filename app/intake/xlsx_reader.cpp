@@ -6,13 +6,13 @@
 #include <unordered_set>
 #include <vector>
 
-#include "intake/header_row.hpp"
 #include "intake/intake_failure.hpp"
-#include "intake/table_builder.hpp"
 #include "intake/xlsx_cells.hpp"
 #include "intake/xlsx_sheet_batches.hpp"
 #include "intake/xlsx_sheet_rows.hpp"
 #include "intake/xlsx_sheet_stream.hpp"
+#include "intake/xlsx_table_sink.hpp"
+#include "intake/xlsx_workbook.hpp"
 #include "intake/xlsx_xml.hpp"
 #include "intake/zip_container.hpp"
 
@@ -191,14 +191,15 @@ std::vector<bool> readDateStyles(ZipContainer& zip) {
     return dateStyles;
 }
 
-void readSheetRows(ZipContainer& zip, const std::string& partName, const CellContext& context, RowSink& sink,
-                   SheetReading reading) {
-    SheetRowReader reader(context, sink);
-    if (reading == SheetReading::streamed) {
-        const auto entry = zip.entries.find(partName);
-        if (entry != zip.entries.end() && readSheetStreamed(zip, entry->second, reader)) return;
-    }
-    std::string text = readRequiredEntry(zip, partName);
+}  // namespace
+
+void readSheetRows(OpenedSheet& sheet, RowSink& sink, SheetReading reading) {
+    const auto entry = sheet.zip.entries.find(sheet.partName);
+    const bool listed = entry != sheet.zip.entries.end();
+    if (listed) sink.expectSheetBytes(entry->second.declaredSize);
+    SheetRowReader reader(sheet.context, sink);
+    if (reading == SheetReading::streamed && listed && readSheetStreamed(sheet.zip, entry->second, reader)) return;
+    std::string text = readRequiredEntry(sheet.zip, sheet.partName);
     readContainer(
         text, "sheetData", "row", kInvalidSheet,
         [&](std::string_view batch, std::size_t& rowsRead, std::exception_ptr& refusal) {
@@ -210,25 +211,18 @@ void readSheetRows(ZipContainer& zip, const std::string& partName, const CellCon
         [&] { reader.restart(); });
 }
 
-// Reads the first worksheet into the sink; returns the sheet's name.
-std::string readFirstSheet(std::string_view bytes, RowSink& sink, SheetReading reading) {
-    ZipContainer zip = openZipContainer(bytes);
-    const SheetChoice choice = chooseSheet(zip);
-    const std::string partName = sheetPartName(zip, choice.relationshipId);
-
-    CellContext context;
-    context.uses1904 = choice.uses1904;
-    readSharedStrings(zip, context.sharedStrings);
-    context.dateStyles = readDateStyles(zip);
-    if (const auto entry = zip.entries.find(partName); entry != zip.entries.end())
-        sink.expectSheetBytes(entry->second.declaredSize);
-    readSheetRows(zip, partName, context, sink, reading);
-    return choice.name;
+OpenedSheet openFirstSheet(std::string_view bytes) {
+    OpenedSheet sheet{openZipContainer(bytes), {}, {}, {}};
+    const SheetChoice choice = chooseSheet(sheet.zip);
+    sheet.partName = sheetPartName(sheet.zip, choice.relationshipId);
+    sheet.sheetName = choice.name;
+    sheet.context.uses1904 = choice.uses1904;
+    readSharedStrings(sheet.zip, sheet.context.sharedStrings);
+    sheet.context.dateStyles = readDateStyles(sheet.zip);
+    return sheet;
 }
 
-bool isBlankRow(std::span<const SheetCell> cells) {
-    return std::all_of(cells.begin(), cells.end(), [](const SheetCell& cell) { return cell.trimmed.empty(); });
-}
+namespace {
 
 // Rows of cell texts, each padded to its last cell. Padding is what rows of
 // strings cost, so the padded cells are bounded as in a table, and rows past
@@ -255,120 +249,20 @@ private:
     std::size_t paddedCells_ = 0;
 };
 
-// A table straight from the rows: the first non-blank row is the header,
-// unless it is a report's title above the real header (findHeaderAmong):
-// the first rows are then held until the header is found. Cells are copied
-// once, trimmed, into the table; the builder bounds their text before
-// copying it, and the header's text is bounded before it is.
-class TableSink : public RowSink {
-public:
-    void row(std::size_t number, std::span<const SheetCell> cells) override {
-        if (isBlankRow(cells)) return;
-        if (++rows_ > kMaxWorkbookRows) throw intakeError(IntakeFailure::tooManyRows);
-        if (builder_) return addRow(number, cells);
-        hold(number, cells);
-        std::vector<RowShape> shapes;
-        for (const HeldRow& held : held_) shapes.push_back(held.shape);
-        if (const auto header = findHeaderAmong(shapes)) {
-            startAt(*header);
-        } else if (held_.size() >= kHeaderSearchLines) {
-            startAt(0);
-        }
-    }
-    void restart() override {
-        rows_ = 0;
-        linesAboveHeader_ = 0;
-        held_.clear();
-        heldText_ = 0;
-        builder_.reset();
-    }
-    void expectSheetBytes(std::size_t bytes) override { sheetBytes_ = bytes; }
-    LoadedTable finish(const std::string& fileName, std::string sheetName) {
-        if (!builder_ && !held_.empty()) startAt(0);
-        if (!builder_ || builder_->rowCount() == 0) throw intakeError(IntakeFailure::noDataRows);
-        LoadedTable table = builder_->finish(fileName, std::move(sheetName));
-        table.setLinesAboveHeader(linesAboveHeader_);
-        return table;
-    }
-
-private:
-    // A row seen before the header is known, its text copied.
-    struct HeldRow {
-        std::size_t number;
-        std::vector<std::pair<std::size_t, std::string>> cells;  // column, trimmed text
-        RowShape shape;
-    };
-
-    void hold(std::size_t number, std::span<const SheetCell> cells) {
-        // The held rows become the table's first rows, so their text
-        // together is bounded as the table's: a few rows of one huge shared
-        // string must not be copied again and again before the header is found.
-        for (const SheetCell& cell : cells) {
-            if (cell.trimmed.size() > kMaxTableText - heldText_) throw intakeError(IntakeFailure::tooMuchText);
-            heldText_ += cell.trimmed.size();
-        }
-        HeldRow held{number, {}, {}};
-        std::vector<std::string_view> fields(cells.back().column + 1);
-        for (const SheetCell& cell : cells) {
-            held.cells.emplace_back(cell.column, std::string(cell.trimmed));
-            fields[cell.column] = cell.trimmed;
-        }
-        held.shape = rowShape(fields);
-        held_.push_back(std::move(held));
-    }
-
-    // Builds the table with held row `header` as its header: the rows above
-    // it are left out (and counted when they are more than blank rows), the
-    // rows below it become its first data rows.
-    void startAt(std::size_t header) {
-        const HeldRow& top = held_[header];
-        std::vector<std::string> headers(top.cells.back().first + 1);
-        for (const auto& [column, text] : top.cells) headers[column] = text;
-        // A typical cell takes some 32 bytes of XML with its reference
-        // and style, and 8 bytes of text; a sheet unlike that only costs
-        // the buffers' regrowth.
-        builder_.emplace(headers, sheetBytes_ / 4, sheetBytes_ / 32);
-        // Rows are numbered from the header as row 1, as in a text file; the
-        // table adds the lines above when it names a row.
-        if (header > 0) linesAboveHeader_ = top.number - 1;
-        std::vector<HeldRow> rest(std::make_move_iterator(held_.begin() + std::ptrdiff_t(header) + 1),
-                                  std::make_move_iterator(held_.end()));
-        held_.clear();
-        for (const HeldRow& row : rest) {
-            builder_->setNextFileRow(row.number - linesAboveHeader_);
-            for (const auto& [column, text] : row.cells) builder_->addCellAt(column, text);
-            if (const auto failure = TableBuilder::failureOf(builder_->endRow())) throw intakeError(*failure);
-        }
-    }
-
-    void addRow(std::size_t number, std::span<const SheetCell> cells) {
-        builder_->setNextFileRow(number - linesAboveHeader_);
-        for (const SheetCell& cell : cells) builder_->addCellAt(cell.column, cell.trimmed);
-        if (const auto failure = TableBuilder::failureOf(builder_->endRow())) throw intakeError(*failure);
-    }
-
-    std::size_t rows_ = 0;  // non-blank rows, the header included
-    std::size_t sheetBytes_ = 0;
-    std::size_t linesAboveHeader_ = 0;  // sheet rows above the header, when a title was among them
-    std::vector<HeldRow> held_;         // the first rows, while the header is not known
-    std::size_t heldText_ = 0;          // their text, bounded as the table's is
-    std::optional<TableBuilder> builder_;
-};
-
 }  // namespace
 
 WorkbookRows readWorkbookRows(std::string_view bytes, SheetReading reading) {
+    OpenedSheet sheet = openFirstSheet(bytes);
     RawRowsSink sink;
-    WorkbookRows result;
-    result.sheetName = readFirstSheet(bytes, sink, reading);
-    result.rows = sink.take();
-    return result;
+    readSheetRows(sheet, sink, reading);
+    return {sink.take(), std::move(sheet.sheetName)};
 }
 
 LoadedTable readWorkbookTable(std::string_view bytes, const std::string& fileName, SheetReading reading) {
-    TableSink sink;
-    std::string sheetName = readFirstSheet(bytes, sink, reading);
-    return sink.finish(fileName, std::move(sheetName));
+    OpenedSheet sheet = openFirstSheet(bytes);
+    SheetTableSink sink;
+    readSheetRows(sheet, sink, reading);
+    return sink.finish(fileName, std::move(sheet.sheetName));
 }
 
 }  // namespace tallyrise

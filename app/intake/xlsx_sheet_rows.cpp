@@ -142,13 +142,14 @@ void SheetRowReader::addCell(const CellAttributes& attributes, const PendingCell
     } else {
         // Numbers keep the text stored in the file; only date formats change it.
         const std::optional<std::int64_t> style = text.empty() ? std::nullopt : parseInteger(attributes.style);
-        const std::size_t begin = scratch_.size();
-        if (style && context_.isDateStyle(*style) && appendDate(text)) {
-            pending_.push_back({column, {}, begin, scratch_.size(), true});
-        } else {
-            pending_.push_back(read);
-        }
+        PendingCell& cell = pending_.emplace_back(read);
+        cell.dateStyled = style && context_.isDateStyle(*style);
     }
+}
+
+void SheetRowReader::readDatesIn(std::span<const std::size_t> columns) {
+    dateColumns_.assign(kMaxColumns, false);
+    for (const std::size_t column : columns) dateColumns_.at(column) = true;
 }
 
 bool SheetRowReader::appendDate(std::string_view serial) {
@@ -168,6 +169,15 @@ void SheetRowReader::handOnRow() {
     const auto byColumn = [](const PendingCell& a, const PendingCell& b) { return a.column < b.column; };
     if (!std::is_sorted(pending_.begin(), pending_.end(), byColumn))
         std::stable_sort(pending_.begin(), pending_.end(), byColumn);
+    // Dates first: scratch_ grows while they are written, and the cells view it.
+    for (PendingCell& cell : pending_) {
+        if (!cell.dateStyled || !readsDatesIn(cell.column)) continue;
+        const std::size_t begin = scratch_.size();
+        if (!appendDate(textOf(cell))) continue;
+        cell.scratchBegin = begin;
+        cell.scratchEnd = scratch_.size();
+        cell.inScratch = true;
+    }
     cells_.clear();
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         const PendingCell& cell = pending_[i];
@@ -177,9 +187,7 @@ void SheetRowReader::handOnRow() {
             cells_.push_back({cell.column, strings.text(cell.sharedString), strings.trimmed(cell.sharedString)});
             continue;
         }
-        const std::string_view text =
-            cell.inScratch ? std::string_view(scratch_).substr(cell.scratchBegin, cell.scratchEnd - cell.scratchBegin)
-                           : cell.text;
+        const std::string_view text = textOf(cell);
         cells_.push_back({cell.column, text, trimText(text)});
     }
     sink_.row(rowNumber_, cells_);

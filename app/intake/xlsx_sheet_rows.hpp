@@ -8,6 +8,7 @@
 // in the plain form workbook writers use are scanned from their text
 // instead of parsed (xlsx_row_scan.cpp), to the same cells.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -40,6 +41,11 @@ struct SheetCell {
     std::string_view text;
     std::string_view trimmed;
 };
+
+// Whether a row holds only blank cells: such a row is left out.
+inline bool isBlankRow(std::span<const SheetCell> cells) {
+    return std::all_of(cells.begin(), cells.end(), [](const SheetCell& cell) { return cell.trimmed.empty(); });
+}
 
 // Receives the rows of a sheet in document order, each with its number in
 // the sheet. The views are valid during the call only.
@@ -83,6 +89,11 @@ public:
     // in `refusal`: it stands only if the text parses, as it would have been
     // found after the text was parsed.
     bool scanRows(std::string_view text, std::size_t& rowsRead, std::exception_ptr& refusal);
+    // Date-formatted cells stand for their date only in these columns; in
+    // the others they keep the serial number as written (every column
+    // until this is called). A pass that reads a few columns then never
+    // writes out the dates of the rest.
+    void readDatesIn(std::span<const std::size_t> columns);
     // Forgets every row read: the sheet is read again from its start.
     void restart() {
         rowNumber_ = 0;
@@ -101,6 +112,9 @@ private:
         // A shared string's index, looked up when the row is handed on:
         // meanwhile its entry comes into the cache.
         std::size_t sharedString = kNoSharedString;
+        // A number in a date format: its date is written when the row is
+        // handed on, in the columns that read dates.
+        bool dateStyled = false;
     };
     static constexpr std::size_t kNoSharedString = static_cast<std::size_t>(-1);
 
@@ -124,6 +138,13 @@ private:
     // Appends the date a serial in a date-formatted cell stands for to
     // scratch_; false when it stands for none.
     bool appendDate(std::string_view serial);
+    bool readsDatesIn(std::size_t column) const {
+        return dateColumns_.empty() || (column < dateColumns_.size() && dateColumns_[column]);
+    }
+    std::string_view textOf(const PendingCell& cell) const {
+        return cell.inScratch ? std::string_view(scratch_).substr(cell.scratchBegin, cell.scratchEnd - cell.scratchBegin)
+                              : cell.text;
+    }
     void handOnRow();
     bool scanRow(XmlCursor& cursor);
     bool scanCell(XmlCursor& cursor, std::size_t& position);
@@ -134,6 +155,7 @@ private:
     std::string scratch_;               // texts the current row's cells build
     std::vector<SheetCell> cells_;      // the row as handed on
     std::size_t rowNumber_ = 0;         // the current row's number in the sheet
+    std::vector<bool> dateColumns_;     // by column, where dates are read; empty: everywhere
     std::string lastSerial_;            // the last date serial read, and its date
     std::string lastDate_;
     bool lastDateValid_ = false;

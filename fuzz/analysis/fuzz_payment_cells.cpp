@@ -105,6 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string_view line : lines) marks.see(line);
     (void)marks.result();
     checkAnalysis(bytes);
-    checkRowSourcesAgree(bytes);
+    checkRowSourcesAgree(bytes, "fuzz.csv");
     return 0;
 }

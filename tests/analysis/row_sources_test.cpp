@@ -1,7 +1,10 @@
 // The payment pass fed by the loaded table and straight by the file's scan
 // makes the same report, errors and data check included: on every fixture
-// and corpus file, and on the shapes of text where the scan differs most
-// from the table (assembled cells, blank records, rows too many).
+// and corpus file, delimited or workbook, on the shapes of text where the
+// scan differs most from the table (assembled cells, blank records, rows
+// too many), and on the workbook shapes where the sheet's stream does
+// (titles above the header, row numbers that jump, date serials, sheets
+// left to the parser).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +14,8 @@
 #include <vector>
 
 #include "analysis/mrr_engine.hpp"
+#include "archive_builders.hpp"
+#include "intake/xlsx_row_source.hpp"
 #include "reports_both_ways.hpp"
 
 namespace tallyrise {
@@ -28,26 +33,44 @@ std::string bytesOf(const fs::path& path) {
 // Whether the outcome is a report rather than an error.
 bool reported(const testing::ReportOutcome& outcome) { return outcome.index() == 0; }
 
+// Whether the pass reads the workbook from its sheet's stream, not from a table.
+bool streamsItsSheet(const std::string& bytes, const std::string& name) {
+    try {
+        const XlsxRows file(FileBytes(bytes), name, kEvidenceRows);
+        return dynamic_cast<const XlsxRowSource*>(&file.rows()) != nullptr;
+    } catch (const FileReadError&) {
+        return false;
+    }
+}
+
 TEST(RowSources, EveryFixtureAndCorpusFileReportsAlikeBothWays) {
     std::size_t compared = 0;
     std::size_t reports = 0;
+    std::size_t workbooks = 0;
+    std::size_t streamed = 0;  // workbooks the pass read from the sheet's stream
     for (const fs::path& root : {fs::path(TALLYRISE_FIXTURES), fs::path(TALLYRISE_FUZZ_CORPORA)}) {
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             if (!entry.is_regular_file()) continue;
             const std::string bytes = bytesOf(entry.path());
             const std::string name = entry.path().filename().string();
-            if (!readsAsDelimitedText(bytes, name, kUserFileMaxBytes)) continue;
+            const bool workbook = readsAsWorkbook(bytes, name, kUserFileMaxBytes);
+            if (!workbook && !readsAsDelimitedText(bytes, name, kUserFileMaxBytes)) continue;
             for (const std::string& through : kThroughValues) {
                 const auto [whole, scanned] = testing::reportsBothWays(bytes, name, through);
                 EXPECT_TRUE(whole == scanned) << entry.path() << " through '" << through << "'";
                 ++compared;
                 reports += reported(whole);
+                workbooks += workbook;
             }
+            if (workbook) streamed += streamsItsSheet(bytes, name);
         }
     }
-    // The fixtures hold a few hundred delimited files, most of them reports.
+    // The fixtures hold a few hundred delimited files, most of them reports,
+    // and twenty workbooks with the fuzz corpus's, most read from the stream.
     EXPECT_GT(compared, 300u);
     EXPECT_GT(reports, 100u);
+    EXPECT_GE(workbooks, 3 * 20u);
+    EXPECT_GE(streamed, 10u);
 }
 
 TEST(RowSources, TextShapesReportAlikeBothWays) {
@@ -79,6 +102,79 @@ TEST(RowSources, RowsPastTheLimitGiveTheTablesErrorBothWays) {
     std::string text = "customer,date,amount\n";
     for (int r = 0; r < 200'001; ++r) text += "c" + std::to_string(r % 97) + ",2024-01-01,5\n";
     const auto [whole, scanned] = testing::reportsBothWays(text, "many.csv");
+    ASSERT_FALSE(reported(whole));
+    EXPECT_TRUE(whole == scanned);
+}
+
+// A worksheet of these rows (each "<row ...>...</row>") with a date format
+// as style 1 and a shared string "s0".
+std::string workbookOf(const std::string& rows, const std::string& workbookXml = {}) {
+    return test::workbookWithSheet("<worksheet><sheetData>" + rows + "</sheetData></worksheet>",
+                                   "<sst><si><t>s0</t></si></sst>",
+                                   "<styleSheet><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>",
+                                   workbookXml);
+}
+
+// A row of cells "A1=text" (an inline string), "B1#45300" (a number) or
+// "C1@45300" (a number in the date format), in the order given.
+std::string row(int number, std::initializer_list<std::string> cells) {
+    std::string xml = "<row r=\"" + std::to_string(number) + "\">";
+    for (const std::string& cell : cells) {
+        const std::size_t mark = cell.find_first_of("=#@");
+        const std::string ref = cell.substr(0, mark), value = cell.substr(mark + 1);
+        if (cell[mark] == '=')
+            xml += "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + value + "</t></is></c>";
+        else
+            xml += "<c r=\"" + ref + "\"" + (cell[mark] == '@' ? " s=\"1\"" : "") + "><v>" + value + "</v></c>";
+    }
+    return xml + "</row>";
+}
+
+std::string header(int number) {
+    return row(number, {"A" + std::to_string(number) + "=customer", "B" + std::to_string(number) + "=date",
+                        "C" + std::to_string(number) + "=amount", "D" + std::to_string(number) + "=paid on"});
+}
+
+TEST(RowSources, WorkbookShapesReportAlikeBothWays) {
+    struct Shape {
+        const char* what;
+        std::string bytes;
+        bool streamed;  // the sheet's stream reads it, rather than the parser
+    };
+    const std::vector<Shape> shapes = {
+        {"dates as serials, a date column not read, a shared string, blank rows and gaps",
+         workbookOf(header(1) + row(2, {"A2=a", "B2@45300", "C2#10", "D2@45301"}) + row(3, {"A3= ", "B3= "}) +
+                    "<row r=\"5\"><c r=\"A5\" t=\"s\"><v>0</v></c><c r=\"B5\" s=\"1\"><v>45340.75</v></c>"
+                    "<c r=\"C5\"><v>4.5</v></c><c r=\"H5\" t=\"b\"><v>1</v></c></row>" +
+                    row(6, {"A6=b", "B6@x", "C6#3"}) + row(7, {"A7=c", "B7#45301", "C7#5"})),
+         true},
+        {"a title above the header, then rows numbered below it and backwards",
+         workbookOf(row(1, {"A1=Payments of 2024"}) + header(4) + row(5, {"A5=a", "B5@45300", "C5#10"}) +
+                    row(2, {"A2=b", "B2=bad", "C2#5"}) + row(9, {"A9=c", "B9@45400", "C9#7"})),
+         true},
+        {"the 1904 date system",
+         workbookOf(header(1) + row(2, {"A2=a", "B2@43838", "C2#10"}) + row(3, {"A3=a", "B3@43900", "C3#12"}),
+                    "<workbook><workbookPr date1904=\"1\"/><sheets><sheet name=\"S\"/></sheets></workbook>"),
+         true},
+        {"a comment among the rows leaves the sheet to the parser",
+         workbookOf(header(1) + "<!-- note -->" + row(2, {"A2=a", "B2@45300", "C2#10"})), false},
+        {"nothing counts", workbookOf(header(1) + row(2, {"A2=a", "B2@45300", "C2#0"})), true},
+        {"no data rows: refused", workbookOf(header(1)), false},
+    };
+    for (const Shape& shape : shapes) {
+        const auto [whole, scanned] = testing::reportsBothWays(shape.bytes, "shapes.xlsx");
+        EXPECT_TRUE(whole == scanned) << shape.what;
+        EXPECT_EQ(streamsItsSheet(shape.bytes, "shapes.xlsx"), shape.streamed) << shape.what;
+    }
+}
+
+TEST(RowSources, WorkbookRowsPastTheLimitGiveTheTablesErrorBothWays) {
+    std::string rows = header(1);
+    for (int r = 2; r <= 200'001; ++r) {
+        const std::string n = std::to_string(r);
+        rows += row(r, {"A" + n + "=c", "B" + n + "@45300", "C" + n + "#5"});
+    }
+    const auto [whole, scanned] = testing::reportsBothWays(workbookOf(rows), "many.xlsx");
     ASSERT_FALSE(reported(whole));
     EXPECT_TRUE(whole == scanned);
 }

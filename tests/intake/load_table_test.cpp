@@ -12,6 +12,7 @@
 
 #include "analysis/tool_definition.hpp"
 #include "intake/csv_reader.hpp"
+#include "intake/delimited_rows.hpp"
 #include "intake/load_table.hpp"
 #include "intake/table_builder.hpp"
 #include "intake/text_decoding.hpp"
@@ -323,6 +324,40 @@ TEST(FileBytes, MapsOnlyARegularFileWithinTheLimit) {
     ASSERT_TRUE(mapped);
     EXPECT_EQ(mapped->view(), "0123456789");
     EXPECT_EQ(FileBytes(*mapped).view().data(), mapped->view().data());  // copies share the mapping
+#endif
+}
+
+// Pages let go come back from the file as they were; a string's bytes,
+// and bytes outside the view, are never touched. The delimited file's scan
+// lets a mapped file's pages go as it reads, and reads the same cells each time.
+TEST(FileBytes, ReleasedPagesReadTheSameBytesAgain) {
+    std::string text = "customer,amount\n";
+    for (int r = 0; text.size() < (std::size_t{3} << 20); ++r)
+        text += "customer" + std::to_string(r) + "@example.com," + std::to_string(r % 89) + "\n";
+    const FileBytes held{std::string(text)};
+    held.releasePages(held.view());
+    held.releasePages(text);  // not its bytes
+    EXPECT_EQ(held.view(), text);
+#if defined(__unix__)
+    const TemporaryFile file(text);
+    const std::optional<FileBytes> mapped = FileBytes::mapFile(file.path(), text.size());
+    ASSERT_TRUE(mapped);
+    mapped->releasePages(mapped->view().substr(5000, 200'000));
+    mapped->releasePages(mapped->view());
+    EXPECT_EQ(mapped->view(), text);
+
+    const LoadedTable table = loadTableFile(text, "f.csv", kUserFileMaxBytes);
+    std::string expected;
+    for (std::size_t r = 0; r < table.rowCount(); ++r) expected += std::string(table.cell(r, 0)) + ";";
+    const DelimitedRows rows(*mapped, "f.csv", 256, kUserFileMaxBytes);
+    for (int reading = 0; reading < 2; ++reading) {
+        std::string cells;
+        forEachCell(rows.rows(), 0, [&](std::string_view cell, std::size_t) {
+            cells += std::string(cell) + ";";
+            return true;
+        });
+        EXPECT_EQ(cells, expected) << "reading " << reading;
+    }
 #endif
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A delimited file's report made the app's way, from its loaded table, and
-// the tool's way, straight from its text: the two must be alike in every
-// byte, errors included. Used by the differential test and the fuzz target.
+// A delimited file's or a workbook's report made the app's way, from its
+// loaded table, and the tool's way, straight from its text or sheet: the two
+// must be alike in every byte, errors included. Used by the differential
+// test and the fuzz targets.
 
 #include <exception>
 #include <string>
@@ -17,6 +18,7 @@
 #include "analysis/tool_definition.hpp"
 #include "intake/delimited_rows.hpp"
 #include "intake/load_table.hpp"
+#include "intake/xlsx_rows.hpp"
 
 namespace tallyrise::testing {
 
@@ -58,7 +60,7 @@ ReportOutcome reportOutcome(Read read, const std::string& through) {
     }
 }
 
-// Both ways of a file's bytes that read as delimited text.
+// Both ways of a file's bytes that read as delimited text or as a workbook.
 inline std::pair<ReportOutcome, ReportOutcome> reportsBothWays(std::string_view bytes, const std::string& name,
                                                                 const std::string& through = "") {
     ReportOutcome whole = reportOutcome(
@@ -69,6 +71,10 @@ inline std::pair<ReportOutcome, ReportOutcome> reportsBothWays(std::string_view 
         through);
     ReportOutcome scanned = reportOutcome(
         [&](auto analyze) {
+            if (readsAsWorkbook(bytes, name, kUserFileMaxBytes)) {
+                const XlsxRows file(FileBytes(std::string(bytes)), name, kEvidenceRows);
+                return analyze(file.head(), file.rows());
+            }
             const DelimitedRows file(FileBytes(std::string(bytes)), name, kEvidenceRows, kUserFileMaxBytes);
             return analyze(file.head(), file.rows());
         },
