@@ -48,7 +48,13 @@ void InputState::setOption(const QString& optionId, const QString& value) {
 
 void InputState::countValue(const QString& list, const QString& key, bool counted) {
     if (list == QStringLiteral("oneOff")) {
-        optionValues_[kCountOneOffOption] = counted ? "1" : "";
+        // Set or cleared apart: assigning a choice of two literals trips a
+        // false -Wrestrict warning in GCC 12's release builds.
+        std::string& flag = optionValues_[kCountOneOffOption];
+        if (counted)
+            flag.assign(1, '1');
+        else
+            flag.clear();
     } else if (list == QStringLiteral("status") || list == QStringLiteral("type")) {
         std::string& lines = optionValues_[list == QStringLiteral("status") ? kCountStatusOption : kCountTypeOption];
         const std::string value = key.toStdString();
