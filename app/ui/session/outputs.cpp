@@ -68,19 +68,23 @@ void Outputs::printReport(Session* session, QQuickItem* view) {
     if (!report) return;
     saveOutputFile(view, QString::fromUtf8(kReportFileName.data(), qsizetype(kReportFileName.size())),
                    buildReportHtml(*report, session->input()->tool().title, localDateToday()),
-                   localize(QString::fromUtf8(kReportSavedText)));
+                   localize(QString::fromUtf8(kReportSavedText)), SavedOffer::file);
 }
 
 void Outputs::openFolder(const QUrl& folder) {
     if (folder.isLocalFile()) launcher_->openUrl(folder);
 }
 
+void Outputs::openFile(const QUrl& file) {
+    if (file.isLocalFile()) launcher_->openUrl(file);
+}
+
 void Outputs::saveOutputFile(QQuickItem* view, const QString& suggestedName, const std::string& text,
-                             const QString& savedMessage) {
+                             const QString& savedMessage, SavedOffer offer) {
     QPointer<QQuickItem> origin(view);
     QPointer<Outputs> self(this);
     dialog_->askForPath(view ? view->window() : nullptr, suggestedName,
-                        [self, origin, text, savedMessage](std::optional<QString> path) {
+                        [self, origin, text, savedMessage, offer](std::optional<QString> path) {
                             if (!self || !path) return;
                             if (const auto reason = writeOutputFile(corePath(*path), text)) {
                                 // A save that fails quietly looks like one that worked.
@@ -96,7 +100,9 @@ void Outputs::saveOutputFile(QQuickItem* view, const QString& suggestedName, con
                             const QFileInfo saved(*path);
                             if (origin && origin->isVisible())
                                 Q_EMIT self->notice(savedMessage + u'\n' + QDir::toNativeSeparators(saved.absoluteFilePath()),
-                                                    QUrl::fromLocalFile(saved.absolutePath()));
+                                                    QUrl::fromLocalFile(saved.absolutePath()),
+                                                    offer == SavedOffer::file ? QUrl::fromLocalFile(saved.absoluteFilePath())
+                                                                              : QUrl());
                         });
 }
 

@@ -52,6 +52,12 @@ public:
 
     // Opens a folder named in a notice in the desktop's file manager.
     Q_INVOKABLE void openFolder(const QUrl& folder);
+    // Opens a saved file named in a notice with the desktop's program for it
+    // (the printable report in the browser, to print).
+    Q_INVOKABLE void openFile(const QUrl& file);
+
+    // What a saved file's notice offers to open.
+    enum class SavedOffer { folder, file };
 
     // Asks where to save `text` (UTF-8), suggesting `suggestedName`, and writes
     // it there whole or not at all. Afterwards `savedMessage` (translated)
@@ -59,12 +65,12 @@ public:
     // a failed write is noticed with its reason; a cancelled dialog is not
     // noticed.
     void saveOutputFile(QQuickItem* view, const QString& suggestedName, const std::string& text,
-                        const QString& savedMessage);
+                        const QString& savedMessage, SavedOffer offer = SavedOffer::folder);
 
 Q_SIGNALS:
     // A transient message for the bottom of the window, shown for 4 seconds;
-    // `folder`, when set, is offered to be opened.
-    void notice(QString text, QUrl folder = {});
+    // `file`, when set, is offered to be opened, else `folder`, when set.
+    void notice(QString text, QUrl folder = {}, QUrl file = {});
 
 private:
     std::unique_ptr<SaveDialog> dialog_;

@@ -105,8 +105,10 @@ ApplicationWindow {
     // Confirmations of the output actions (saved files).
     Connections {
         target: Outputs
-        function onNotice(text, folder) {
-            if (folder.toString() === "")
+        function onNotice(text, folder, file) {
+            if (file.toString() !== "")
+                notice.show(text, I18n.tr("Open"), () => Outputs.openFile(file))
+            else if (folder.toString() === "")
                 notice.show(text)
             else
                 notice.show(text, I18n.tr("Open folder"), () => Outputs.openFolder(folder))

@@ -163,6 +163,11 @@ private Q_SLOTS:
         QCOMPARE(notices.count(), 1);
         QCOMPARE(notices.at(0).at(0).toString(),
                  "Report saved. Open it and print or save as PDF.\n" + pathIn("report.html"));
+        // The notice offers the report itself, to open in the browser and print.
+        const QUrl file = notices.at(0).at(2).toUrl();
+        QCOMPARE(file, QUrl::fromLocalFile(pathIn("report.html")));
+        outputs_->openFile(file);
+        QCOMPARE(launcher_.opened, QList<QUrl>{file});
     }
 
     void workbookWritesTheWholeReport() {
