@@ -1,7 +1,9 @@
 // tallyrise report: load a payments file (or the built-in sample), map its
 // columns as the app does, let the flags override them, run the analysis
 // and write the report in one of four formats.
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -11,10 +13,12 @@
 #include "analysis/column_mapping.hpp"
 #include "analysis/column_evidence.hpp"
 #include "analysis/column_roles.hpp"
+#include "analysis/figure_explanation.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "analysis/nothing_counted.hpp"
 #include "analysis/payment_ledger.hpp"
 #include "cli_io.hpp"
+#include "explain_outputs.hpp"
 #include "commands.hpp"
 #include "analysis/tool_definition.hpp"
 #include "intake/delimited_rows.hpp"
@@ -40,7 +44,33 @@ struct ReportRequest {
     std::optional<std::size_t> table;
     std::optional<std::string> output;
     CountedAnyway counted;  // --count-status, --count-type, --count-one-off
+    std::optional<MonthIndex> explainMonth;  // --explain MONTH[:FIGURE]
+    Figure explainFigure = Figure::mrr;
+    std::optional<std::string> customerDetail;  // --customer-detail KEY
 };
+
+// The figures --explain names: the movement table's, and the retention
+// table's reactivation.
+constexpr Figure kExplainedFigures[] = {Figure::mrr,         Figure::newMrr,  Figure::expansion,   Figure::contraction,
+                                        Figure::churned,     Figure::reactivation, Figure::customers};
+
+// MONTH or MONTH:FIGURE.
+void parseExplain(const std::string& value, ReportRequest& request) {
+    const std::size_t colon = value.find(':');
+    const std::string month = value.substr(0, colon);
+    request.explainMonth = parseMonthKey(month);
+    if (!request.explainMonth)
+        throw UsageProblem{"--explain needs a month as YYYY-MM, not '" + quotedName(month) + "'"};
+    if (colon == std::string::npos) return;
+    const std::string name = value.substr(colon + 1);
+    const auto figure = figureNamed(name);
+    if (!figure || std::find(std::begin(kExplainedFigures), std::end(kExplainedFigures), *figure) ==
+                       std::end(kExplainedFigures))
+        throw UsageProblem{"--explain figure is mrr, new, expansion, contraction, churned, reactivation or "
+                           "customers, not '" +
+                           quotedName(name) + "'"};
+    request.explainFigure = *figure;
+}
 
 // Each column option of the tool has a flag of its name.
 bool isColumnOption(const std::string& name) {
@@ -86,7 +116,7 @@ ReportRequest parseArguments(const Arguments& arguments) {
         }
         const bool known = argument == "--format" || argument == "--table" || argument == "-o" ||
                            argument == "--through" || argument == "--date-order" || argument == "--count-status" ||
-                           argument == "--count-type" ||
+                           argument == "--count-type" || argument == "--explain" || argument == "--customer-detail" ||
                            (argument.starts_with("--") && isColumnOption(argument.substr(2)));
         if (!known) throw UsageProblem{"unknown option '" + quotedName(argument) + "'"};
         if (!value) {
@@ -107,6 +137,10 @@ ReportRequest parseArguments(const Arguments& arguments) {
             if (*value != kDayFirst && *value != kMonthFirst)
                 throw UsageProblem{"--date-order is dmy or mdy, not '" + quotedName(*value) + "'"};
             request.dateOrder = *value;
+        } else if (argument == "--explain") {
+            parseExplain(*value, request);
+        } else if (argument == "--customer-detail") {
+            request.customerDetail = *value;
         } else if (argument == "--count-status") {
             request.counted.statuses.push_back(*value);
         } else if (argument == "--count-type") {
@@ -120,12 +154,19 @@ ReportRequest parseArguments(const Arguments& arguments) {
     }
     if (request.sample && request.file) throw UsageProblem{"give FILE or --sample, not both"};
     if (!request.sample && !request.file) throw UsageProblem{"report needs FILE or --sample"};
-    if (request.table && request.format != "csv")
-        throw UsageProblem{"--table applies to --format csv only"};
+    if (request.table && request.format != "csv" && request.format != "json")
+        throw UsageProblem{"--table applies to --format csv or json only"};
     // Known before the file is read: every report has the same tables.
-    if (request.table && *request.table >= kReportTableCount)
+    if (request.table && *request.table > kCustomerTableNumber)
         throw UsageProblem{"the report has no table " + std::to_string(*request.table) + " (it has " +
-                           std::to_string(kReportTableCount) + ")"};
+                           std::to_string(kCustomerTableNumber + 1) + ")"};
+    if (request.explainMonth && request.customerDetail)
+        throw UsageProblem{"give --explain or --customer-detail, not both"};
+    if ((request.explainMonth || request.customerDetail) && request.table)
+        throw UsageProblem{"--table does not go with --explain or --customer-detail"};
+    if ((request.explainMonth || request.customerDetail) && request.format == "html")
+        throw UsageProblem{std::string(request.explainMonth ? "--explain" : "--customer-detail") +
+                           " writes text, json or csv, not html"};
     return request;
 }
 
@@ -205,12 +246,36 @@ std::string heading(const LoadedTable& table, const OptionValues& columns) {
     return line;
 }
 
+// The customers behind the figure asked for; an error the user can act on
+// for a month the report does not have.
+std::string explained(const ReportRequest& request, const AnalysisReport& report) {
+    const auto explanation = explainFigure(report, *request.explainMonth, request.explainFigure);
+    if (!explanation)
+        throw AnalysisError("The report runs from " + monthKey(report.customers.startMonth()) + " to " +
+                            monthKey(report.customers.endMonth()) + ": choose a month in that range to explain, not " +
+                            monthKey(*request.explainMonth) + ".");
+    return explanationOutput(report, *explanation, request.format);
+}
+
+std::string detailed(const ReportRequest& request, const AnalysisReport& report) {
+    const auto detail = customerDetail(report, *request.customerDetail);
+    if (!detail)
+        throw AnalysisError("No customer has the key '" + quotedName(*request.customerDetail) +
+                            "': it is written as in the report, in the same case.");
+    return customerDetailOutput(report, *detail, request.format);
+}
+
 std::string render(const ReportRequest& request, const AnalysisReport& report,
                    const LoadedTable& table, const OptionValues& columns) {
+    if (request.explainMonth) return explained(request, report);
+    if (request.customerDetail) return detailed(request, report);
+    if (request.format == "json" && request.table)
+        return *request.table == kCustomerTableNumber ? customerTableAsJson(report.customers)
+                                                      : tableAsJson(report.tables.at(*request.table));
     if (request.format == "json") return reportAsJson(report);
     if (request.format == "html") return reportAsHtml(report);
     if (request.format == "csv") {
-        // The table number was checked against kReportTableCount.
+        // The table number was checked against kCustomerTableNumber.
         return reportAsCsv(report, request.table.value_or(0)).value();
     }
     return reportAsText(report, heading(table, columns));

@@ -1,123 +1,16 @@
 #include "report_json.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <string_view>
 
+#include "analysis/customer_table.hpp"
 #include "analysis/finding_texts.hpp"
 #include "analysis/number_format.hpp"
 #include "base/huge_pages.hpp"
-#include "base/utf8.hpp"
+#include "json_writer.hpp"
 
 namespace tallyrise::cli {
 namespace {
-
-// Writes the report straight into one string, in the layout of the JSON
-// library's dump with an indent of two: a report's tables hold hundreds of
-// thousands of cells, and building the library's tree of them first cost
-// more than the rest of the rendering. The library still writes any text
-// that needs escaping or repair, so every byte stays as it was.
-class JsonWriter {
-public:
-    // Room for about `bytes` of text at once: a large report's text then
-    // never moves to a larger buffer as it grows.
-    void reserve(std::size_t bytes) { reserveLarge(out_, bytes); }
-    std::string take() { return std::move(out_); }
-
-    void string(std::string_view text) {
-        if (isPlain(text)) {
-            out_.push_back('"');
-            out_.append(text);
-            out_.push_back('"');
-            return;
-        }
-        out_ += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-
-    void number(std::size_t value) {
-        char digits[24];
-        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-        (void)error;
-        out_.append(digits, end);
-    }
-
-    // A number with a fixed count of decimals: amounts as cents, shares.
-    void number(double value, int decimals) {
-        char digits[64];
-        const auto [end, error] =
-            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-        if (error != std::errc()) return null();
-        out_.append(digits, end);
-    }
-
-    void null() { out_ += "null"; }
-    void boolean(bool value) { out_ += value ? "true" : "false"; }
-
-    // An object or array: `open`, then each member or element after item(),
-    // then close(). An empty one is written "{}" or "[]".
-    void open(char bracket) {
-        out_.push_back(bracket);
-        first_.push_back(true);
-    }
-
-    void item() {
-        out_ += first_.back() ? "\n" : ",\n";
-        first_.back() = false;
-        out_.append(2 * first_.size(), ' ');
-    }
-
-    void key(std::string_view name) {
-        item();
-        string(name);
-        out_ += ": ";
-    }
-
-    void close(char bracket) {
-        const bool empty = first_.back();
-        first_.pop_back();
-        if (!empty) {
-            out_.push_back('\n');
-            out_.append(2 * first_.size(), ' ');
-        }
-        out_.push_back(bracket);
-    }
-
-    // One member of the open object: its name, then its value.
-    void member(std::string_view name, std::string_view text) {
-        key(name);
-        string(text);
-    }
-    void member(std::string_view name, std::size_t value) {
-        key(name);
-        number(value);
-    }
-
-    void strings(const std::vector<std::string>& texts) {
-        open('[');
-        for (const std::string& text : texts) {
-            item();
-            string(text);
-        }
-        close(']');
-    }
-
-private:
-    // Well-formed UTF-8 without a control character, quote or backslash:
-    // written as it is.
-    static bool isPlain(std::string_view text) {
-        bool ascii = true;
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte < 0x20 || c == '"' || c == '\\') return false;
-            ascii = ascii && byte < 0x80;
-        }
-        return ascii || isWellFormedUtf8(text);
-    }
-
-    std::string out_;
-    std::vector<bool> first_;  // per open bracket: nothing written inside yet
-};
 
 void valueCounts(JsonWriter& json, const std::vector<ValueCount>& values, std::string_view name) {
     json.open('[');
@@ -340,6 +233,25 @@ void dataCheck(JsonWriter& json, const DataCheck& check) {
     json.close('}');
 }
 
+// {"title", "columns", "rows"}: a table with `rows` rows, the texts of row
+// r given by rowAt(r).
+template <typename RowAt>
+void tableJson(JsonWriter& json, std::string_view title, const std::vector<std::string>& headers, std::size_t rows,
+               RowAt rowAt) {
+    json.open('{');
+    json.member("title", title);
+    json.key("columns");
+    json.strings(headers);
+    json.key("rows");
+    json.open('[');
+    for (std::size_t r = 0; r < rows; ++r) {
+        json.item();
+        json.strings(rowAt(r));
+    }
+    json.close(']');
+    json.close('}');
+}
+
 // A little more than the report's JSON takes, but for its data check.
 std::size_t roughJsonBytes(const AnalysisReport& report) {
     constexpr std::size_t kFixed = 64 << 10;  // cards, note, data check
@@ -355,6 +267,20 @@ std::size_t roughJsonBytes(const AnalysisReport& report) {
 }
 
 }  // namespace
+
+std::string tableAsJson(const ResultTable& table) {
+    JsonWriter json;
+    tableJson(json, table.title, columnHeaders(table), table.rows.size(),
+              [&](std::size_t r) { return rowTexts(table.rows[r]); });
+    return json.take() + "\n";
+}
+
+std::string customerTableAsJson(const CustomerLedger& ledger) {
+    JsonWriter json;
+    tableJson(json, kCustomerTableTitle, customerTableHeaders(ledger), ledger.customerCount(),
+              [&](std::size_t c) { return rowTexts(customerTableRow(ledger, c)); });
+    return json.take() + "\n";
+}
 
 std::string failureAsJson(const std::string& message, const DataCheck& check) {
     JsonWriter json;
@@ -402,18 +328,8 @@ std::string reportAsJson(const AnalysisReport& report) {
     json.open('[');
     for (const ResultTable& table : report.tables) {
         json.item();
-        json.open('{');
-        json.member("title", table.title);
-        json.key("columns");
-        json.strings(columnHeaders(table));
-        json.key("rows");
-        json.open('[');
-        for (const std::vector<Cell>& row : table.rows) {
-            json.item();
-            json.strings(rowTexts(row));
-        }
-        json.close(']');
-        json.close('}');
+        tableJson(json, table.title, columnHeaders(table), table.rows.size(),
+                  [&](std::size_t r) { return rowTexts(table.rows[r]); });
     }
     json.close(']');
     json.key("dataCheck");

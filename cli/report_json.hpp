@@ -14,6 +14,11 @@ namespace tallyrise::cli {
 // becomes U+FFFD.
 std::string reportAsJson(const AnalysisReport& report);
 
+// One table alone, {"title", "columns", "rows"} as in the whole report.
+std::string tableAsJson(const ResultTable& table);
+// The table "MRR by customer" the same way, written row by row.
+std::string customerTableAsJson(const CustomerLedger& ledger);
+
 // A run in which no row counted: {"error": the message, "dataCheck"}, the
 // check written as in a report.
 std::string failureAsJson(const std::string& message, const DataCheck& check);

@@ -7,6 +7,7 @@
 namespace tallyrise::cli {
 
 std::optional<std::string> reportAsCsv(const AnalysisReport& report, std::size_t tableIndex) {
+    if (tableIndex == kCustomerTableNumber) return customerTableToCsv(report.customers);
     if (tableIndex >= report.tables.size()) return std::nullopt;
     return tableToCsv(report.tables[tableIndex]);
 }

@@ -6,11 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "analysis/mrr_engine.hpp"
 #include "analysis/report.hpp"
 
 namespace tallyrise::cli {
 
-// Table `tableIndex` of the report as CSV; nothing when there is no such table.
+// The number of the table "MRR by customer", after the report's own tables.
+inline constexpr std::size_t kCustomerTableNumber = kReportTableCount;
+
+// Table `tableIndex` of the report (kCustomerTableNumber: "MRR by customer")
+// as CSV; nothing when there is no such table.
 std::optional<std::string> reportAsCsv(const AnalysisReport& report, std::size_t tableIndex);
 
 // The whole report as the printable HTML document, dated today (local time).

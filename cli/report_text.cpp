@@ -27,30 +27,10 @@ std::vector<std::string> shownCells(std::vector<std::string> cells) {
 }
 
 void appendTable(std::string& out, const ResultTable& table) {
-    out += printableText(table.title) + "\n";
-    const std::vector<std::string> columns = shownCells(columnHeaders(table));
     std::vector<std::vector<std::string>> rows;
     rows.reserve(table.rows.size());
-    for (const auto& row : table.rows) rows.push_back(shownCells(rowTexts(row)));
-    std::vector<std::size_t> widths(columns.size(), 0);
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        widths[c] = displayWidth(columns[c]);
-        for (const auto& row : rows)
-            if (c < row.size()) widths[c] = std::max(widths[c], displayWidth(row[c]));
-    }
-    // The first column names the row; the others hold numbers.
-    const auto appendRow = [&](const std::vector<std::string>& cells) {
-        std::string line;
-        for (std::size_t c = 0; c < cells.size() && c < widths.size(); ++c) {
-            if (c > 0) line += "  ";
-            pad(line, cells[c], widths[c], c > 0);
-        }
-        line.erase(line.find_last_not_of(' ') + 1);
-        out += line + "\n";
-    };
-    appendRow(columns);
-    for (const auto& row : rows) appendRow(row);
-    if (table.rows.empty()) out += "(no rows)\n";
+    for (const auto& row : table.rows) rows.push_back(rowTexts(row));
+    appendAlignedTable(out, table.title, columnHeaders(table), rows);
 }
 
 // The examples and notes quote cells of the file: shown printable, like the
@@ -109,6 +89,34 @@ void appendColumnsRead(std::string& out, const DataCheck& check) {
 }
 
 }  // namespace
+
+void appendAlignedTable(std::string& out, const std::string& title, const std::vector<std::string>& headers,
+                        const std::vector<std::vector<std::string>>& cells) {
+    out += printableText(title) + "\n";
+    const std::vector<std::string> columns = shownCells(headers);
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(cells.size());
+    for (const auto& row : cells) rows.push_back(shownCells(row));
+    std::vector<std::size_t> widths(columns.size(), 0);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        widths[c] = displayWidth(columns[c]);
+        for (const auto& row : rows)
+            if (c < row.size()) widths[c] = std::max(widths[c], displayWidth(row[c]));
+    }
+    // The first column names the row; the others hold numbers.
+    const auto appendRow = [&](const std::vector<std::string>& shown) {
+        std::string line;
+        for (std::size_t c = 0; c < shown.size() && c < widths.size(); ++c) {
+            if (c > 0) line += "  ";
+            pad(line, shown[c], widths[c], c > 0);
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line + "\n";
+    };
+    appendRow(columns);
+    for (const auto& row : rows) appendRow(row);
+    if (rows.empty()) out += "(no rows)\n";
+}
 
 std::string reportAsText(const AnalysisReport& report, const std::string& heading) {
     std::string out = heading + "\n\n";

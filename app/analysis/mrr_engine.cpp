@@ -3,9 +3,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/column_roles.hpp"
+#include "analysis/customer_ledger.hpp"
 #include "analysis/export_layouts.hpp"
 #include "analysis/nothing_counted.hpp"
 #include "analysis/number_format.hpp"
@@ -28,9 +30,6 @@ constexpr const char* kNote =
 // lower one the card is amber. Healthy SaaS stays under 2-3%.
 constexpr double kHighChurn = 0.05;
 constexpr double kElevatedChurn = 0.02;
-
-// What stands for a customer without a name in the findings.
-constexpr const char* kNoCustomerName = "(no customer)";
 
 // The columns that say what a row is, as the data check lists them.
 MeaningColumns meaningColumns(const LoadedTable& table) {
@@ -194,7 +193,7 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
 
 AnalysisReport analyzePayments(const LoadedTable& table, const RowSource& rows, const PaymentColumns& columns) {
     const LedgerColumns chosen = chosenColumns(table, columns);
-    const PaymentLedger ledger = [&] {
+    PaymentLedger ledger = [&] {
         try {
             return readPayments(rows, chosen, readingFor(table, columns, chosen.amount));
         } catch (NothingCounted& nothing) {
@@ -246,7 +245,7 @@ AnalysisReport analyzePayments(const LoadedTable& table, const RowSource& rows, 
         report.findings.reserve(report.findings.size() + stopped.size());
         for (const std::size_t c : stopped) {
             const Cell amount = Cell::money(ledger.mrrIn(c, lastMonth - 1));
-            const std::string customer = ledger.customerKey(c).empty() ? kNoCustomerName : std::string(ledger.customerKey(c));
+            const std::string customer(shownCustomerKey(ledger.customerKey(c)));
             report.findings.push_back({Severity::medium, FindingKind::customerStoppedPaying,
                                        {{"customer", Cell::plain(customer)}, {"mrr", amount}}, amount, customer});
         }
@@ -256,6 +255,7 @@ AnalysisReport analyzePayments(const LoadedTable& table, const RowSource& rows, 
     report.tables.push_back(cohortTable(computeCohorts(ledger)));
     report.tables.push_back(retentionTable(ledger, movement));
     static_assert(kReportTableCount == 3, "the tables above");
+    report.customers = customerLedgerOf(std::move(ledger));
     return report;
 }
 

@@ -66,6 +66,17 @@ std::string formatFixed(double value, int decimals) {
     return showsMinus(value, text) ? "-" + text : text;
 }
 
+std::optional<std::int64_t> moneyCents(double value) {
+    // 9.2e16 cents fit; the digits are the formatter's own, so the cents
+    // are the ones shown, tie rule included.
+    if (!std::isfinite(value) || std::fabs(value) >= 9.2e16) return std::nullopt;
+    const std::string digits = fixedMagnitude(std::fabs(value), 2);
+    std::int64_t cents = 0;
+    for (const char c : digits)
+        if (c != '.') cents = cents * 10 + (c - '0');
+    return value < 0 ? -cents : cents;
+}
+
 std::string formatMoney(double value) {
     if (!std::isfinite(value)) return kNoFigure;
     const std::string plain = fixedMagnitude(std::fabs(value), 2);

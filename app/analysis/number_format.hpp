@@ -11,6 +11,8 @@
 // that cannot be given.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tallyrise {
@@ -23,6 +25,9 @@ std::string formatFixed(double value, int decimals);
 // amount (never for zero): 9960 gives "9,960.00".
 std::string formatMoney(double value);
 
+// The amount in whole cents as formatMoney shows it (0.125 gives 13);
+// nothing when it is not finite or beyond a 64-bit count of cents.
+std::optional<std::int64_t> moneyCents(double value);
 // A count with "," between groups of three digits: 199998 gives "199,998".
 std::string formatCount(std::size_t count);
 

@@ -138,11 +138,15 @@ struct PassFindings {
 // The months a counted payment is spread over: those its interval cell
 // names; one for less than a month, and for a blank cell. A cell that names
 // no period counts as monthly and is listed. Cells come trimmed.
-int spreadOf(std::string_view interval, std::size_t fileRow, PeriodReader& periods, PassFindings& found) {
-    if (interval.empty()) return 1;
+struct Spread {
+    int months;
+    IntervalRead read;
+};
+Spread spreadOf(std::string_view interval, std::size_t fileRow, PeriodReader& periods, PassFindings& found) {
+    if (interval.empty()) return {1, IntervalRead::blank};
     const std::optional<int> months = periods(interval);
     if (!months) found.unknownIntervals.add(interval, fileRow);
-    return std::max(1, months.value_or(1));
+    return {std::max(1, months.value_or(1)), months ? IntervalRead::named : IntervalRead::unknown};
 }
 
 // A month to report through must lie within the data's dates: after them it
@@ -160,10 +164,12 @@ void checkThroughInRange(MonthIndex through, bool lastComplete, PassFindings& fo
 }
 
 // The rows that count, in file order, in one pass that also numbers their
-// customers. Each other row is left out with the first reason that applies,
-// in the order of LeftOutReason.
+// customers; `counted` gets each one as read, in the same order. Each other
+// row is left out with the first reason that applies, in the order of
+// LeftOutReason.
 LargeVector<Contribution> readCountedPayments(const RowSource& rows, const LedgerColumns& columns,
-                                              const PaymentReading& reading, PassFindings& found) {
+                                              const PaymentReading& reading, PassFindings& found,
+                                              LargeVector<CountedRow>& counted) {
     ColumnDateOrder dates;
     if (columns.date) dates = decideDateOrder(rows, *columns.date, reading.dateOrder, reading.layoutDateOrder);
     const DateOrder order = dates.order;
@@ -198,6 +204,7 @@ LargeVector<Contribution> readCountedPayments(const RowSource& rows, const Ledge
 
     LargeVector<Contribution> payments;
     reserveLarge(payments, rows.rowsExpected());
+    reserveLarge(counted, rows.rowsExpected());
     PeriodReader periods;
     DataCheckTally& tally = found.tally;
     RowMeaning meaning(rows, columns.status, reading.statusToCheck, columns.meaning, reading.counted, mark, tally);
@@ -253,7 +260,7 @@ LargeVector<Contribution> readCountedPayments(const RowSource& rows, const Ledge
         tally.count(key, currency);
         found.currencies.add(currency, *amount);
         if (fallback) tally.countCustomerFallback();
-        const int spread = spreadOf(cellAt(cells, intervalAt), fileRow, periods, found);
+        const auto [spread, intervalRead] = spreadOf(cellAt(cells, intervalAt), fileRow, periods, found);
         const auto [customer, isNew] = found.customers.findOrAdd(key, keyHashed);
         if (isNew)
             found.firstMonths.push_back(month);
@@ -262,6 +269,7 @@ LargeVector<Contribution> readCountedPayments(const RowSource& rows, const Ledge
         // Months and spreads fit their fields (see Contribution): the masks only tell the compiler.
         payments.push_back({static_cast<std::uint32_t>(customer), static_cast<std::uint32_t>(month) & 0xff'ffffu,
                             static_cast<std::uint32_t>(spread) & 0xffu, *amount / spread});
+        counted.emplace_back(static_cast<std::uint32_t>(fileRow), *amount, *date, spread, intervalRead);
         return true;
     });
     if (through) {
@@ -291,30 +299,32 @@ LargeVector<MonthRevenue> groupByCustomer(const LargeVector<Contribution>& payme
     return grouped;
 }
 
+// The counted rows grouped by customer, each customer's in file order;
+// customer c's are grouped[begin[c], begin[c + 1]). `payments` names the
+// customer of each row of `counted`, which is freed.
+LargeVector<CountedRow> rowsByCustomer(const LargeVector<Contribution>& payments, LargeVector<CountedRow>& counted,
+                                       std::size_t customers, std::vector<std::size_t>& begin) {
+    begin.assign(customers + 1, 0);
+    for (const Contribution& p : payments) ++begin[p.customer + 1];
+    for (std::size_t c = 0; c < customers; ++c) begin[c + 1] += begin[c];
+    LargeVector<CountedRow> grouped;
+    reserveLarge(grouped, counted.size());
+    grouped.resize(counted.size());
+    std::vector<std::size_t> next(begin.begin(), begin.end() - 1);
+    for (std::size_t i = 0; i < counted.size(); ++i) grouped[next[payments[i].customer]++] = counted[i];
+    counted = {};
+    return grouped;
+}
+
 }  // namespace
-
-std::string monthKey(MonthIndex month) {
-    const int year = month / 12;
-    const int number = month % 12 + 1;
-    std::string key = std::to_string(year);
-    key.push_back('-');
-    key.push_back(char('0' + number / 10));
-    key.push_back(char('0' + number % 10));
-    return key;
-}
-
-std::optional<MonthIndex> parseMonthKey(std::string_view key) {
-    if (key.size() != 7 || key[4] != '-' || scan::digitRun(key, 0) != 4 || scan::digitRun(key, 5) != 2)
-        return std::nullopt;
-    const int year = scan::digitsValue(key.substr(0, 4));
-    const int month = scan::digitsValue(key.substr(5, 2));
-    if (year < 1000 || month < 1 || month > 12) return std::nullopt;
-    return monthIndex(year, month);
-}
 
 std::string_view PaymentLedger::customerKey(std::size_t customer) const {
     const std::size_t from = customerKeyEnds_[customer];
     return std::string_view(customerText_).substr(from, customerKeyEnds_[customer + 1] - from);
+}
+
+std::span<const CountedRow> PaymentLedger::rows(std::size_t customer) const {
+    return std::span(rows_).subspan(rowsBegin_[customer], rowsBegin_[customer + 1] - rowsBegin_[customer]);
 }
 
 std::span<const MonthRevenue> PaymentLedger::revenue(std::size_t customer) const {
@@ -332,7 +342,8 @@ double PaymentLedger::mrrIn(std::size_t customer, MonthIndex month) const {
 PaymentLedger readPayments(const RowSource& rows, const LedgerColumns& columns,
                            const PaymentReading& reading) {
     PassFindings found;
-    LargeVector<Contribution> payments = readCountedPayments(rows, columns, reading, found);
+    LargeVector<CountedRow> counted;
+    LargeVector<Contribution> payments = readCountedPayments(rows, columns, reading, found, counted);
 
     PaymentLedger ledger;
     const std::size_t customers = found.customers.count();
@@ -349,6 +360,7 @@ PaymentLedger readPayments(const RowSource& rows, const LedgerColumns& columns,
     // Each payment spread over its months, as far as the report goes.
     std::vector<std::size_t> begin;
     LargeVector<MonthRevenue> grouped = groupByCustomer(payments, customers, *found.endMonth, begin);
+    ledger.rows_ = rowsByCustomer(payments, counted, customers, ledger.rowsBegin_);
     payments = {};
 
     // Per customer: months ascending (stable, so the payments of one month

@@ -10,24 +10,17 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/counted_row.hpp"
 #include "analysis/data_check.hpp"
 #include "analysis/date_parsing.hpp"
+#include "analysis/month_index.hpp"
 #include "analysis/row_meaning.hpp"
 #include "base/huge_pages.hpp"
 #include "intake/row_source.hpp"
 
 namespace tallyrise {
 
-// A calendar month counted from January of year 0: year x 12 + month - 1.
-// Consecutive months are consecutive numbers, across year ends too.
-using MonthIndex = std::int32_t;
-
-constexpr MonthIndex monthIndex(int year, int month) { return year * 12 + (month - 1); }
-// The month key: the year, "-" and the two-digit month, e.g. "2026-01".
-std::string monthKey(MonthIndex month);
-// The month of a key written as YYYY-MM (year 1000 to 9999, month 01 to
-// 12); nothing for any other text.
-std::optional<MonthIndex> parseMonthKey(std::string_view key);
+class CustomerLedger;
 
 // The MRR of one customer in one month.
 struct MonthRevenue {
@@ -93,6 +86,8 @@ public:
     std::span<const MonthRevenue> revenue(std::size_t customer) const;
     // The customer's MRR in a month, 0 when it has no entry.
     double mrrIn(std::size_t customer, MonthIndex month) const;
+    // The customer's counted rows, in file order.
+    std::span<const CountedRow> rows(std::size_t customer) const;
 
     // The earliest first month of all customers.
     MonthIndex startMonth() const { return startMonth_; }
@@ -106,12 +101,15 @@ public:
 
 private:
     friend PaymentLedger readPayments(const RowSource&, const LedgerColumns&, const PaymentReading&);
+    friend CustomerLedger customerLedgerOf(PaymentLedger&& ledger);
 
     std::string customerText_;                 // every customer key, back to back
     std::vector<std::size_t> customerKeyEnds_;  // key c is customerText_[ends[c], ends[c + 1])
     std::vector<MonthIndex> firstMonths_;
     LargeVector<MonthRevenue> revenue_;       // every customer's months, customer after customer
     std::vector<std::size_t> revenueBegin_;  // customer c's months start at revenueBegin_[c]; one extra end entry
+    LargeVector<CountedRow> rows_;           // every customer's counted rows, customer after customer
+    std::vector<std::size_t> rowsBegin_;     // as revenueBegin_
     MonthIndex startMonth_ = 0;
     MonthIndex endMonth_ = 0;
     CalendarDate lastDate_;

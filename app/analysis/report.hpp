@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/customer_ledger.hpp"
 #include "analysis/data_check.hpp"
 #include "analysis/report_cell.hpp"
 
@@ -114,6 +115,9 @@ struct AnalysisReport {
     std::vector<Finding> findings;
     std::vector<ResultTable> tables;
     DataCheck dataCheck;
+    // Every customer's months and counted rows, which the figures above sum
+    // (figure_explanation.hpp follows a figure down to them).
+    CustomerLedger customers;
 
     bool operator==(const AnalysisReport&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "report/csv_export.hpp"
 
+#include "analysis/customer_table.hpp"
+
 namespace tallyrise {
 namespace {
 
@@ -53,6 +55,19 @@ std::string tableToCsv(const ResultTable& table) {
     std::string out;
     appendRecord(out, columnHeaders(table));
     for (const auto& row : table.rows) appendRecord(out, rowTexts(row));
+    return out;
+}
+
+std::string customerTableToCsv(const CustomerLedger& ledger) {
+    std::string out;
+    appendRecord(out, customerTableHeaders(ledger));
+    for (std::size_t c = 0; c < ledger.customerCount(); ++c) appendRecord(out, rowTexts(customerTableRow(ledger, c)));
+    return out;
+}
+
+std::string csvRecord(const std::vector<std::string>& fields) {
+    std::string out;
+    appendRecord(out, fields);
     return out;
 }
 

@@ -6,7 +6,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/customer_ledger.hpp"
 #include "analysis/report.hpp"
 
 namespace tallyrise {
@@ -14,6 +16,13 @@ namespace tallyrise {
 // The header record, then every row, in order, as one text built in a
 // single growing buffer.
 std::string tableToCsv(const ResultTable& table);
+
+// The table "MRR by customer" (analysis/customer_table.hpp), written as a
+// table is, one customer's row at a time.
+std::string customerTableToCsv(const CustomerLedger& ledger);
+
+// One record of fields, each escaped as below, and CR LF.
+std::string csvRecord(const std::vector<std::string>& fields);
 
 // One field: an apostrophe in front of a text that a spreadsheet would run as
 // a formula (first character = + - @ tab or CR), then, when the text holds a

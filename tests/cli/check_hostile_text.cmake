@@ -60,6 +60,19 @@ expect_no_controls("data check text" "${out}")
 expect_contains("data check text" "${out}" "row 3 \"${replacement}]0;owned${replacement}${replacement}[31mevil\"")
 run("report json" 0 report "${WORK_DIR}/hostile.csv" --format json)
 expect_contains("report json" "${out}" "\\u001b]0;owned\\u0007\\u001b[31mevil")
+# The customers behind a figure, one customer's detail and the message for
+# a key no customer has: the key is shown, never run.
+run("explain text" 0 report "${WORK_DIR}/hostile.csv" --explain 2026-04:churned)
+expect_no_controls("explain text" "${out}")
+expect_contains("explain text" "${out}" "${replacement}]0;owned${replacement}${replacement}[31mevil ")
+run("customer detail text" 0 report "${WORK_DIR}/hostile.csv" --customer-detail "${customer}")
+expect_no_controls("customer detail text" "${out}")
+expect_contains("customer detail text" "${out}" "Customer ${replacement}]0;owned${replacement}${replacement}[31mevil:")
+run("unknown customer" 1 report "${WORK_DIR}/hostile.csv" --customer-detail "${customer}x")
+expect_no_controls("unknown customer" "${last_err}")
+expect_contains("unknown customer" "${last_err}" "No customer has the key '${replacement}]0;owned")
+run("explain json" 0 report "${WORK_DIR}/hostile.csv" --explain 2026-03 --format json)
+expect_contains("explain json" "${out}" "\\u001b]0;owned\\u0007\\u001b[31mevil")
 
 # Workbooks made here: one sheet named with a line feed, and one whose sheet
 # relationship points, through a line feed, at a part that is not there.

@@ -134,7 +134,7 @@ check_run("table number" 2 --sample --format csv --table two)
 check_run("table without csv" 2 --sample --table 1)
 check_run("missing table" 2 --sample --format csv --table 7)
 # Refused before the file is read: exit 2, not the missing file's 1.
-check_run("missing table, before reading" 2 "${WORK_DIR}/no-such-file.csv" --format csv --table 3)
+check_run("missing table, before reading" 2 "${WORK_DIR}/no-such-file.csv" --format csv --table 4)
 expect_equal("missing table, before reading" "${last_err}" "Try 'tallyrise --help'.")
 
 # A month to report through lies within the data's months (exit 1).
