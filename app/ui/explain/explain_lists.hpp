@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace tallyrise {
 // A list model of rows of one struct; `count` follows its length.
 class ExplainList : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the explanation panel")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:

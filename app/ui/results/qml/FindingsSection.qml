@@ -11,6 +11,9 @@ import Tallyrise.Theme
 ColumnLayout {
     id: section
     required property AppController controller
+    // Where a finding about a customer, or the high churn, opens the customers.
+    property ExplainPanel explain: null
+    signal explainOpened(Item opener)
 
     // "high" -> "High", in the interface's language.
     function severityLabel(name) {
@@ -54,8 +57,12 @@ ColumnLayout {
         spacing: 8
         model: section.controller.findings
         delegate: FindingCard {
+            id: findingCard
+            required property int index
             width: parent ? parent.width : 0
             severityLabel: section.severityLabel(severity)
+            opens: section.explain !== null && section.explain.findingOpens(index)
+            onActivated: if (section.explain.openFinding(index)) section.explainOpened(findingCard)
         }
     }
 
@@ -63,8 +70,13 @@ ColumnLayout {
     Repeater {
         model: section.controller.findingGroups
         delegate: FindingGroupCard {
+            id: groupCard
             Layout.fillWidth: true
             severityLabel: section.severityLabel(severity)
+            onCustomerActivated: (customer, opener) => {
+                if (section.explain !== null && section.explain.openCustomer(customer))
+                    section.explainOpened(opener)
+            }
         }
     }
 

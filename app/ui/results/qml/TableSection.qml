@@ -10,6 +10,9 @@ import Tallyrise.Theme
 ColumnLayout {
     id: section
     required property AppController controller
+    // Where a table cell's figure opens its customers.
+    property ExplainPanel explain: null
+    signal explainOpened(Item opener)
     readonly property int tableCount: controller.tables.count
     readonly property int shownIndex: controller.shownTableIndex
     readonly property string searchKey: "search-" + controller.selectedTableIndex
@@ -92,6 +95,9 @@ ColumnLayout {
         formulas: section.controller.shownTableFormulas
         rows: section.controller.rows
         shownTable: section.controller.shownTable
+        explain: section.explain
+        tableIndex: section.shownIndex
+        onExplainOpened: (opener) => section.explainOpened(opener)
     }
 
     HeatLegend {
