@@ -200,7 +200,11 @@ Item {
         visible: view.panelShown && view.sheetLayout
         anchors.fill: parent
         color: Theme.withAlpha("#000000", 0.32)
-        TapHandler { onTapped: explainSheet.closeAll() }
+        // Takes every click, so none reaches the results under it.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: explainSheet.closeAll()
+        }
     }
 
     ExplainSheet {
