@@ -13,7 +13,9 @@
 #include "analysis/column_mapping.hpp"
 #include "analysis/column_evidence.hpp"
 #include "analysis/column_roles.hpp"
+#include "analysis/customer_table.hpp"
 #include "analysis/figure_explanation.hpp"
+#include "analysis/number_format.hpp"
 #include "analysis/mrr_engine.hpp"
 #include "analysis/nothing_counted.hpp"
 #include "analysis/payment_ledger.hpp"
@@ -265,8 +267,18 @@ std::string detailed(const ReportRequest& request, const AnalysisReport& report)
     return customerDetailOutput(report, *detail, request.format);
 }
 
+void checkCustomerTableSize(const AnalysisReport& report) {
+    if (customerTableCells(report.customers) <= kCustomerTableMaxCells) return;
+    const CustomerLedger& ledger = report.customers;
+    throw AnalysisError(std::string(kCustomerTableTitle) + " would have " + formatCount(ledger.customerCount()) +
+                        " customers over " + formatCount(std::size_t(ledger.endMonth() - ledger.startMonth()) + 1) +
+                        " months, more than the " + formatCount(kCustomerTableMaxCells) +
+                        " cells it is written with: report through an earlier month to make it smaller.");
+}
+
 std::string render(const ReportRequest& request, const AnalysisReport& report,
                    const LoadedTable& table, const OptionValues& columns) {
+    if (request.table == kCustomerTableNumber) checkCustomerTableSize(report);
     if (request.explainMonth) return explained(request, report);
     if (request.customerDetail) return detailed(request, report);
     if (request.format == "json" && request.table)

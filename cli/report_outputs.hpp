@@ -6,13 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "analysis/mrr_engine.hpp"
+#include "analysis/customer_table.hpp"
 #include "analysis/report.hpp"
 
 namespace tallyrise::cli {
-
-// The number of the table "MRR by customer", after the report's own tables.
-inline constexpr std::size_t kCustomerTableNumber = kReportTableCount;
 
 // Table `tableIndex` of the report (kCustomerTableNumber: "MRR by customer")
 // as CSV; nothing when there is no such table.

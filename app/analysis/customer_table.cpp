@@ -2,6 +2,10 @@
 
 namespace tallyrise {
 
+std::size_t customerTableCells(const CustomerLedger& ledger) {
+    return ledger.customerCount() * (std::size_t(ledger.endMonth() - ledger.startMonth()) + 2);
+}
+
 std::vector<std::string> customerTableHeaders(const CustomerLedger& ledger) {
     std::vector<std::string> headers{"Customer"};
     for (MonthIndex m = ledger.startMonth(); m <= ledger.endMonth(); ++m) headers.push_back(monthKey(m));

@@ -9,11 +9,23 @@
 #include <vector>
 
 #include "analysis/customer_ledger.hpp"
+#include "analysis/mrr_engine.hpp"
 #include "analysis/report_cell.hpp"
 
 namespace tallyrise {
 
 inline constexpr const char* kCustomerTableTitle = "MRR by customer";
+// Its number among the tables the CSV and JSON exports write, after the
+// report's own.
+inline constexpr std::size_t kCustomerTableNumber = kReportTableCount;
+
+// The most cells it is written with: a file's far dates can make thousands
+// of months, and tens of thousands of customers times those would make an
+// export of gigabytes.
+inline constexpr std::size_t kCustomerTableMaxCells = 10'000'000;
+
+// Its cells: customers x (months + 1).
+std::size_t customerTableCells(const CustomerLedger& ledger);
 
 // "Customer", then each month's key.
 std::vector<std::string> customerTableHeaders(const CustomerLedger& ledger);

@@ -28,30 +28,6 @@ constexpr std::array<FigureNames, 11> kNames{{
     {Figure::logosChurned, "logos-churned", "Logos churned"},
 }};
 
-// The customer's part of the figure in its month entry, or nothing when it
-// has none; the same difference of the same two numbers as the report's sums.
-std::optional<double> partOf(Figure figure, const CustomerMonth& m, bool firstMonth) {
-    const bool paying = m.mrr > 0;
-    const bool freshMrr = m.movement == Movement::newCustomer || m.movement == Movement::reactivation;
-    switch (figure) {
-    case Figure::mrr: return paying ? std::optional(m.mrr) : std::nullopt;
-    case Figure::customers: return paying ? std::optional(1.0) : std::nullopt;
-    case Figure::newMrr: return freshMrr ? std::optional(m.mrr) : std::nullopt;
-    case Figure::expansion: return m.movement == Movement::expansion ? std::optional(m.mrr - m.before) : std::nullopt;
-    case Figure::contraction:
-        return m.movement == Movement::contraction ? std::optional(m.before - m.mrr) : std::nullopt;
-    case Figure::churned: return m.movement == Movement::churned ? std::optional(m.before) : std::nullopt;
-    case Figure::firstTime:
-        return !firstMonth && m.movement == Movement::newCustomer ? std::optional(m.mrr) : std::nullopt;
-    case Figure::reactivation: return m.movement == Movement::reactivation ? std::optional(m.mrr) : std::nullopt;
-    case Figure::startMrr: return !firstMonth && m.before > 0 ? std::optional(m.before) : std::nullopt;
-    case Figure::logosAtStart: return !firstMonth && m.before > 0 ? std::optional(1.0) : std::nullopt;
-    case Figure::logosChurned:
-        return !firstMonth && m.movement == Movement::churned ? std::optional(1.0) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
 // The MRR a count figure's customer is weighed by: the month before for
 // those counted by it.
 double weightOf(Figure figure, const CustomerMonth& m) {
@@ -59,10 +35,8 @@ double weightOf(Figure figure, const CustomerMonth& m) {
 }
 
 void sortBySize(Figure figure, std::vector<ExplainedCustomer>& customers) {
-    std::stable_sort(customers.begin(), customers.end(), [figure](const ExplainedCustomer& a, const ExplainedCustomer& b) {
-        if (a.part != b.part) return a.part > b.part;
-        return weightOf(figure, a.month) > weightOf(figure, b.month);
-    });
+    std::sort(customers.begin(), customers.end(),
+              [figure](const ExplainedCustomer& a, const ExplainedCustomer& b) { return listedBefore(figure, a, b); });
 }
 
 // Rounds each money part to its shown cents, then moves the difference to
@@ -115,6 +89,35 @@ bool isCountFigure(Figure figure) {
     return figure == Figure::customers || figure == Figure::logosAtStart || figure == Figure::logosChurned;
 }
 
+// The same difference of the same two numbers as the report's sums.
+std::optional<double> figurePart(Figure figure, const CustomerMonth& m, bool firstMonth) {
+    const bool paying = m.mrr > 0;
+    const bool freshMrr = m.movement == Movement::newCustomer || m.movement == Movement::reactivation;
+    switch (figure) {
+    case Figure::mrr: return paying ? std::optional(m.mrr) : std::nullopt;
+    case Figure::customers: return paying ? std::optional(1.0) : std::nullopt;
+    case Figure::newMrr: return freshMrr ? std::optional(m.mrr) : std::nullopt;
+    case Figure::expansion: return m.movement == Movement::expansion ? std::optional(m.mrr - m.before) : std::nullopt;
+    case Figure::contraction:
+        return m.movement == Movement::contraction ? std::optional(m.before - m.mrr) : std::nullopt;
+    case Figure::churned: return m.movement == Movement::churned ? std::optional(m.before) : std::nullopt;
+    case Figure::firstTime:
+        return !firstMonth && m.movement == Movement::newCustomer ? std::optional(m.mrr) : std::nullopt;
+    case Figure::reactivation: return m.movement == Movement::reactivation ? std::optional(m.mrr) : std::nullopt;
+    case Figure::startMrr: return !firstMonth && m.before > 0 ? std::optional(m.before) : std::nullopt;
+    case Figure::logosAtStart: return !firstMonth && m.before > 0 ? std::optional(1.0) : std::nullopt;
+    case Figure::logosChurned:
+        return !firstMonth && m.movement == Movement::churned ? std::optional(1.0) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool listedBefore(Figure figure, const ExplainedCustomer& a, const ExplainedCustomer& b) {
+    if (a.part != b.part) return a.part > b.part;
+    if (weightOf(figure, a.month) != weightOf(figure, b.month)) return weightOf(figure, a.month) > weightOf(figure, b.month);
+    return a.customer < b.customer;
+}
+
 std::optional<FigureExplanation> explainFigure(const AnalysisReport& report, MonthIndex month, Figure figure) {
     const CustomerLedger& ledger = report.customers;
     if (ledger.customerCount() == 0 || month < ledger.startMonth() || month > ledger.endMonth()) return std::nullopt;
@@ -123,7 +126,7 @@ std::optional<FigureExplanation> explainFigure(const AnalysisReport& report, Mon
     for (std::size_t c = 0; c < ledger.customerCount(); ++c) {
         const auto entry = ledger.monthOf(c, month);
         if (!entry) continue;
-        if (const auto part = partOf(figure, *entry, firstMonth)) {
+        if (const auto part = figurePart(figure, *entry, firstMonth)) {
             out.total += *part;
             out.customers.push_back({c, *part, 0, *entry});
         }
@@ -156,7 +159,9 @@ std::optional<FigureExplanation> explainCohort(const AnalysisReport& report, Mon
 
 std::optional<CustomerDetail> customerDetail(const AnalysisReport& report, std::string_view key) {
     const CustomerLedger& ledger = report.customers;
-    const auto customer = ledger.findCustomer(key);
+    // The customer without a key goes by the name the lists give it.
+    auto customer = ledger.findCustomer(key);
+    if (!customer && key == kNoCustomerName) customer = ledger.findCustomer("");
     if (!customer) return std::nullopt;
     CustomerDetail detail{*customer, {}, ledger.rows(*customer)};
     detail.months.reserve(ledger.monthCount(*customer));

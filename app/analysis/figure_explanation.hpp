@@ -21,7 +21,8 @@
 // - The first month has no month before it: all its MRR is new, and the
 //   retention table, which has no row for it, has empty lists there.
 // - A month outside the report's months gives nothing.
-// - customerDetail(report, key) finds the customer with exactly that key and
+// - customerDetail(report, key) finds the customer with exactly that key (the
+//   one without a key also as kNoCustomerName, as the lists name it) and
 //   gives its months (with MRR or a movement) and its counted rows as read.
 // None of these keep a pointer into the report beyond its life; each runs in
 // time linear in the customers (and their months) of the report.
@@ -83,6 +84,13 @@ struct FigureExplanation {
 };
 
 std::optional<FigureExplanation> explainFigure(const AnalysisReport& report, MonthIndex month, Figure figure);
+
+// The customer's part of the figure in this month entry; nothing when it has
+// none. `firstMonth`: the entry is of the report's first month.
+std::optional<double> figurePart(Figure figure, const CustomerMonth& month, bool firstMonth);
+// The order of the lists: the larger part first, then the larger MRR (the
+// month before's for logos), then the earlier customer.
+bool listedBefore(Figure figure, const ExplainedCustomer& a, const ExplainedCustomer& b);
 
 // The cohort table's cells: the customers whose first month is `cohort`
 // (monthsAfter 0, its size) or who of them have MRR `monthsAfter` months

@@ -39,6 +39,7 @@ struct Contribution {
 };
 static_assert(sizeof(Contribution) == 16);
 static_assert(monthIndex(9999, 12) < (1 << 24) && kLongestPeriodMonths < (1 << 8));
+static_assert(kLongestPeriodMonths < (1 << 6), "a counted row keeps its spread in 6 bits");
 
 // Sorts one customer's months, keeping the payments of a month in file
 // order. Most customers have a few dozen entries, often already in order.
@@ -135,13 +136,14 @@ struct PassFindings {
     std::vector<MonthIndex> firstMonths;
 };
 
-// The months a counted payment is spread over: those its interval cell
-// names; one for less than a month, and for a blank cell. A cell that names
-// no period counts as monthly and is listed. Cells come trimmed.
 struct Spread {
     int months;
     IntervalRead read;
 };
+
+// The months a counted payment is spread over: those its interval cell
+// names; one for less than a month, and for a blank cell. A cell that names
+// no period counts as monthly and is listed. Cells come trimmed.
 Spread spreadOf(std::string_view interval, std::size_t fileRow, PeriodReader& periods, PassFindings& found) {
     if (interval.empty()) return {1, IntervalRead::blank};
     const std::optional<int> months = periods(interval);
@@ -321,10 +323,6 @@ LargeVector<CountedRow> rowsByCustomer(const LargeVector<Contribution>& payments
 std::string_view PaymentLedger::customerKey(std::size_t customer) const {
     const std::size_t from = customerKeyEnds_[customer];
     return std::string_view(customerText_).substr(from, customerKeyEnds_[customer + 1] - from);
-}
-
-std::span<const CountedRow> PaymentLedger::rows(std::size_t customer) const {
-    return std::span(rows_).subspan(rowsBegin_[customer], rowsBegin_[customer + 1] - rowsBegin_[customer]);
 }
 
 std::span<const MonthRevenue> PaymentLedger::revenue(std::size_t customer) const {

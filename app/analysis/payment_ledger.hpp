@@ -86,8 +86,6 @@ public:
     std::span<const MonthRevenue> revenue(std::size_t customer) const;
     // The customer's MRR in a month, 0 when it has no entry.
     double mrrIn(std::size_t customer, MonthIndex month) const;
-    // The customer's counted rows, in file order.
-    std::span<const CountedRow> rows(std::size_t customer) const;
 
     // The earliest first month of all customers.
     MonthIndex startMonth() const { return startMonth_; }
@@ -108,8 +106,10 @@ private:
     std::vector<MonthIndex> firstMonths_;
     LargeVector<MonthRevenue> revenue_;       // every customer's months, customer after customer
     std::vector<std::size_t> revenueBegin_;  // customer c's months start at revenueBegin_[c]; one extra end entry
-    LargeVector<CountedRow> rows_;           // every customer's counted rows, customer after customer
-    std::vector<std::size_t> rowsBegin_;     // as revenueBegin_
+    // Every customer's counted rows, customer after customer, for the
+    // customer ledger to take: rowsBegin_ as revenueBegin_.
+    LargeVector<CountedRow> rows_;
+    std::vector<std::size_t> rowsBegin_;
     MonthIndex startMonth_ = 0;
     MonthIndex endMonth_ = 0;
     CalendarDate lastDate_;

@@ -13,6 +13,7 @@
 #include "report/report_charts.hpp"
 #include "report/report_charts_svg.hpp"
 #include "report/report_findings_html.hpp"
+#include "report/report_movers_html.hpp"
 #include "report/report_print_style.hpp"
 #include "report/report_table_html.hpp"
 
@@ -244,9 +245,11 @@ std::string buildReportHtml(const AnalysisReport& report, std::string_view produ
     for (const ResultTable& table : report.tables) {
         appendReportTable(out, table);
         appendFormulas(out, table);
+        if (table.id == TableId::mrrByMonth) appendLargestMovers(out, report);
     }
     appendLongFindingGroups(out, report.findings, grouped);
     if (hasDataCheck(report.dataCheck)) appendDataCheck(out, report.dataCheck);
+    appendCustomerAppendix(out, report);
 
     out += "<p><small>Made with ";
     appendEscaped(out, productName);

@@ -35,8 +35,9 @@ std::string htmlEscape(std::string_view text);
 // The document for `report`, titled with `productName` and dated `date`
 // (year-MM-DD): the cards and note, the charts of the monthly table (when the
 // report has one), the findings (only when there are any; many per-customer
-// findings of one kind as one group), the tables, and a long group's list
-// after them. Each table lists its first kReportRowCap rows and, when it has
+// findings of one kind as one group), the tables (the movement table followed
+// by the month's largest movers), a long group's list after them, the data
+// check and the table "MRR by customer" as an appendix. Each table lists its first kReportRowCap rows and, when it has
 // more, a note pointing to the CSV.
 std::string buildReportHtml(const AnalysisReport& report, std::string_view productName,
                             ReportDate date);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/largest_movers.hpp"
 #include "analysis/number_format.hpp"
 #include "analysis/payment_ledger.hpp"
 #include "fixture_report.hpp"
@@ -110,6 +112,36 @@ void checkEveryFigure(const AnalysisReport& report) {
               report.cards.at(2).value.number);
 }
 
+// The largest movers of every month are the heads of the lists the figures
+// explain, counted in full.
+void checkLargestMovers(const AnalysisReport& report) {
+    const CustomerLedger& ledger = report.customers;
+    const std::vector<MonthMovers> months = largestMovers(report, ledger.startMonth(), ledger.endMonth(), 3);
+    std::size_t movements = 0;
+    for (MonthIndex month = ledger.endMonth(); month >= ledger.startMonth(); --month)
+        for (const Figure figure : {Figure::newMrr, Figure::expansion, Figure::contraction, Figure::churned}) {
+            SCOPED_TRACE(monthKey(month) + ":" + std::string(figureName(figure)));
+            const auto explained = explainFigure(report, month, figure);
+            if (explained->customers.empty()) continue;
+            const auto found =
+                std::find_if(months.begin(), months.end(), [&](const MonthMovers& m) { return m.month == month; });
+            ASSERT_NE(found, months.end());
+            const auto movers = std::find_if(found->movers.begin(), found->movers.end(),
+                                             [&](const Movers& m) { return m.figure == figure; });
+            ASSERT_NE(movers, found->movers.end());
+            EXPECT_EQ(movers->count, explained->customers.size());
+            ASSERT_EQ(movers->largest.size(), std::min<std::size_t>(3, explained->customers.size()));
+            for (std::size_t i = 0; i < movers->largest.size(); ++i) {
+                EXPECT_EQ(movers->largest[i].customer, explained->customers[i].customer);
+                EXPECT_EQ(movers->largest[i].part, explained->customers[i].part);
+            }
+            ++movements;
+        }
+    std::size_t listed = 0;
+    for (const MonthMovers& m : months) listed += m.movers.size();
+    EXPECT_EQ(listed, movements);
+}
+
 // Each customer's rows make its MRR: spread as read, summed in file order.
 void checkRowsMakeTheMrr(const AnalysisReport& report) {
     const CustomerLedger& ledger = report.customers;
@@ -164,6 +196,7 @@ TEST(FigureExplanation, EveryFigureOfEveryMonthIsItsCustomersToTheCent) {
         SCOPED_TRACE(name);
         const AnalysisReport report = make();
         checkEveryFigure(report);
+        checkLargestMovers(report);
         checkRowsMakeTheMrr(report);
     }
 }
@@ -225,7 +258,15 @@ TEST(FigureExplanation, ACustomersDetailIsItsMonthsAndTheRowsAsRead) {
     EXPECT_EQ(dee->rows[0].spread(), 1);
     EXPECT_EQ(customerDetail(report, "cat")->rows[0].interval(), IntervalRead::blank);
     EXPECT_FALSE(customerDetail(report, "Ann"));
+    EXPECT_FALSE(customerDetail(report, std::string(kNoCustomerName)));  // every row here names its customer
     EXPECT_FALSE(customerDetail(report, "eli"));  // its only row has no amount
+
+    // The rows without a customer count as one, named as the lists name it.
+    const AnalysisReport blank = testing::fixtureReport("data-check/left-out-rows.csv");
+    const auto nameless = customerDetail(blank, std::string(kNoCustomerName));
+    ASSERT_TRUE(nameless);
+    ASSERT_EQ(nameless->rows.size(), 1u);
+    EXPECT_EQ(nameless->rows[0].fileRow(), 8u);
 }
 
 }  // namespace

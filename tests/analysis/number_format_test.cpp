@@ -52,6 +52,20 @@ TEST(FormatMoney, TiesRoundAwayFromZeroOnTheStoredValue) {
     for (const auto& c : cases) EXPECT_EQ(formatMoney(c.value), c.expected) << c.value;
 }
 
+// The cents of an amount are the ones its text shows, ties and carries
+// included, so that parts added in cents give the figure as written.
+TEST(MoneyCents, AreTheCentsFormatMoneyShows) {
+    const std::pair<double, std::int64_t> cases[] = {
+        {0.125, 13}, {-0.125, -13}, {1.005, 100}, {999.995, 100000}, {0.1 + 0.2, 30}, {-0.004, 0}, {33.335, 3334},  // stored slightly above
+    };
+    for (const auto& [value, cents] : cases) {
+        EXPECT_EQ(moneyCents(value), cents) << value;
+        EXPECT_EQ(formatMoney(double(cents) / 100), formatMoney(value)) << value;
+    }
+    EXPECT_EQ(moneyCents(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
+    EXPECT_EQ(moneyCents(1e17), std::nullopt);  // beyond a 64-bit count of cents
+}
+
 TEST(FormatMoney, TheLargestValuesAreWrittenOutInFull) {
     const double largest = std::numeric_limits<double>::max();
     char plain[400];

@@ -247,3 +247,20 @@ foreach(part "    Type says no sale: 1  (row 3 \"transfer\")" "  Row types:\n   
 endforeach()
 check_run("count a status without a value" 2 --sample --count-status)
 check_run("count one-off with a value" 2 --sample --count-one-off=yes)
+
+# A far date makes thousands of months: the table of every customer's MRR
+# over them is refused rather than written by the gigabyte, and the rest of
+# the report stays as it is.
+set(far "customer,date,amount\n")
+foreach(customer RANGE 1 3000)
+  string(APPEND far "c${customer},2020-01-05,10\n")
+endforeach()
+file(WRITE "${WORK_DIR}/far.csv" "${far}z,5020-01-05,10\n")
+check_run("customer table too large" 1 "${WORK_DIR}/far.csv" --format csv --table 3)
+expect_equal("customer table too large" "${last_err}"
+             "MRR by customer would have 3,001 customers over 36,001 months, more than the 10,000,000 cells it is written with: report through an earlier month to make it smaller.")
+check_run("customer table through a month" 0 "${WORK_DIR}/far.csv" --format csv --table 3 --through 2020-03)
+string(LENGTH "${last_out}" written)
+if(written LESS 60000)
+  message(SEND_ERROR "customer table through a month: ${written} bytes")
+endif()

@@ -58,9 +58,12 @@ TEST(LargeReportHtml, ChartsOneGroupAndRepeatingHeaders) {
                   1u);
     }
     // Every table opens with its header row in <thead>: findings, the report's
-    // tables, the customer list, the data check's reasons and its statuses.
+    // tables, the largest movers, the customer list, the data check's reasons
+    // and its statuses. The table of every customer's MRR is too large to
+    // print: a sentence names its CSV export.
     EXPECT_EQ(countOf(html, "<table"), countOf(html, "<table><thead><tr>"));
-    EXPECT_EQ(countOf(html, "<table"), 3u + report.tables.size() + (leftOut > 0 ? 1u : 0u));
+    EXPECT_EQ(countOf(html, "<table"), 4u + report.tables.size() + (leftOut > 0 ? 1u : 0u));
+    EXPECT_EQ(countOf(html, "too many to print here: the CSV export holds the whole table"), 1u);
 }
 
 }  // namespace
