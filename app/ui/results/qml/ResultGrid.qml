@@ -249,8 +249,9 @@ Flickable {
                             required property var modelData
                             required property int index
                             readonly property int heat: rowItem.heat[index] ?? -1
-                            readonly property bool opens: grid.cellOpens(rowItem.cells, index)
-                            readonly property bool current: grid.activeFocus && rowItem.index === grid.selectionEnd
+                            // A row being taken down by a new order has no cells left to open.
+                            readonly property bool opens: !!rowItem && grid.cellOpens(rowItem.cells, index)
+                            readonly property bool current: !!rowItem && grid.activeFocus && rowItem.index === grid.selectionEnd
                                                             && index === grid.currentColumn
                             objectName: heat >= 0 ? "heatCell" : "tableCell"
                             width: grid.widths[index] ?? 0
