@@ -79,10 +79,10 @@ bool ExplainPanel::openCell(int table, const QString& rowKey, int column) {
                   toQ(shown.columns[std::size_t(column)].header)});
 }
 
-bool ExplainPanel::openChartMonth(bool movement, const QString& month) {
+bool ExplainPanel::openChartMonth(bool movement, const QString& month, int part) {
     const AnalysisReport* shown = report();
     if (!shown) return false;
-    FigureTarget target = chartTarget(*shown, movement, month.toStdString());
+    FigureTarget target = chartTarget(*shown, movement, month.toStdString(), part);
     return target.opens() && start({Level::figures, std::move(target), QStringLiteral("Movement by month")});
 }
 

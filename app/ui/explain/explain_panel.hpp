@@ -79,7 +79,8 @@ public:
     Q_INVOKABLE bool openCard(int card);
     Q_INVOKABLE bool cellOpens(int table, const QString& rowKey, int column) const;
     Q_INVOKABLE bool openCell(int table, const QString& rowKey, int column);
-    Q_INVOKABLE bool openChartMonth(bool movement, const QString& month);
+    // A chart's month; on the movement chart, the part of its bar (ChartPlot.partAt) or -1 for all four.
+    Q_INVOKABLE bool openChartMonth(bool movement, const QString& month, int part = -1);
     Q_INVOKABLE bool findingOpens(int finding) const;
     Q_INVOKABLE bool openFinding(int finding);
     // A customer by its key as shown ("(no customer)" for rows without one).

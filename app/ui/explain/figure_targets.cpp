@@ -1,5 +1,6 @@
 #include "ui/explain/figure_targets.hpp"
 
+#include <iterator>
 #include <optional>
 
 #include "analysis/month_index.hpp"
@@ -96,10 +97,13 @@ FigureTarget cellTarget(const AnalysisReport& report, TableId tableId, std::stri
     return {};
 }
 
-FigureTarget chartTarget(const AnalysisReport& report, bool movement, std::string_view monthKey) {
+FigureTarget chartTarget(const AnalysisReport& report, bool movement, std::string_view monthKey, int part) {
     const std::optional<MonthIndex> month = parseMonthKey(monthKey);
     if (!month || !hasMonth(report, *month)) return {};
     if (!movement) return figuresOf({Figure::mrr}, *month);
+    // In the order the bar stacks them.
+    constexpr Figure kParts[] = {Figure::newMrr, Figure::expansion, Figure::contraction, Figure::churned};
+    if (part >= 0 && part < int(std::size(kParts))) return figuresOf({kParts[part]}, *month);
     return figuresOf({Figure::newMrr, Figure::expansion, Figure::contraction, Figure::churned}, *month);
 }
 

@@ -44,8 +44,10 @@ FigureTarget cardTarget(const AnalysisReport& report, std::size_t card);
 // The cell of `table` in the row whose first cell is `rowKey` (a month or a
 // cohort key) and in column `column`.
 FigureTarget cellTarget(const AnalysisReport& report, TableId table, std::string_view rowKey, std::size_t column);
-// The MRR chart's month opens its MRR, the movement chart's the month's four movements.
-FigureTarget chartTarget(const AnalysisReport& report, bool movement, std::string_view month);
+// The MRR chart's month opens its MRR; the movement chart's bar the part
+// clicked (0 new, 1 expansion, 2 contraction, 3 churned), or with none the
+// month's four movements.
+FigureTarget chartTarget(const AnalysisReport& report, bool movement, std::string_view month, int part = -1);
 // The high-churn finding opens the last month's churned customers.
 FigureTarget churnFindingTarget(const AnalysisReport& report);
 

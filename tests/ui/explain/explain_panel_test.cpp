@@ -167,6 +167,11 @@ private Q_SLOTS:
         QVERIFY(panel.openChartMonth(true, "2026-04"));
         QCOMPARE(column(panel.figures(), "label"), (QStringList{"New", "Expansion", "Contraction", "Churned"}));
         QCOMPARE(column(panel.figures(), "value"), (QStringList{"213.33", "0.00", "30.00", "0.00"}));
+        QVERIFY(panel.openChartMonth(true, "2026-04", 2));  // the contraction part of the bar
+        QCOMPARE(panel.level(), QString("customers"));
+        QCOMPARE(panel.title(), QString("Contraction"));
+        QCOMPARE(panel.sumText(), QString("30.00"));
+        QVERIFY(panel.openChartMonth(true, "2026-04"));
 
         QVERIFY(!panel.cardOpens(3));  // the average churn of every month
         QVERIFY(!panel.openCard(3));

@@ -69,11 +69,26 @@ private Q_SLOTS:
         QVERIFY(!ui.find("explainPanel"));
         QCOMPARE(focused(ui), mrrCard);
 
-        // A month of the movement chart opens its four movements.
+        // A part of a movement bar opens that part; elsewhere in its month
+        // the four movements.
         QQuickItem* plot = ui.find("movementPlot");
         qreal centre = 0;
         QMetaObject::invokeMethod(plot, "monthCentre", Q_RETURN_ARG(qreal, centre), Q_ARG(int, 2));
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, plot->mapToScene({centre, plot->height() / 2}).toPoint());
+        const auto partAt = [plot, centre](qreal y) {
+            int part = -1;
+            QMetaObject::invokeMethod(plot, "partAt", Q_RETURN_ARG(int, part), Q_ARG(qreal, centre), Q_ARG(qreal, y));
+            return part;
+        };
+        qreal inExpansion = -1, offTheBar = -1;
+        for (qreal y = 1; y < plot->height(); y += 1) {
+            if (partAt(y) == 1 && inExpansion < 0) inExpansion = y;
+            if (partAt(y) == -1 && offTheBar < 0) offTheBar = y;
+        }
+        QVERIFY(inExpansion > 0 && offTheBar > 0);
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, plot->mapToScene({centre, inExpansion}).toPoint());
+        ui.settle();
+        QCOMPARE(text(ui.find("explainSum")), QString("1 customer · sum 50.00 = Expansion of 2026-03"));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, plot->mapToScene({centre, offTheBar}).toPoint());
         ui.settle();
         QCOMPARE(text(ui.find("explainHeading")), QString("Movement by month · 2026-03"));
         QCOMPARE(ui.findAll("explainFigure").size(), 4);
