@@ -86,14 +86,24 @@ bool ExplainPanel::openChartMonth(bool movement, const QString& month, int part)
     return target.opens() && start({Level::figures, std::move(target), QStringLiteral("Movement by month")});
 }
 
+const std::vector<ExplainPanel::SingleFinding>& ExplainPanel::singleFindings() const {
+    if (singlesReport_ != controller_->report() || singlesFilter_ != controller_->severityFilter()) {
+        singlesReport_ = controller_->report();
+        singlesFilter_ = controller_->severityFilter();
+        const std::vector<Finding> visible = controller_->visibleFindings();
+        singles_.clear();
+        for (const std::size_t at : groupFindings(visible).singles)
+            singles_.push_back({visible[at].kind, visible[at].subject});
+    }
+    return singles_;
+}
+
 std::optional<FigureTarget> ExplainPanel::findingTarget(int finding, std::string* customer) const {
     const AnalysisReport* shown = report();
     if (!shown || finding < 0) return std::nullopt;
-    // The single findings as the controller lists them: those not gathered in a group.
-    const std::vector<Finding> visible = controller_->visibleFindings();
-    const std::vector<std::size_t> singles = groupFindings(visible).singles;
+    const std::vector<SingleFinding>& singles = singleFindings();
     if (std::size_t(finding) >= singles.size()) return std::nullopt;
-    const Finding& found = visible[singles[std::size_t(finding)]];
+    const SingleFinding& found = singles[std::size_t(finding)];
     if (found.kind == FindingKind::churnHigh) return churnFindingTarget(*shown);
     if (found.kind == FindingKind::customerStoppedPaying) {
         if (customer) *customer = found.subject;

@@ -117,6 +117,14 @@ private:
     void showCustomers(const Level& level);
     void showCustomer(const Level& level);
     std::optional<FigureTarget> findingTarget(int finding, std::string* customer) const;
+    // The single findings as the controller lists them (those not gathered
+    // in a group), worked out once per report and severity filter: every
+    // finding card asks, and a report may hold thousands of findings.
+    struct SingleFinding {
+        FindingKind kind = FindingKind::general;
+        std::string subject{};
+    };
+    const std::vector<SingleFinding>& singleFindings() const;
 
     QPointer<AppController> controller_;
     std::vector<Level> levels_;
@@ -124,6 +132,9 @@ private:
     bool countFigure_ = false;
     int returnRow_ = -1;
     double peakMrr_ = 0;
+    mutable std::vector<SingleFinding> singles_;
+    mutable AnalysisReportPtr singlesReport_;
+    mutable std::optional<Severity> singlesFilter_;
     std::vector<std::size_t> listedCustomers_;  // the customers level's customers, as listed
     FigureChoiceList figures_;
     ExplainedList customers_;

@@ -1,5 +1,6 @@
 #include "ui/explain/figure_targets.hpp"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -54,6 +55,21 @@ FigureTarget retentionCell(std::string_view column, MonthIndex month) {
     return {};
 }
 
+// The row whose first cell is `key`: the tables list their months in order
+// (newest or oldest first), and month keys sort as text, so a binary search
+// finds it; a view asks this of every cell it shows, of a table that far
+// dates can make thousands of months long.
+const std::vector<Cell>* rowOf(const ResultTable& table, std::string_view key) {
+    const auto& rows = table.rows;
+    if (rows.empty() || rows.front().empty()) return nullptr;
+    const bool newestFirst = rows.front()[0].text > rows.back()[0].text;
+    const auto found = std::lower_bound(rows.begin(), rows.end(), key, [newestFirst](const auto& row, std::string_view wanted) {
+        const std::string_view text = row.empty() ? std::string_view() : std::string_view(row[0].text);
+        return newestFirst ? text > wanted : text < wanted;
+    });
+    return found != rows.end() && !found->empty() && found->front().text == key ? &*found : nullptr;
+}
+
 FigureTarget cohortCell(std::string_view column, MonthIndex cohort) {
     if (column == "customers") return {{}, CohortRef{cohort, 0}};
     if (column.size() == 2 && column[0] == 'm' && column[1] >= '1' && column[1] <= '6')
@@ -84,15 +100,13 @@ FigureTarget cellTarget(const AnalysisReport& report, TableId tableId, std::stri
     if (!table || !month || column == 0 || column >= table->columns.size() || !hasMonth(report, *month)) return {};
     // The cell itself: an empty one (a cohort month not reached, a growth
     // without a base) is no figure and opens nothing.
-    for (const auto& row : table->rows) {
-        if (row.empty() || row[0].text != rowKey) continue;
-        if (!isFigure(row[column])) return {};
-        const std::string_view id = table->columns[column].id;
-        switch (tableId) {
-        case TableId::mrrByMonth: return movementCell(report, id, *month);
-        case TableId::retentionByMonth: return retentionCell(id, *month);
-        case TableId::cohortRetention: return cohortCell(id, *month);
-        }
+    const std::vector<Cell>* row = rowOf(*table, rowKey);
+    if (!row || column >= row->size() || !isFigure((*row)[column])) return {};
+    const std::string_view id = table->columns[column].id;
+    switch (tableId) {
+    case TableId::mrrByMonth: return movementCell(report, id, *month);
+    case TableId::retentionByMonth: return retentionCell(id, *month);
+    case TableId::cohortRetention: return cohortCell(id, *month);
     }
     return {};
 }

@@ -199,6 +199,12 @@ private Q_SLOTS:
         }
         QCOMPARE(opened, (QStringList{"customers Churned 2026-05", "customer cat "}));
         QVERIFY(!panel.findingOpens(int(count)));
+        // Filtered to the high ones, the list and its places change with it.
+        fixture.controller.toggleSeverity(Severity::high);
+        QCOMPARE(fixture.controller.visibleFindings().size(), std::size_t(1));
+        QVERIFY(panel.openFinding(0));
+        QCOMPARE(panel.title(), QString("Churned"));
+        QVERIFY(!panel.findingOpens(1));
     }
 
     // Customer, list, closed: each step back shows the level before with
