@@ -124,13 +124,10 @@ bool ExplainPanel::openFinding(int finding) {
 
 bool ExplainPanel::openCustomer(const QString& key) {
     const AnalysisReport* shown = report();
-    if (!shown) return false;
-    std::string wanted = key.toStdString();
-    // The key shown for rows without a customer stands for the empty key,
-    // unless a customer is really named so.
-    if (!shown->customers.findCustomer(wanted) && wanted == kNoCustomerName) wanted.clear();
-    if (!shown->customers.findCustomer(wanted)) return false;
-    Level level{Level::customer, {}, {}, wanted};
+    // The key as the lists show it: customerDetail takes "(no customer)" for
+    // the rows without one.
+    if (!shown || !customerDetail(*shown, key.toStdString())) return false;
+    Level level{Level::customer, {}, {}, key.toStdString()};
     return levels_.empty() ? start(std::move(level)) : push(std::move(level));
 }
 
