@@ -19,6 +19,8 @@ Item {
         const state = LaunchOptions.screenshotState
         if (state === "narrow-report" || state === "narrow-sample")
             resizeRequested(760, 720)
+        else if (state === "narrow-explain")
+            resizeRequested(480, 800)
         else if (state === "tall-report" || state === "tall-retention")
             resizeRequested(1280, 1380)
         else if (state === "language-menu")
@@ -36,7 +38,8 @@ Item {
         }
         // Qt 6.4's lint takes the array for a QML list, which lacks the JavaScript methods.
         const reporting = ["report", "narrow-report", "tall-report", "tall-retention", "save-dialog", "saved",
-                           "findings", "data-check", "cohort", "started-over"].includes(state) // qmllint disable type
+                           "findings", "data-check", "cohort", "started-over", "explain", "explain-customer",
+                           "narrow-explain"].includes(state) // qmllint disable type
         if (state === "sample" || state === "narrow-sample" || reporting)
             session.loadSample()
         if (reporting)
@@ -67,6 +70,10 @@ Item {
             session.results.tablesView.selectTable(2)
         if (state === "findings" || state === "data-check" || state === "cohort") {
             sectionTimer.start()
+            return
+        }
+        if (state === "explain" || state === "explain-customer" || state === "narrow-explain") {
+            explainTimer.start()
             return
         }
         if (state === "started-over") {
@@ -155,6 +162,23 @@ Item {
             if (scroller && section)
                 scroller.contentY = Math.min(section.mapToItem(scroller.contentItem, 0, 0).y - 16,
                                              scroller.contentHeight - scroller.height)
+            driver.finish()
+        }
+    }
+
+    // "explain": the first card's customers in the panel; "explain-customer"
+    // and "narrow-explain": the second of them (one with several months in
+    // the sample) opened, in the wide and the narrow layout.
+    Timer {
+        id: explainTimer
+        interval: 800
+        onTriggered: {
+            const view = driver.findItem(driver.shell, "resultsView")
+            if (view && view.explain.openCard(0)) {
+                if (LaunchOptions.screenshotState !== "explain")
+                    view.explain.openCustomerRow(Math.min(1, view.explain.customers.count - 1))
+                view.explainOpened(null)
+            }
             driver.finish()
         }
     }

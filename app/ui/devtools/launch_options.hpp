@@ -6,7 +6,10 @@
 //                               saved (the report saved into the documents
 //                               folder through the in-window dialog) |
 //                               findings | data-check | cohort (the report
-//                               scrolled to that part) | started-over:
+//                               scrolled to that part) | explain (the first
+//                               card's customers in the panel) |
+//                               explain-customer | narrow-explain (the second
+//                               of them opened, wide and narrow) | started-over:
 //                               the window drives itself to that state after
 //                               start (tall-report: 1380 high, the whole report;
 //                               tall-retention: the same with the third table);

@@ -307,22 +307,40 @@ void ChartPlot::paintMrr(QPainter& painter, const Frame& at) const {
     }
 }
 
-void ChartPlot::paintMovement(QPainter& painter, const Frame& at) const {
-    const auto& months = at.charts->months;
+std::array<std::optional<QRectF>, 4> ChartPlot::movementBars(const Frame& at, std::size_t month) const {
     const double barWidth = std::max(at.band() * 0.7, 1.0);
-    for (std::size_t month = 0; month < months.size(); ++month) {
-        const double left = at.x(month) - barWidth / 2;
-        double above = 0, below = 0;
-        for (const MovementPart& part : kMovementParts) {
-            const double amount = months[month].*part.amount;
-            if (amount <= 0) continue;
-            double& edge = part.below ? below : above;
-            const double from = edge;
-            edge = part.below ? edge - amount : edge + amount;
-            const double top = at.y(std::max(from, edge)), bottom = at.y(std::min(from, edge));
-            fillPart(painter, QRectF(left, top, barWidth, std::max(bottom - top, 1.0)),
-                     part.below ? lossColor_ : gainColor_, part.fill);
-        }
+    const double left = at.x(month) - barWidth / 2;
+    std::array<std::optional<QRectF>, 4> bars;
+    double above = 0, below = 0;
+    for (std::size_t index = 0; index < std::size(kMovementParts); ++index) {
+        const MovementPart& part = kMovementParts[index];
+        const double amount = at.charts->months[month].*part.amount;
+        if (amount <= 0) continue;
+        double& edge = part.below ? below : above;
+        const double from = edge;
+        edge = part.below ? edge - amount : edge + amount;
+        const double top = at.y(std::max(from, edge)), bottom = at.y(std::min(from, edge));
+        bars[index] = QRectF(left, top, barWidth, std::max(bottom - top, 1.0));
+    }
+    return bars;
+}
+
+int ChartPlot::partAt(qreal x, qreal y) const {
+    const int month = monthAt(x);
+    if (kind_ != Movement || month < 0) return -1;
+    const auto bars = movementBars(frame(), std::size_t(month));
+    for (std::size_t index = 0; index < bars.size(); ++index)
+        if (bars[index] && bars[index]->contains(QPointF(x, y))) return int(index);
+    return -1;
+}
+
+void ChartPlot::paintMovement(QPainter& painter, const Frame& at) const {
+    for (std::size_t month = 0; month < at.months(); ++month) {
+        const auto bars = movementBars(at, month);
+        for (std::size_t index = 0; index < bars.size(); ++index)
+            if (bars[index])
+                fillPart(painter, *bars[index], kMovementParts[index].below ? lossColor_ : gainColor_,
+                         kMovementParts[index].fill);
     }
     const double zero = std::round(at.y(0)) + 0.5;
     painter.setPen(QPen(axisTextColor_, 1));

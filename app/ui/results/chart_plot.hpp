@@ -17,6 +17,9 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
+#include <optional>
+
 #include "ui/results/chart_data.hpp"
 
 namespace tallyrise {
@@ -101,6 +104,9 @@ public:
     Q_INVOKABLE void moveRight(int steps);
     // The centre of a month's band, for tests and pointers.
     Q_INVOKABLE qreal monthCentre(int month) const;
+    // The movement's part under a point: 0 new, 1 expansion, 2 contraction,
+    // 3 churned; -1 off the bars and on the MRR chart.
+    Q_INVOKABLE int partAt(qreal x, qreal y) const;
 
     void paint(QPainter* painter) override;
 
@@ -126,6 +132,8 @@ private:
     void paintMonthAxis(QPainter& painter, const Frame& frame) const;
     void paintMrr(QPainter& painter, const Frame& frame) const;
     void paintMovement(QPainter& painter, const Frame& frame) const;
+    // Where each part of a month's bar is drawn; nothing for a part without an amount.
+    std::array<std::optional<QRectF>, 4> movementBars(const Frame& frame, std::size_t month) const;
 
     QPointer<ChartData> data_;
     Kind kind_ = Mrr;

@@ -17,6 +17,18 @@ Rectangle {
     required property string title
     readonly property bool movement: kind === ChartPlot.Movement
     readonly property alias plot: plot
+    // A month clicked, or Enter on the highlighted one, opens its figures'
+    // customers here: the MRR's; a part of a movement bar clicked, that
+    // part's; elsewhere in the month (or Enter), the movement's four.
+    property ExplainPanel explain: null
+    signal explainOpened(Item opener)
+    function openMonth(position, part) {
+        if (explain === null || position < 0)
+            return
+        plot.current = position
+        if (explain.openChartMonth(movement, plot.currentMonth, part))
+            explainOpened(card)
+    }
     // The legend entry of a month not over yet, which the plot hatches.
     readonly property string partialText: chartData.partialMonth !== ""
         ? I18n.tr("Hatched: {month}, not over yet", {month: chartData.partialMonth}) : ""
@@ -45,6 +57,9 @@ Rectangle {
                      + (movement ? "" : ", " + I18n.tr("MRR") + " " + chartData.latestMrr)
                      + (partialText !== "" ? ". " + partialText : "")
     Accessible.description: currentSummary
+                            + (explain !== null ? ". " + I18n.tr("Enter opens the customers of the highlighted month") : "")
+    Keys.onReturnPressed: openMonth(plot.current >= 0 ? plot.current : chartData.monthCount - 1, -1)
+    Keys.onEnterPressed: openMonth(plot.current >= 0 ? plot.current : chartData.monthCount - 1, -1)
 
     // Escape clears the highlight before the window's own Escape shortcut.
     Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape && plot.current >= 0
@@ -159,9 +174,16 @@ Rectangle {
                 anchors.fill: parent
                 hoverEnabled: true
                 acceptedButtons: Qt.NoButton
+                cursorShape: card.explain !== null && plot.current >= 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
                 onPositionChanged: (mouse) => plot.current = plot.monthAt(mouse.x)
                 onEntered: plot.current = plot.monthAt(mouseX)
                 onExited: if (!card.activeFocus) plot.current = -1
+            }
+            TapHandler {
+                objectName: "chartTap"
+                enabled: card.explain !== null
+                onTapped: (point) => card.openMonth(plot.monthAt(point.position.x),
+                                                    plot.partAt(point.position.x, point.position.y))
             }
 
             // The highlighted month's figures beside its point, kept inside the plot.

@@ -9,6 +9,9 @@ import Tallyrise.Theme
 GridLayout {
     id: section
     required property ChartData chartData
+    // Where a month of a chart opens its customers.
+    property ExplainPanel explain: null
+    signal explainOpened(Item opener)
     readonly property bool sideBySide: width >= 640
 
     objectName: "chartsSection"
@@ -25,6 +28,8 @@ GridLayout {
         chartData: section.chartData
         kind: ChartPlot.Mrr
         title: I18n.tr("MRR by month")
+        explain: section.explain
+        onExplainOpened: (opener) => section.explainOpened(opener)
     }
     ChartCard {
         objectName: "movementChart"
@@ -34,5 +39,7 @@ GridLayout {
         chartData: section.chartData
         kind: ChartPlot.Movement
         title: I18n.tr("Movement by month")
+        explain: section.explain
+        onExplainOpened: (opener) => section.explainOpened(opener)
     }
 }

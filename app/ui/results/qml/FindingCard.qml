@@ -20,6 +20,9 @@ Rectangle {
     required property string fixOption
     required property string fixColumn
     readonly property color markerColor: Theme.severityColor(severity)
+    // Whether activating it opens the customers it is about.
+    property bool opens: false
+    signal activated()
 
     signal fixRequested(string optionId, string column)
 
@@ -27,9 +30,23 @@ Rectangle {
     implicitHeight: texts.implicitHeight + 24
     color: Theme.surface
     radius: Theme.cardRadius
-    border.width: 1
-    border.color: Theme.withAlpha(Theme.outlineVariant, 0.6)
-    Accessible.role: Accessible.ListItem
+    border.width: activeFocus ? 2 : 1
+    border.color: activeFocus ? Theme.primary : Theme.withAlpha(Theme.outlineVariant, 0.6)
+    activeFocusOnTab: opens
+    Accessible.role: opens ? Accessible.Button : Accessible.ListItem
+    Accessible.description: opens ? I18n.tr("Opens the customers behind this finding") : ""
+    Accessible.onPressAction: if (opens) activated()
+    Keys.onReturnPressed: activated()
+    Keys.onEnterPressed: activated()
+    Keys.onSpacePressed: activated()
+    HoverHandler {
+        enabled: card.opens
+        cursorShape: Qt.PointingHandCursor
+    }
+    TapHandler {
+        enabled: card.opens
+        onTapped: card.activated()
+    }
     Accessible.name: severityLabel + ": " + I18n.tr(title, values) + ". " + I18n.tr(detail, values)
                      + (amount ? " " + amount : "")
 

@@ -17,6 +17,8 @@ Rectangle {
     required property int size
     required property GroupMembersModel members
     required property string severityLabel
+    // A listed customer clicked, or Enter on the current one.
+    signal customerActivated(string customer, Item opener)
     property bool expanded: false
     readonly property color markerColor: Theme.severityColor(severity)
     readonly property int rowHeight: 32
@@ -177,6 +179,12 @@ Rectangle {
                 model: card.members
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar { policy: card.size > 10 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                // The current member's customer, for Enter.
+                property string currentCustomer: ""
+                Keys.onReturnPressed: if (currentIndex >= 0) card.customerActivated(currentCustomer, list)
+                Keys.onEnterPressed: if (currentIndex >= 0) card.customerActivated(currentCustomer, list)
                 delegate: Rectangle {
                     id: member
                     required property string customer
@@ -185,9 +193,19 @@ Rectangle {
                     objectName: "groupMember"
                     width: list.width
                     height: card.rowHeight
-                    color: index % 2 === 1 ? Theme.withAlpha(Theme.textOnSurface, 0.03) : "transparent"
+                    color: ListView.isCurrentItem && list.activeFocus ? Theme.secondaryContainer
+                           : index % 2 === 1 ? Theme.withAlpha(Theme.textOnSurface, 0.03) : "transparent"
                     Accessible.role: Accessible.Row
                     Accessible.name: customer + ", " + amount
+                    Accessible.description: I18n.tr("Opens this customer's months and file rows")
+                    ListView.onIsCurrentItemChanged: if (ListView.isCurrentItem) list.currentCustomer = customer
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    TapHandler {
+                        onTapped: {
+                            list.currentIndex = member.index
+                            card.customerActivated(member.customer, list)
+                        }
+                    }
                     RowLayout {
                         anchors.fill: parent
                         anchors.rightMargin: 12

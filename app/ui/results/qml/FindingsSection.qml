@@ -13,6 +13,9 @@ ColumnLayout {
     required property FindingsView findings
     // A finding's one-click fix: choose `column` for the option `optionId`.
     signal fixRequested(string optionId, string column)
+    // Where a finding about a customer, or the high churn, opens the customers.
+    property ExplainPanel explain: null
+    signal explainOpened(Item opener)
 
     // "high" -> "High", in the interface's language.
     function severityLabel(name) {
@@ -56,9 +59,13 @@ ColumnLayout {
         spacing: 8
         model: section.findings.findings
         delegate: FindingCard {
+            id: findingCard
+            required property int index
             width: parent ? parent.width : 0
             severityLabel: section.severityLabel(severity)
             onFixRequested: (optionId, column) => section.fixRequested(optionId, column)
+            opens: section.explain !== null && section.explain.findingOpens(index)
+            onActivated: if (section.explain.openFinding(index)) section.explainOpened(findingCard)
         }
     }
 
@@ -66,8 +73,13 @@ ColumnLayout {
     Repeater {
         model: section.findings.findingGroups
         delegate: FindingGroupCard {
+            id: groupCard
             Layout.fillWidth: true
             severityLabel: section.severityLabel(severity)
+            onCustomerActivated: (customer, opener) => {
+                if (section.explain !== null && section.explain.openCustomer(customer))
+                    section.explainOpened(opener)
+            }
         }
     }
 

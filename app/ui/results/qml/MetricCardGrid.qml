@@ -17,6 +17,10 @@ Flow {
     // counted rows, or that there are several; neither when both are empty.
     property string currency: ""
     property bool severalCurrencies: false
+    // The panel a card's figure opens in; a card whose figure opens nothing
+    // is no button.
+    property ExplainPanel explain: null
+    signal explainOpened(Item opener)
     readonly property int perRow: width <= 700 ? 2 : (cards.count % 4 === 0 ? 4 : 3)
     readonly property real cardWidth: Math.floor((width - (perRow - 1) * spacing) / perRow)
 
@@ -34,11 +38,31 @@ Flow {
             readonly property string currencyText: index !== 0 ? ""
                                                    : grid.severalCurrencies ? I18n.tr("Several currencies") : grid.currency
             required property bool judged
+            readonly property bool opens: grid.explain !== null && grid.explain.cardOpens(index)
+            function activate() {
+                if (grid.explain.openCard(index))
+                    grid.explainOpened(card)
+            }
             objectName: "metricCard"
             width: grid.cardWidth
             padding: 14
-            Accessible.role: Accessible.StaticText
+            activeFocusOnTab: opens
+            Accessible.role: opens ? Accessible.Button : Accessible.StaticText
             Accessible.name: I18n.tr(label) + ": " + value + (currencyText !== "" ? " " + currencyText : "")
+            Accessible.description: opens ? I18n.tr("Opens the customers behind this figure") : ""
+            Accessible.onPressAction: if (opens) activate()
+            Keys.onReturnPressed: activate()
+            Keys.onEnterPressed: activate()
+            Keys.onSpacePressed: activate()
+            HoverHandler {
+                enabled: card.opens
+                cursorShape: Qt.PointingHandCursor
+            }
+            TapHandler {
+                enabled: card.opens
+                onTapped: card.activate()
+            }
+            FocusRing { owner: card }
 
             ColumnLayout {
                 width: parent.width

@@ -32,6 +32,21 @@ Flickable {
     property ShownTable shownTable: null
     // Each column's formula in the source language, or "".
     property var formulas: []
+    // Where a cell's figure opens its customers: a click on such a cell, or
+    // Enter on the selected row's current cell (Left and Right choose it).
+    property ExplainPanel explain: null
+    property int tableIndex: -1
+    property int currentColumn: 1
+    // The cells of the row at the selection's moving end.
+    property var endCells: []
+    signal explainOpened(Item opener)
+    function cellOpens(cells, column) {
+        return explain !== null && explain.cellOpens(tableIndex, cells[0] ?? "", column)
+    }
+    function openCell(cells, column) {
+        if (explain !== null && explain.openCell(tableIndex, cells[0] ?? "", column))
+            explainOpened(grid)
+    }
 
     readonly property int cellPadding: 12
     readonly property int maxCellWidth: 280
@@ -135,6 +150,13 @@ Flickable {
             grid.select(grid.selectionEnd + 1, event.modifiers & Qt.ShiftModifier)
         else if (event.key === Qt.Key_Up && grid.rows.count > 0)
             grid.select(grid.selectionEnd < 0 ? 0 : grid.selectionEnd - 1, event.modifiers & Qt.ShiftModifier)
+        else if ((event.key === Qt.Key_Left || event.key === Qt.Key_Right) && grid.explain !== null
+                 && grid.selectionEnd >= 0)
+            grid.currentColumn = Math.max(0, Math.min(grid.columns.length - 1, grid.currentColumn
+                                          + ((event.key === Qt.Key_Right) !== LayoutMirroring.enabled ? 1 : -1)))
+        else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && grid.selectionEnd >= 0
+                 && grid.explain !== null)
+            grid.openCell(grid.endCells, grid.currentColumn)
         else
             return
         event.accepted = true
@@ -240,6 +262,8 @@ Flickable {
                 required property var heat
                 readonly property bool selected: grid.selectionAnchor >= 0 && index >= grid.selectionFirst
                                                  && index <= grid.selectionLast
+                readonly property bool selectionEnd: index === grid.selectionEnd
+                onSelectionEndChanged: if (selectionEnd) grid.endCells = cells
                 objectName: "tableRow"
                 width: grid.tableWidth
                 height: cellRow.implicitHeight
@@ -263,6 +287,10 @@ Flickable {
                             required property var modelData
                             required property int index
                             readonly property int heat: rowItem.heat[index] ?? -1
+                            // A row being taken down by a new order has no cells left to open.
+                            readonly property bool opens: !!rowItem && grid.cellOpens(rowItem.cells, index)
+                            readonly property bool current: !!rowItem && grid.activeFocus && rowItem.index === grid.selectionEnd
+                                                            && index === grid.currentColumn
                             objectName: heat >= 0 ? "heatCell" : "tableCell"
                             width: grid.widths[index] ?? 0
                             leftPadding: grid.cellPadding
@@ -278,12 +306,25 @@ Flickable {
                             horizontalAlignment: (grid.numbers[index] ?? false) ? Text.AlignRight : Text.AlignLeft
                             color: rowItem.selected && heat < 0 ? Theme.textOnSecondaryContainer : Theme.textOnSurface
                             background: Rectangle {
-                                visible: cell.heat >= 0
-                                color: Theme.heatPalette.level(cell.heat)
-                                border.width: 1
-                                border.color: Theme.surface
+                                visible: cell.heat >= 0 || cell.current
+                                color: cell.heat >= 0 ? Theme.heatPalette.level(cell.heat) : "transparent"
+                                border.width: cell.current ? 2 : 1
+                                border.color: cell.current ? Theme.primary : Theme.surface
                             }
                             Accessible.role: Accessible.Cell
+                            Accessible.description: opens ? I18n.tr("Opens the customers behind this figure") : ""
+                            MouseArea {
+                                objectName: "openingCell"
+                                enabled: cell.opens
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: (mouse) => {
+                                    grid.select(rowItem.index, false)
+                                    grid.currentColumn = cell.index
+                                    grid.forceActiveFocus()
+                                    grid.openCell(rowItem.cells, cell.index)
+                                }
+                            }
                         }
                     }
                 }

@@ -17,6 +17,17 @@ Item {
 
     objectName: "resultsView"
 
+    // The panel that follows a figure down to its customers: beside the
+    // results, or a sheet over their lower part in the narrow layout.
+    readonly property alias explain: explain
+    readonly property bool sheetLayout: width < 720
+    readonly property bool panelShown: explain.depth > 0
+    ExplainPanel {
+        id: explain
+        session: view.session
+    }
+    function explainOpened(opener) { explainSheet.openedFrom(opener) }
+
     // A load or run under way, named; a report being replaced stays below it.
     BusyStatus {
         id: busyStatus
@@ -71,6 +82,7 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 120 } }
         anchors.fill: parent
         anchors.topMargin: busyStatus.visible ? busyStatus.height + 16 : 0
+        anchors.rightMargin: view.panelShown && !view.sheetLayout ? explainSheet.width + 16 : 0
         clip: true
         contentWidth: width
         contentHeight: column.implicitHeight + 32
@@ -94,6 +106,8 @@ Item {
                 cards: view.session.results.cards
                 currency: view.session.results.dataCheck.currency
                 severalCurrencies: view.session.results.dataCheck.currencyShares !== ""
+                explain: explain
+                onExplainOpened: (opener) => view.explainOpened(opener)
             }
 
             DataCheckSummary {
@@ -112,11 +126,15 @@ Item {
             ChartsSection {
                 Layout.fillWidth: true
                 chartData: view.session.results.charts
+                explain: explain
+                onExplainOpened: (opener) => view.explainOpened(opener)
             }
 
             TableSection {
                 Layout.fillWidth: true
                 tables: view.session.results.tablesView
+                explain: explain
+                onExplainOpened: (opener) => view.explainOpened(opener)
             }
 
             Label {
@@ -170,6 +188,8 @@ Item {
                 findings: view.session.results.findingsView
                 // A finding's one-click fix chooses its column; the report runs again by itself.
                 onFixRequested: (optionId, column) => view.session.input.setOption(optionId, column)
+                explain: explain
+                onExplainOpened: (opener) => view.explainOpened(opener)
             }
 
             DataCheckSection {
@@ -183,5 +203,27 @@ Item {
             }
 
         }
+    }
+
+    // In the narrow layout the results behind the sheet are shaded; a click there closes it.
+    Rectangle {
+        objectName: "explainShade"
+        visible: view.panelShown && view.sheetLayout
+        anchors.fill: parent
+        color: Theme.withAlpha("#000000", 0.32)
+        // Takes every click, so none reaches the results under it.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: explainSheet.closeAll()
+        }
+    }
+
+    ExplainSheet {
+        id: explainSheet
+        explain: explain
+        x: view.sheetLayout ? 0 : LayoutMirroring.enabled ? 8 : view.width - width - 8
+        y: view.sheetLayout ? view.height - height : 8
+        width: view.sheetLayout ? view.width : Math.min(420, Math.max(300, view.width * 0.38))
+        height: view.sheetLayout ? Math.round(view.height * 0.72) : view.height - 16
     }
 }

@@ -10,6 +10,9 @@ import Tallyrise.Theme
 ColumnLayout {
     id: section
     required property TablesView tables
+    // Where a table cell's figure opens its customers.
+    property ExplainPanel explain: null
+    signal explainOpened(Item opener)
     readonly property int tableCount: tables.tables.count
     readonly property int shownIndex: tables.shownTableIndex
     readonly property string searchKey: "search-" + tables.selectedTableIndex
@@ -91,6 +94,9 @@ ColumnLayout {
         formulas: section.tables.shownTableFormulas
         rows: section.tables.rows
         shownTable: section.tables.shownTable
+        explain: section.explain
+        tableIndex: section.shownIndex
+        onExplainOpened: (opener) => section.explainOpened(opener)
     }
 
     // What a cohort is and what its columns measure.
