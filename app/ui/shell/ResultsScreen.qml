@@ -36,7 +36,7 @@ Page {
                     horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
-                    text: screen.session.input.resultsTitle
+                    text: I18n.tr(screen.session.input.resultsTitle)
                     font.pixelSize: Theme.titleLarge
                     font.weight: 600
                     elide: Text.ElideRight

@@ -94,6 +94,7 @@ QList<SourceText> toolTexts(const ToolDefinition& tool) {
     add(tool.tagline, "tagline");
     add(tool.intro, "intro");
     add(tool.runLabel, "runLabel");
+    add(tool.resultsTitle, "resultsTitle");
     for (const auto& slot : tool.slots) {
         add(slot.label, "slot label");
         add(slot.hint, "slot hint");
