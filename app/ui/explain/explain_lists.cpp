@@ -8,7 +8,7 @@ QHash<int, QByteArray> FigureChoice::roleNames() {
     return {{Qt::UserRole, "label"}, {Qt::UserRole + 1, "month"}, {Qt::UserRole + 2, "value"}};
 }
 
-QVariant FigureChoice::role(int role) const {
+QVariant FigureChoice::data(int role) const {
     switch (role - Qt::UserRole) {
     case 0: return label;
     case 1: return month;
@@ -21,7 +21,7 @@ QHash<int, QByteArray> ExplainedRow::roleNames() {
     return {{Qt::UserRole, "key"}, {Qt::UserRole + 1, "amount"}, {Qt::UserRole + 2, "reactivated"}};
 }
 
-QVariant ExplainedRow::role(int role) const {
+QVariant ExplainedRow::data(int role) const {
     switch (role - Qt::UserRole) {
     case 0: return key;
     case 1: return amount;
@@ -35,7 +35,7 @@ QHash<int, QByteArray> CustomerMonthRow::roleNames() {
             {Qt::UserRole + 3, "movement"}};
 }
 
-QVariant CustomerMonthRow::role(int role) const {
+QVariant CustomerMonthRow::data(int role) const {
     switch (role - Qt::UserRole) {
     case 0: return month;
     case 1: return mrr;
@@ -50,7 +50,7 @@ QHash<int, QByteArray> CountedFileRow::roleNames() {
             {Qt::UserRole + 3, "interval"}, {Qt::UserRole + 4, "spread"}, {Qt::UserRole + 5, "perMonth"}};
 }
 
-QVariant CountedFileRow::role(int role) const {
+QVariant CountedFileRow::data(int role) const {
     switch (role - Qt::UserRole) {
     case 0: return row;
     case 1: return amount;

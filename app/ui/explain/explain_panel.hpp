@@ -45,10 +45,10 @@ class ExplainPanel : public QObject {
     Q_PROPERTY(QString firstMonth READ firstMonth NOTIFY levelChanged)
     Q_PROPERTY(double peakMrr READ peakMrr NOTIFY levelChanged)
 
-    Q_PROPERTY(tallyrise::ExplainList* figures READ figures CONSTANT)
-    Q_PROPERTY(tallyrise::ExplainList* customers READ customers CONSTANT)
-    Q_PROPERTY(tallyrise::ExplainList* months READ months CONSTANT)
-    Q_PROPERTY(tallyrise::ExplainList* fileRows READ fileRows CONSTANT)
+    Q_PROPERTY(tallyrise::ViewList* figures READ figures CONSTANT)
+    Q_PROPERTY(tallyrise::ViewList* customers READ customers CONSTANT)
+    Q_PROPERTY(tallyrise::ViewList* months READ months CONSTANT)
+    Q_PROPERTY(tallyrise::ViewList* fileRows READ fileRows CONSTANT)
 
 public:
     explicit ExplainPanel(QObject* parent = nullptr);
@@ -66,10 +66,10 @@ public:
     int returnRow() const { return returnRow_; }
     QString firstMonth() const { return firstMonth_; }
     double peakMrr() const { return peakMrr_; }
-    ExplainList* figures() { return &figures_; }
-    ExplainList* customers() { return &customers_; }
-    ExplainList* months() { return &months_; }
-    ExplainList* fileRows() { return &fileRows_; }
+    ViewList* figures() { return &figures_; }
+    ViewList* customers() { return &customers_; }
+    ViewList* months() { return &months_; }
+    ViewList* fileRows() { return &fileRows_; }
 
     // Whether a figure opens something, and opening it (which starts the
     // panel afresh). Cards by their place in the report, table cells by the

@@ -33,12 +33,12 @@ struct Reported {
     ExplainPanel panel;
 };
 
-QVariant role(ExplainList* list, int row, const char* name) {
+QVariant role(ViewList* list, int row, const char* name) {
     const QHash<int, QByteArray> roles = list->roleNames();
     return list->data(list->index(row), roles.key(name));
 }
 
-QStringList column(ExplainList* list, const char* name) {
+QStringList column(ViewList* list, const char* name) {
     QStringList values;
     for (int row = 0; row < list->count(); ++row) values << role(list, row, name).toString();
     return values;
@@ -133,7 +133,7 @@ private Q_SLOTS:
         const AnalysisReport& report = *fixture.session.analysis()->report();
         const int movement = tableAt(report, TableId::mrrByMonth);
         QVERIFY(fixture.panel.openCell(movement, "2026-04", columnAt(report, TableId::mrrByMonth, "new")));
-        ExplainList* list = fixture.panel.customers();
+        ViewList* list = fixture.panel.customers();
         QCOMPARE(column(list, "amount"), (QStringList{"150.00", "33.33", "30.00"}));
         QCOMPARE(column(list, "key"), (QStringList{"ann", "<b>eve</b>, \"the\" =1+1", "dee"}));
         QCOMPARE(column(list, "reactivated"), (QStringList{"true", "false", "false"}));

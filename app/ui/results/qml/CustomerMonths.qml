@@ -10,7 +10,7 @@ import Tallyrise.Theme
 // that scrolls past a few months.
 ColumnLayout {
     id: block
-    property ExplainList months: null
+    property ViewList months: null
     property real peak: 0
 
     // The movement's name in the interface language.
