@@ -162,6 +162,10 @@ void checkThroughInRange(MonthIndex through, bool lastComplete, PassFindings& fo
 // also numbers them; `counted` gets each row as read, in the same order.
 // Each other row is left out with the first reason that applies, in the
 // order of LeftOutReason.
+// Whether dates read in `order` put the month first: an order nothing
+// decided reads day first, as dmy does.
+bool readsMonthFirst(DateOrder order) { return order == DateOrder::mdy; }
+
 // The order of day and month is decided while the rows are read, with the
 // order known beforehand, unless `decided` gives it or a way of ending the
 // months reads the dates ahead anyway: a file whose dates all start with a
@@ -279,7 +283,7 @@ LargeVector<std::uint32_t> readCountedPayments(const RowSource& rows, const Ledg
     });
     if (deciding) {
         ColumnDateOrder votedFor = deciding->decide();
-        if (votedFor.order != order && deciding->sawEither()) {
+        if (readsMonthFirst(votedFor.order) != readsMonthFirst(order) && deciding->sawEither()) {
             found.readAgainWith = std::move(votedFor);
             return customerOf;
         }
