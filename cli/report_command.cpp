@@ -30,6 +30,7 @@
 #include "base/printable_text.hpp"
 #include "base/text_rules.hpp"
 #include "report/output_file.hpp"
+#include "report/report_cover_html.hpp"
 #include "report/report_xlsx.hpp"
 #include "report_json.hpp"
 #include "report_outputs.hpp"
@@ -300,7 +301,7 @@ std::string render(const ReportRequest& request, const AnalysisReport& report,
         return *request.table == kCustomerTableNumber ? customerTableAsJson(report.customers)
                                                       : tableAsJson(report.tables.at(*request.table));
     if (request.format == "json") return reportAsJson(report);
-    if (request.format == "html") return reportAsHtml(report);
+    if (request.format == "html") return reportAsHtml(report, reportSourceName(table));
     if (request.format == "xlsx") return reportToXlsx(report);
     if (request.format == "csv") {
         // The table number was checked against kCustomerTableNumber.

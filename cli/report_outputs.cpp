@@ -12,8 +12,8 @@ std::optional<std::string> reportAsCsv(const AnalysisReport& report, std::size_t
     return tableToCsv(report.tables[tableIndex]);
 }
 
-std::string reportAsHtml(const AnalysisReport& report) {
-    return buildReportHtml(report, tallyriseTool().title, localDateToday());
+std::string reportAsHtml(const AnalysisReport& report, std::string_view sourceName) {
+    return buildReportHtml(report, tallyriseTool().title, localDateToday(), sourceName);
 }
 
 }  // namespace tallyrise::cli

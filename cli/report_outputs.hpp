@@ -16,6 +16,6 @@ namespace tallyrise::cli {
 std::optional<std::string> reportAsCsv(const AnalysisReport& report, std::size_t tableIndex);
 
 // The whole report as the printable HTML document, dated today (local time).
-std::string reportAsHtml(const AnalysisReport& report);
+std::string reportAsHtml(const AnalysisReport& report, std::string_view sourceName);
 
 }  // namespace tallyrise::cli

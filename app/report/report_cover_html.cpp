@@ -18,11 +18,17 @@ double figureAt(const std::vector<Cell>& row, std::optional<std::size_t> column)
 
 }  // namespace
 
-void appendReportCover(std::string& out, const AnalysisReport& report) {
+void appendReportCover(std::string& out, const AnalysisReport& report, std::string_view sourceName) {
     const ResultTable* months = findTable(report, TableId::mrrByMonth);
     if (!months || months->rows.empty()) return;
+    out += "<p class=\"cv\">";
+    if (!sourceName.empty()) {
+        out += "Source: ";
+        out += htmlEscape(sourceName);
+        out += kMiddleDot;
+    }
     // The movement table lists the newest month first.
-    out += "<p class=\"cv\">Period: ";
+    out += "Period: ";
     out += htmlEscape(cellText(months->rows.back().front()));
     out += " to ";
     out += htmlEscape(cellText(months->rows.front().front()));
@@ -43,6 +49,12 @@ void appendReportCover(std::string& out, const AnalysisReport& report) {
         }
     }
     out += "</p>";
+}
+
+std::string reportSourceName(const LoadedTable& table) {
+    std::string name = table.fileName();
+    if (table.sheetName()) name += " (" + *table.sheetName() + ")";
+    return name;
 }
 
 void appendRetentionNotes(std::string& out, const AnalysisReport& report) {

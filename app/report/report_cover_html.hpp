@@ -5,15 +5,20 @@
 // table's and which months' ratios rest on a small base.
 
 #include <string>
+#include <string_view>
 
 #include "analysis/report.hpp"
+#include "intake/loaded_table.hpp"
 
 namespace tallyrise {
 
-// "Period: 2026-01 to 2026-06 · Currency: USD · Columns read: customer
-// (customer), ...", as one paragraph; the currency only when the data
-// check names one.
-void appendReportCover(std::string& out, const AnalysisReport& report);
+// "Source: payments.csv · Period: 2026-01 to 2026-06 · Currency: USD ·
+// Columns read: customer (customer), ...", as one paragraph; the source only
+// when named, the currency only when the data check names one.
+void appendReportCover(std::string& out, const AnalysisReport& report, std::string_view sourceName = {});
+
+// The file the report is of, and its sheet: "payments.xlsx (Sheet1)".
+std::string reportSourceName(const LoadedTable& table);
 
 // The notes under the retention by month table.
 void appendRetentionNotes(std::string& out, const AnalysisReport& report);

@@ -221,7 +221,7 @@ std::string htmlEscape(std::string_view text) {
 }
 
 std::string buildReportHtml(const AnalysisReport& report, std::string_view productName,
-                            ReportDate date) {
+                            ReportDate date, std::string_view sourceName) {
     std::string out;
     out += "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>";
     appendEscaped(out, productName);
@@ -238,7 +238,7 @@ std::string buildReportHtml(const AnalysisReport& report, std::string_view produ
     out += " ";
     out += kMiddleDot;
     out += " files analysed on this device</small>";
-    appendReportCover(out, report);
+    appendReportCover(out, report, sourceName);
 
     appendCards(out, report);
     if (const std::optional<ReportCharts> charts = chartsForReport(report)) appendChartsSvg(out, *charts);

@@ -38,8 +38,9 @@ std::string htmlEscape(std::string_view text);
 // findings of one kind as one group), the tables (the movement table followed
 // by the month's largest movers), a long group's list after them, the data
 // check and the table "MRR by customer" as an appendix. Each table lists its first kReportRowCap rows and, when it has
-// more, a note pointing to the CSV.
+// more, a note pointing to the CSV. `sourceName` names the file (and sheet)
+// the report was made from on its first page; empty names none.
 std::string buildReportHtml(const AnalysisReport& report, std::string_view productName,
-                            ReportDate date);
+                            ReportDate date, std::string_view sourceName = {});
 
 }  // namespace tallyrise

@@ -82,6 +82,13 @@ foreach(part "MRR (2026-06)" "9,960.00" "[medium] dune stopped paying" "Cohort r
   endif()
 endforeach()
 
+# The printable report's first page names its source, period and columns.
+check_run("sample html" 0 --sample --format html)
+string(FIND "${last_out}" "<p class=\"cv\">Source: sample-pay.csv · Period: 2026-01 to 2026-06 · Columns read: customer (customer)" found)
+if(found EQUAL -1)
+  message(SEND_ERROR "sample html: no cover line")
+endif()
+
 # Flags override the mapped columns; an empty key chooses no column.
 check_run("no interval" 0 --sample --interval= --format json)
 string(FIND "${last_out}" "\"MRR (2026-06)\"" found)

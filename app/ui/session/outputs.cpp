@@ -11,12 +11,18 @@
 #include "report/csv_export.hpp"
 #include "ui/results/in_window_save_dialog.hpp"
 #include "report/output_file.hpp"
+#include "report/report_cover_html.hpp"
 #include "report/report_html.hpp"
 #include "report/report_xlsx.hpp"
 #include "ui/l10n/localization.hpp"
 
 namespace tallyrise {
 namespace {
+
+// The file (and sheet) the report is of, as its first page names it.
+std::string sourceNameOf(const TableMap& tables) {
+    return tables.empty() || !tables.begin()->second ? std::string() : reportSourceName(*tables.begin()->second);
+}
 
 QString toQ(const std::string& text) { return QString::fromStdString(text); }
 
@@ -67,7 +73,8 @@ void Outputs::printReport(Session* session, QQuickItem* view) {
     const AnalysisReportPtr report = session->analysis()->report();
     if (!report) return;
     saveOutputFile(view, QString::fromUtf8(kReportFileName.data(), qsizetype(kReportFileName.size())),
-                   buildReportHtml(*report, session->input()->tool().title, localDateToday()),
+                   buildReportHtml(*report, session->input()->tool().title, localDateToday(),
+                                   sourceNameOf(session->input()->loadedTables())),
                    localize(QString::fromUtf8(kReportSavedText)), SavedOffer::file);
 }
 
