@@ -66,5 +66,17 @@ inline ResultTable textTable(std::string title, const std::vector<std::string>& 
     return table;
 }
 
+// A report of one card, three findings (two high, one low with an amount)
+// and two small text tables, for the views' own state: filters, search, choice.
+inline AnalysisReport reportWithTwoTables() {
+    AnalysisReport report;
+    report.cards = {{"ARR", Cell::money(1200), Tone::neutral}};
+    report.findings = {generalFinding(Severity::high, "A", "a"), generalFinding(Severity::low, "B", "b", Cell::money(5)),
+                       generalFinding(Severity::high, "C", "c")};
+    report.tables = {textTable("First", {"Name", "Note"}, {{"Acme Corp", ""}, {"bolt", "x"}, {"x", "ACME ltd"}}),
+                     textTable("Second", {"N"}, {{"x"}, {"y"}})};
+    return report;
+}
+
 }  // namespace test
 }  // namespace tallyrise

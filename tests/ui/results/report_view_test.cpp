@@ -11,17 +11,6 @@ using namespace tallyrise;
 
 namespace {
 
-AnalysisReport reportWithTwoTables() {
-    AnalysisReport report;
-    report.cards = {{"ARR", Cell::money(1200), Tone::neutral}};
-    report.findings = {test::generalFinding(Severity::high, "A", "a"),
-                       test::generalFinding(Severity::low, "B", "b", Cell::money(5)),
-                       test::generalFinding(Severity::high, "C", "c")};
-    report.tables = {test::textTable("First", {"Name", "Note"}, {{"Acme Corp", ""}, {"bolt", "x"}, {"x", "ACME ltd"}}),
-                     test::textTable("Second", {"N"}, {{"x"}, {"y"}})};
-    return report;
-}
-
 // Counts every notification of an object: its signals, and for a model its resets.
 class Notifications {
 public:
@@ -55,7 +44,7 @@ private Q_SLOTS:
     // check, findings and the table list hear nothing of it. The severity
     // filter in turn rebuilds the findings and leaves the tables alone.
     void eachChangeNotifiesOnlyItsOwnPart() {
-        AnalysisReport report = reportWithTwoTables();
+        AnalysisReport report = test::reportWithTwoTables();
         for (int n = 1; n <= 4; ++n) report.findings.push_back(test::stoppedPaying("cus_" + std::to_string(n), Cell::money(10)));
         ReportView view;
         view.show(std::make_shared<const AnalysisReport>(report), nullptr);
@@ -84,7 +73,7 @@ private Q_SLOTS:
     // Without a report the view is empty but keeps its state for undoing
     // "Start over"; the next report starts from all findings and the first table.
     void aNewReportResetsTheViewStateAndNoReportKeepsIt() {
-        const auto report = std::make_shared<const AnalysisReport>(reportWithTwoTables());
+        const auto report = std::make_shared<const AnalysisReport>(test::reportWithTwoTables());
         ReportView view;
         view.show(report, nullptr);
         view.restore({Severity::high, 1, "y"});
@@ -95,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(view.state().severityFilter, std::optional<Severity>(Severity::high));
         QCOMPARE(view.state().selectedTableIndex, 1);
         QCOMPARE(view.state().rowSearch, std::string("y"));
-        view.show(std::make_shared<const AnalysisReport>(reportWithTwoTables()), nullptr);
+        view.show(std::make_shared<const AnalysisReport>(test::reportWithTwoTables()), nullptr);
         QCOMPARE(view.state().severityFilter, std::nullopt);
         QCOMPARE(view.state().selectedTableIndex, 0);
         QCOMPARE(view.state().rowSearch, std::string());
@@ -105,7 +94,7 @@ private Q_SLOTS:
     // The lists reset only when their own records change, so typing a search
     // leaves the findings' items alone; they stop at the screens' limits.
     void reportListsResetOnlyWhenTheirRecordsChange() {
-        AnalysisReport report = reportWithTwoTables();
+        AnalysisReport report = test::reportWithTwoTables();
         for (int i = 0; i < FindingsView::kFindingLimit; ++i) report.findings.push_back(test::generalFinding(Severity::info, "F", "f"));
         for (int i = 0; i < TablesView::kRowLimit; ++i) report.tables[0].rows.push_back({Cell::plain("acme"), Cell::plain("y")});
         ReportView view;
@@ -133,7 +122,7 @@ private Q_SLOTS:
 
     void tableChoiceAndRowSearch() {
         ReportView view;
-        view.show(std::make_shared<const AnalysisReport>(reportWithTwoTables()), nullptr);
+        view.show(std::make_shared<const AnalysisReport>(test::reportWithTwoTables()), nullptr);
         QSignalSpy searchNotifications(view.tablesView(), &TablesView::rowSearchChanged);
         QSignalSpy tableNotifications(view.tablesView(), &TablesView::selectedTableIndexChanged);
         view.tablesView()->searchRows("  ACME ");

@@ -28,17 +28,6 @@ ToolDefinition toolWith(AnalyzeFunction analyze) {
     return tool;
 }
 
-AnalysisReport reportWithTwoTables() {
-    AnalysisReport report;
-    report.cards = {{"ARR", Cell::money(1200), Tone::neutral}};
-    report.findings = {test::generalFinding(Severity::high, "A", "a"),
-                       test::generalFinding(Severity::low, "B", "b", Cell::money(5)),
-                       test::generalFinding(Severity::high, "C", "c")};
-    report.tables = {test::textTable("First", {"Name", "Note"}, {{"Acme Corp", ""}, {"bolt", "x"}, {"x", "ACME ltd"}}),
-                     test::textTable("Second", {"N"}, {{"x"}, {"y"}})};
-    return report;
-}
-
 // A loader that reads a small fixed vocabulary of "files" by name.
 AnalysisRun::TableLoader fakeLoader() {
     return [](const std::string& bytes, const std::string& fileName) -> LoadedTable {
@@ -148,7 +137,7 @@ private Q_SLOTS:
         Session session(toolWith([&](const TableMap&, const OptionValues& options) -> AnalysisReport {
             ++runs;
             if (options.at("date") == "when") throw AnalysisError("Choose the date column.");
-            return reportWithTwoTables();
+            return test::reportWithTwoTables();
         }));
         session.loadSample();
         // Before the first run a change runs nothing: the run button starts it.
@@ -190,7 +179,7 @@ private Q_SLOTS:
     }
 
     void startOverEmptiesDataButKeepsTheViewState() {
-        Session session(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }));
+        Session session(toolWith([](const TableMap&, const OptionValues&) { return test::reportWithTwoTables(); }));
         session.loadSample();
         session.analysis()->run();
         session.results()->findingsView()->toggleSeverity(Severity::low);
@@ -213,7 +202,7 @@ private Q_SLOTS:
     }
 
     void startOverCanBeUndoneUntilTheNextChange() {
-        Session session(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }));
+        Session session(toolWith([](const TableMap&, const OptionValues&) { return test::reportWithTwoTables(); }));
         QSignalSpy startedOver(&session, &Session::startedOver);
         QSignalSpy clearable(&session, &Session::canStartOverChanged);
         // Nothing to clear: no undo offered.
@@ -264,7 +253,7 @@ private Q_SLOTS:
     }
 
     void successfulLoadReplacesTheTableAndMaps() {
-        Session session(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }),
+        Session session(toolWith([](const TableMap&, const OptionValues&) { return test::reportWithTwoTables(); }),
                                  fakeLoader());
         session.analysis()->run();
         BusyLog busy(session);
@@ -293,7 +282,7 @@ private Q_SLOTS:
     }
 
     void failedLoadKeepsEverythingAndShowsTheMessage() {
-        Session session(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }),
+        Session session(toolWith([](const TableMap&, const OptionValues&) { return test::reportWithTwoTables(); }),
                                  fakeLoader());
         session.analysis()->loadFile("acme", "payments.csv");
         session.input()->setOption("customer", "customerid");
@@ -330,7 +319,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         int calls = 0;
         Session session(toolWith([&](const TableMap&, const OptionValues&) -> AnalysisReport {
-            if (++calls == 1) return reportWithTwoTables();
+            if (++calls == 1) return test::reportWithTwoTables();
             if (analysisError) throw AnalysisError("Choose the customer column.");
             throw std::runtime_error("boom");
         }));
@@ -346,7 +335,7 @@ private Q_SLOTS:
     }
 
     void successfulRunResetsTheViewState() {
-        Session session(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }),
+        Session session(toolWith([](const TableMap&, const OptionValues&) { return test::reportWithTwoTables(); }),
                                  fakeLoader());
         session.analysis()->loadFile("", "broken.csv");
         session.results()->findingsView()->toggleSeverity(Severity::low);
@@ -371,7 +360,7 @@ private Q_SLOTS:
         Session session(toolWith([&](const TableMap&, const OptionValues& options) {
             gate.wait();
             seenCustomer = options.at("customer");
-            return reportWithTwoTables();
+            return test::reportWithTwoTables();
         }));
         session.input()->setOption("customer", "before");
         bool finished = false;
@@ -390,7 +379,7 @@ private Q_SLOTS:
         Gate slow;
         Session session(toolWith([&](const TableMap&, const OptionValues& options) {
             if (options.at("customer") == "older") slow.wait();
-            AnalysisReport report = reportWithTwoTables();
+            AnalysisReport report = test::reportWithTwoTables();
             report.note = options.at("customer");
             return report;
         }));
@@ -431,7 +420,7 @@ private Q_SLOTS:
     }
 
     void severityFilterToggles() {
-        Session session(toolWith([](const TableMap&, const OptionValues&) { return reportWithTwoTables(); }));
+        Session session(toolWith([](const TableMap&, const OptionValues&) { return test::reportWithTwoTables(); }));
         session.analysis()->run();
         QSignalSpy notifications(session.results()->findingsView(), &FindingsView::severityFilterChanged);
         session.results()->findingsView()->toggleSeverity(Severity::high);
