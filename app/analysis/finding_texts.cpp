@@ -11,7 +11,7 @@ FindingTexts findingTexts(FindingKind kind) {
                 "Its MRR, growth and the customers listed as stopped paying may change once the month is over."};
     case FindingKind::churnHigh:
         return {"Revenue churn is high",
-                "On average {n}% of MRR is lost each month to cancellations and downgrades. Healthy SaaS stays "
+                "On average {n} of MRR is lost each month to cancellations and downgrades. Healthy SaaS stays "
                 "under 2\u20133%."};
     case FindingKind::customerStoppedPaying: return {"{customer} stopped paying", "Was {mrr} MRR last month."};
     case FindingKind::amountsMostlyNotPositive:

@@ -10,7 +10,6 @@
 #include "analysis/customer_ledger.hpp"
 #include "analysis/export_layouts.hpp"
 #include "analysis/nothing_counted.hpp"
-#include "analysis/number_format.hpp"
 #include "analysis/payment_ledger.hpp"
 #include "analysis/plausibility.hpp"
 #include "analysis/retention.hpp"
@@ -230,10 +229,9 @@ AnalysisReport analyzePayments(const LoadedTable& table, const RowSource& rows, 
         report.findings.push_back({Severity::medium, FindingKind::partialMonth,
                                    {{"date", Cell::plain(report.dataCheck.lastDate)},
                                     {"month", Cell::month(*report.dataCheck.partialMonth)}}});
-    // The percent without its sign: each language places its own.
+    // A share, so that each interface language writes and places its percent sign.
     if (std::isfinite(churn) && churn > kHighChurn)
-        report.findings.push_back(
-            {Severity::high, FindingKind::churnHigh, {{"n", Cell::plain(formatFixed(churn * 100, 1))}}});
+        report.findings.push_back({Severity::high, FindingKind::churnHigh, {{"n", Cell::percent(churn, 1)}}});
     for (Finding& finding : plausibilityFindings(ledger, report.dataCheck, chosen.interval.has_value(), table))
         report.findings.push_back(std::move(finding));
     if (movement.size() >= 2) {

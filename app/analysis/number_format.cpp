@@ -133,6 +133,10 @@ std::string formatMoney(double value, const NumberStyle& style) {
 
 std::string formatMoney(double value) { return formatMoney(value, defaultStyle()); }
 
+std::string groupDigits(const std::string& plain, const NumberStyle& style) {
+    return styledNumber(plain, false, true, style);
+}
+
 std::string formatCount(std::size_t count, const NumberStyle& style) {
     return styledNumber(std::to_string(count), false, true, style);
 }

@@ -33,6 +33,10 @@ std::string formatMoney(double value);
 // Two decimals in the style: 9960 gives "9.960,00" in German.
 std::string formatMoney(double value, const NumberStyle& style);
 
+// A plain decimal without sign ("1234.5") in the style, grouped: "1.234,5"
+// in German; for figures rounded elsewhere, such as an axis's "2.5k".
+std::string groupDigits(const std::string& plain, const NumberStyle& style);
+
 // The amount in whole cents as formatMoney shows it (0.125 gives 13);
 // nothing when it is not finite or beyond a 64-bit count of cents.
 std::optional<std::int64_t> moneyCents(double value);

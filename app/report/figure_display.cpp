@@ -4,11 +4,15 @@
 
 namespace tallyrise {
 
-std::string figureForDisplay(const Cell& cell) {
-    std::string text = cellText(cell);
-    if (isFigure(cell) && text.size() > 1 && text.front() == '-') text.replace(0, 1, "\xE2\x88\x92");
+std::string figureForDisplay(const Cell& cell, const NumberStyle& style) {
+    std::string text = cellText(cell, style);
+    const std::string& minus = style.minus;
+    if (isFigure(cell) && !minus.empty() && minus.back() == '-' && text.size() > minus.size() && text.starts_with(minus))
+        text.replace(minus.size() - 1, 1, "\xE2\x88\x92");
     return text;
 }
+
+std::string figureForDisplay(const Cell& cell) { return figureForDisplay(cell, NumberStyle{}); }
 
 std::vector<bool> figureColumns(const ResultTable& table, std::size_t listed) {
     listed = std::min(listed, table.rows.size());

@@ -14,6 +14,9 @@ namespace tallyrise {
 // The cell's text for reading: a figure's leading "-" becomes the minus sign
 // U+2212, which is as wide as "+" and does not break from its digits.
 std::string figureForDisplay(const Cell& cell);
+// The same in an interface language's style: the minus that ends the style's
+// minus text (after a direction mark) becomes U+2212.
+std::string figureForDisplay(const Cell& cell, const NumberStyle& style);
 
 // Per column of the table: whether it holds figures, judged on its first
 // `listed` rows. A column holds figures when each of its non-empty cells is

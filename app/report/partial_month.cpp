@@ -6,7 +6,7 @@
 
 namespace tallyrise {
 
-std::optional<PartialMonth> partialMonthOf(const AnalysisReport& report) {
+std::optional<PartialMonth> partialMonthOf(const AnalysisReport& report, const NumberStyle& style) {
     if (!report.dataCheck.partialMonth) return std::nullopt;
     PartialMonth partial{*report.dataCheck.partialMonth, report.dataCheck.lastDate, {}, {}, {}};
     const ResultTable* table = findTable(report, TableId::mrrByMonth);
@@ -14,7 +14,7 @@ std::optional<PartialMonth> partialMonthOf(const AnalysisReport& report) {
     if (!table || table->rows.size() < 2) return partial;
     const auto cell = [&](std::string_view columnId) {
         const std::optional<std::size_t> at = table->columnIndex(columnId);
-        return at ? figureForDisplay(table->rows[1][*at]) : std::string();
+        return at ? figureForDisplay(table->rows[1][*at], style) : std::string();
     };
     partial.completeMonth = cell("month");
     partial.completeMrr = cell("mrr");

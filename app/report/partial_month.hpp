@@ -20,7 +20,8 @@ struct PartialMonth {
 };
 
 // Nothing when the report's last month is complete.
-std::optional<PartialMonth> partialMonthOf(const AnalysisReport& report);
+// The figures are written in `style` (the tool's own by default).
+std::optional<PartialMonth> partialMonthOf(const AnalysisReport& report, const NumberStyle& style = {});
 
 // "2026-06 is not over yet: the data ends on 2026-06-25."
 std::string partialMonthWords(const PartialMonth& partial);

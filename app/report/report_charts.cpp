@@ -27,28 +27,29 @@ std::optional<MonthlyColumns> monthlyColumns(const ResultTable& table) {
 }
 
 // One money cell: its amount and its text.
-bool readMoney(const std::vector<Cell>& row, std::size_t column, double& value, std::string& text) {
+bool readMoney(const std::vector<Cell>& row, std::size_t column, double& value, std::string& text,
+               const NumberStyle& style) {
     const Cell& cell = row[column];
     if (cell.kind != CellKind::money || !isFigure(cell)) return false;
     value = shownNumber(cell);
-    text = cellText(cell);
+    text = cellText(cell, style);
     return true;
 }
 
-std::optional<ChartMonth> monthOf(const std::vector<Cell>& row, const MonthlyColumns& at) {
+std::optional<ChartMonth> monthOf(const std::vector<Cell>& row, const MonthlyColumns& at, const NumberStyle& style) {
     if (row.size() <= std::max({at.month, at.mrr, at.customers, at.newMrr, at.expansion, at.contraction,
                                 at.churned}))
         return std::nullopt;
     ChartMonth month;
     month.month = cellText(row[at.month]);
-    month.customers = cellText(row[at.customers]);
+    month.customers = cellText(row[at.customers], style);
     // Movement amounts are written as positive sizes; a sign would be a
     // table this model does not know.
-    if (!readMoney(row, at.mrr, month.mrr, month.mrrText) ||
-        !readMoney(row, at.newMrr, month.newMrr, month.newText) ||
-        !readMoney(row, at.expansion, month.expansion, month.expansionText) ||
-        !readMoney(row, at.contraction, month.contraction, month.contractionText) ||
-        !readMoney(row, at.churned, month.churned, month.churnedText) || month.newMrr < 0 ||
+    if (!readMoney(row, at.mrr, month.mrr, month.mrrText, style) ||
+        !readMoney(row, at.newMrr, month.newMrr, month.newText, style) ||
+        !readMoney(row, at.expansion, month.expansion, month.expansionText, style) ||
+        !readMoney(row, at.contraction, month.contraction, month.contractionText, style) ||
+        !readMoney(row, at.churned, month.churned, month.churnedText, style) || month.newMrr < 0 ||
         month.expansion < 0 || month.contraction < 0 || month.churned < 0)
         return std::nullopt;
     return month;
@@ -87,18 +88,14 @@ int decimalsFor(double step) {
     return 6;
 }
 
-// "1234.5" as "1,234.5".
-std::string grouped(const std::string& plain) {
-    const std::size_t integerDigits = std::min(plain.find('.'), plain.size());
-    std::string text;
-    for (std::size_t i = 0; i < integerDigits; ++i) {
-        if (i > 0 && (integerDigits - i) % 3 == 0) text += ',';
-        text += plain[i];
-    }
-    return text + plain.substr(integerDigits);
+// The style's minus with its hyphen as U+2212 (a direction mark before it stays).
+std::string axisMinus(const NumberStyle& style) {
+    const std::string& minus = style.minus;
+    if (minus.empty() || minus.back() != '-') return minus;
+    return minus.substr(0, minus.size() - 1) + std::string(kMinusSign);
 }
 
-std::string tickLabel(double value, LabelUnit unit, int decimals) {
+std::string tickLabel(double value, LabelUnit unit, int decimals, const NumberStyle& style) {
     const double scaled = value / unit.divisor;
     if (std::fabs(scaled) < 0.5 * std::pow(10.0, -decimals)) return "0";
     std::string digits = formatFixed(std::fabs(scaled), decimals);
@@ -107,13 +104,13 @@ std::string tickLabel(double value, LabelUnit unit, int decimals) {
         digits.erase(digits.find_last_not_of('0') + 1);
         if (digits.back() == '.') digits.pop_back();
     }
-    const std::string text = grouped(digits) + std::string(unit.suffix);
-    return scaled < 0 ? std::string(kMinusSign) + text : text;
+    const std::string text = groupDigits(digits, style) + std::string(unit.suffix);
+    return scaled < 0 ? axisMinus(style) + text : text;
 }
 
 }  // namespace
 
-MoneyAxis niceMoneyAxis(double low, double high, int intervals) {
+MoneyAxis niceMoneyAxis(double low, double high, int intervals, const NumberStyle& style) {
     // Bounded so that the span stays finite.
     constexpr double kLimit = 1e300;
     low = std::isfinite(low) ? std::clamp(low, -kLimit, 0.0) : 0.0;
@@ -127,7 +124,7 @@ MoneyAxis niceMoneyAxis(double low, double high, int intervals) {
     axis.high = last * step;
     const LabelUnit unit = labelUnit(std::max(std::fabs(axis.low), std::fabs(axis.high)), step);
     const int decimals = decimalsFor(step / unit.divisor);
-    for (double i = first; i <= last; ++i) axis.ticks.push_back({i * step, tickLabel(i * step, unit, decimals)});
+    for (double i = first; i <= last; ++i) axis.ticks.push_back({i * step, tickLabel(i * step, unit, decimals, style)});
     return axis;
 }
 
@@ -157,7 +154,7 @@ std::optional<int> heatLevelOf(const Cell& cell) {
     return heatLevel(shownNumber(cell));
 }
 
-std::optional<ReportCharts> chartsForReport(const AnalysisReport& report) {
+std::optional<ReportCharts> chartsForReport(const AnalysisReport& report, const NumberStyle& style) {
     const ResultTable* table = findTable(report, TableId::mrrByMonth);
     if (!table || table->rows.empty()) return std::nullopt;
     const std::optional<MonthlyColumns> columns = monthlyColumns(*table);
@@ -169,7 +166,7 @@ std::optional<ReportCharts> chartsForReport(const AnalysisReport& report) {
     charts.months.reserve(shown);
     // The table's first rows are the newest months.
     for (std::size_t row = shown; row-- > 0;) {
-        std::optional<ChartMonth> month = monthOf(table->rows[row], *columns);
+        std::optional<ChartMonth> month = monthOf(table->rows[row], *columns, style);
         if (!month) return std::nullopt;
         charts.months.push_back(std::move(*month));
     }
@@ -181,8 +178,8 @@ std::optional<ReportCharts> chartsForReport(const AnalysisReport& report) {
         highestGain = std::max(highestGain, month.newMrr + month.expansion);
         deepestLoss = std::max(deepestLoss, month.contraction + month.churned);
     }
-    charts.mrrAxis = niceMoneyAxis(lowest, highest);
-    charts.movementAxis = niceMoneyAxis(-deepestLoss, highestGain);
+    charts.mrrAxis = niceMoneyAxis(lowest, highest, 4, style);
+    charts.movementAxis = niceMoneyAxis(-deepestLoss, highestGain, 4, style);
     charts.latestPartial = report.dataCheck.partialMonth == charts.latest().month;
     return charts;
 }

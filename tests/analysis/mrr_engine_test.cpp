@@ -47,7 +47,9 @@ TEST(AnalyzePayments, TheBuiltInSample) {
         EXPECT_EQ(report.cards[i].value.kind, expected.cards[i].value.kind) << expected.cards[i].label;
     }
     EXPECT_EQ(report.note, expected.note);
-    EXPECT_EQ(report.findings, expected.findings);
+    ASSERT_EQ(report.findings.size(), expected.findings.size());
+    for (std::size_t i = 0; i < expected.findings.size(); ++i)
+        EXPECT_EQ(test::shownFinding(report.findings[i]), test::shownFinding(expected.findings[i]));
     // Each finding's texts as the outputs write them.
     ASSERT_EQ(report.findings.size(), 3u);
     EXPECT_EQ(findingTitle(report.findings[0]), "Data ends on 2026-06-25: 2026-06 is not complete");

@@ -28,6 +28,15 @@ inline std::string shownCard(const MetricCard& card) {
            (card.judged ? ", judged)" : ")");
 }
 
+// A finding with its arguments and amount as the outputs write them:
+// "high 1 n=15.5% | amount | subject | fix".
+inline std::string shownFinding(const Finding& finding) {
+    std::string text = std::string(severityName(finding.severity)) + " " + std::to_string(int(finding.kind));
+    for (const FindingArg& arg : finding.args) text += " " + arg.name + "=" + cellText(arg.value);
+    return text + " | " + (finding.amount ? cellText(*finding.amount) : "") + " | " + finding.subject + " | " +
+           finding.fixColumn;
+}
+
 // The rows of a table as the outputs write them.
 inline std::vector<std::vector<std::string>> texts(const std::vector<std::vector<Cell>>& rows) {
     std::vector<std::vector<std::string>> written;

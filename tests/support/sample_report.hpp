@@ -23,7 +23,7 @@ inline AnalysisReport sampleReport() {
     report.findings = {
         {Severity::medium, FindingKind::partialMonth,
          {{"date", Cell::plain("2026-06-25")}, {"month", Cell::month("2026-06")}}},
-        {Severity::high, FindingKind::churnHigh, {{"n", Cell::plain("15.5")}}},
+        {Severity::high, FindingKind::churnHigh, {{"n", Cell::percent(0.155)}}},
         {Severity::medium, FindingKind::customerStoppedPaying,
          {{"customer", Cell::plain("dune")}, {"mrr", Cell::money(250)}}, Cell::money(250), "dune"},
     };

@@ -7,13 +7,15 @@
 #include "analysis/row_screening.hpp"
 #include "report/figure_display.hpp"
 #include "report/finding_groups.hpp"
+#include "ui/l10n/localization.hpp"
 
 namespace tallyrise {
 namespace {
 
 QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QString money(double amount) { return toQ(figureForDisplay(Cell::money(amount))); }
+// In the interface language's number style, like the cards the panel explains.
+QString money(double amount) { return toQ(figureForDisplay(Cell::money(amount), shownNumberStyle())); }
 
 QString centsText(std::int64_t cents) { return money(double(cents) / 100); }
 
@@ -29,7 +31,10 @@ QString intervalName(IntervalRead read) {
 }  // namespace
 
 ExplainPanel::ExplainPanel(QObject* parent)
-    : QObject(parent), figures_(this), customers_(this), months_(this), fileRows_(this) {}
+    : QObject(parent), figures_(this), customers_(this), months_(this), fileRows_(this) {
+    // The open level is listed anew in the new language's number style.
+    connect(&Localization::instance(), &Localization::languageChanged, this, &ExplainPanel::show);
+}
 
 void ExplainPanel::setSession(Session* session) {
     if (session == session_) return;

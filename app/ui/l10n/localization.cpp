@@ -163,6 +163,8 @@ void Localization::setLanguage(const QString& code, std::function<void()> done) 
     });
 }
 
+NumberStyle shownNumberStyle() { return Localization::instance().numberStyle(); }
+
 QString localize(const QString& source, const PlaceholderValues& values) {
     return Localization::instance().translate(source, values);
 }

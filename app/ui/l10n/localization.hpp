@@ -19,6 +19,7 @@
 #include <optional>
 #include <utility>
 
+#include "analysis/number_style.hpp"
 #include "ui/l10n/languages.hpp"
 #include "ui/l10n/secure_store.hpp"
 
@@ -65,6 +66,9 @@ public:
     const Catalog& activeCatalog() const { return activeCatalog_; }
     bool languageReady() const { return languageReady_; }
     bool rightToLeft() const;
+    // How the screens write numbers in the current language; it changes with
+    // languageChanged.
+    NumberStyle numberStyle() const { return numberStyleFor(currentLanguage_.toStdString()); }
 
     // The store of the chosen language; without one nothing is read or kept.
     void setStore(SecureStore* store) { store_ = store; }
@@ -108,5 +112,8 @@ private:
 
 // Translates with the application's localization; see Localization::translate.
 QString localize(const QString& source, const PlaceholderValues& values = {});
+
+// The number style of the application's localization.
+NumberStyle shownNumberStyle();
 
 }  // namespace tallyrise

@@ -9,6 +9,7 @@
 #include "analysis/number_format.hpp"
 #include "base/printable_text.hpp"
 #include "report/data_check_text.hpp"
+#include "ui/l10n/localization.hpp"
 
 namespace tallyrise {
 namespace {
@@ -25,7 +26,8 @@ QString valueList(const std::vector<ValueCount>& values) {
     return parts.join(QStringLiteral(", "));
 }
 
-QString money(double amount) { return toQ(formatMoney(amount)); }
+// Amounts and shares in the interface language's style.
+QString money(double amount) { return toQ(formatMoney(amount, shownNumberStyle())); }
 
 std::vector<ValueRecord> valueRecords(const ValueList& list) {
     std::vector<ValueRecord> records;
@@ -72,6 +74,10 @@ void DataCheckModel::showReport(const AnalysisReportPtr& report) {
     beginResetModel();
     report_ = report;
     endResetModel();
+    restyle();
+}
+
+void DataCheckModel::restyle() {
     statusValues_.replace(valueRecords(check().rowMeaning.statuses));
     typeValues_.replace(valueRecords(check().rowMeaning.types));
     Q_EMIT checkChanged();
@@ -164,7 +170,7 @@ QString DataCheckModel::currencyShares() const {
     QStringList parts;
     for (const CurrencyShare& share : shares)
         parts.append(toQ(printableText(share.code, TextPlace::cell)) + u' ' +
-                     toQ(formatPercent(total > 0 ? share.amount / total : 0.0, 1)));
+                     toQ(formatPercent(total > 0 ? share.amount / total : 0.0, 1, shownNumberStyle())));
     return parts.join(QStringLiteral(", "));
 }
 

@@ -133,6 +133,8 @@ public:
     // Shows the check of this report, or none; the report already shown
     // changes nothing.
     void showReport(const AnalysisReportPtr& report);
+    // Writes the amounts anew in the interface language's number style.
+    void restyle();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

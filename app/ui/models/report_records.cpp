@@ -82,11 +82,11 @@ QVariant RowRecord::data(int role) const {
     return {};
 }
 
-std::vector<CardRecord> cardRecords(const AnalysisReport* report) {
+std::vector<CardRecord> cardRecords(const AnalysisReport* report, const NumberStyle& style) {
     std::vector<CardRecord> list;
     if (!report) return list;
     for (const auto& card : report->cards)
-        list.push_back({toQ(card.label), toQ(cellText(card.value)), toQ(toneName(card.tone)), card.judged});
+        list.push_back({toQ(card.label), toQ(cellText(card.value, style)), toQ(toneName(card.tone)), card.judged});
     return list;
 }
 
@@ -105,7 +105,7 @@ std::vector<SeverityCountRecord> severityCountRecords(const AnalysisReport* repo
     return list;
 }
 
-std::vector<FindingRecord> findingRecords(std::span<const Finding* const> given, int limit) {
+std::vector<FindingRecord> findingRecords(std::span<const Finding* const> given, int limit, const NumberStyle& style) {
     // Severity's enum order is the display order.
     std::vector<const Finding*> shown(given.begin(), given.end());
     std::stable_sort(shown.begin(), shown.end(),
@@ -117,11 +117,11 @@ std::vector<FindingRecord> findingRecords(std::span<const Finding* const> given,
         const FindingTexts texts = findingTexts(finding->kind);
         QVariantMap values;
         if (known)
-            for (const FindingArg& arg : finding->args) values.insert(toQ(arg.name), toQ(cellText(arg.value)));
+            for (const FindingArg& arg : finding->args) values.insert(toQ(arg.name), toQ(cellText(arg.value, style)));
         list.push_back({toQ(severityName(finding->severity)),
                         known ? toQ(std::string(texts.title)) : toQ(findingTitle(*finding)),
                         known ? toQ(std::string(texts.detail)) : toQ(findingDetail(*finding)),
-                        finding->amount ? std::optional<QString>(toQ(cellText(*finding->amount))) : std::nullopt,
+                        finding->amount ? std::optional<QString>(toQ(cellText(*finding->amount, style))) : std::nullopt,
                         std::move(values)});
         if (const auto role = columnToChooseFor(finding->kind); role && !finding->fixColumn.empty()) {
             list.back().fixOption = toQ(columnRoleName(*role));
@@ -138,14 +138,15 @@ std::vector<TableRecord> tableRecords(const AnalysisReport* report) {
     return list;
 }
 
-std::vector<RowRecord> rowRecords(const ResultTable& table, const std::vector<int>& shown, int limit) {
+std::vector<RowRecord> rowRecords(const ResultTable& table, const std::vector<int>& shown, int limit,
+                                  const NumberStyle& style) {
     std::vector<RowRecord> list;
     const bool heatMap = table.id == TableId::cohortRetention;
     for (int index : shown) {
         if (static_cast<int>(list.size()) >= limit) break;
         RowRecord row;
         for (const auto& cell : table.rows[static_cast<std::size_t>(index)]) {
-            row.cells.append(toQ(figureForDisplay(cell)));
+            row.cells.append(toQ(figureForDisplay(cell, style)));
             row.heat.append(heatMap ? retentionBandOf(cell).value_or(-1) : -1);
         }
         list.push_back(std::move(row));

@@ -1,8 +1,8 @@
 #pragma once
 // The records of the report's lists: the headline cards, the severities with
 // findings, the findings, the tables and the shown rows. Figures arrive
-// formatted (cellText at this edge); titles stay in the source language and
-// the screens translate them.
+// formatted (cellText at this edge, in the interface language's number
+// style); titles stay in the source language and the screens translate them.
 
 #include <QObject>
 #include <QString>
@@ -90,7 +90,7 @@ struct RowRecord {
     bool operator==(const RowRecord&) const = default;
 };
 
-std::vector<CardRecord> cardRecords(const AnalysisReport* report);
+std::vector<CardRecord> cardRecords(const AnalysisReport* report, const NumberStyle& style);
 // Each severity, in display order, that has at least one finding in the whole
 // report, with the number of places the findings list gives it: a finding
 // shown as a card counts one, a group of findings counts one (its card names
@@ -99,9 +99,10 @@ std::vector<SeverityCountRecord> severityCountRecords(const AnalysisReport* repo
 // The first `limit` of the given findings, the most severe first and in
 // report order within a severity (the partial month's medium notice stays
 // below a high churn warning whatever the engine's order).
-std::vector<FindingRecord> findingRecords(std::span<const Finding* const> shown, int limit);
+std::vector<FindingRecord> findingRecords(std::span<const Finding* const> shown, int limit, const NumberStyle& style);
 std::vector<TableRecord> tableRecords(const AnalysisReport* report);
 // The given rows of a table, at most `limit` of them.
-std::vector<RowRecord> rowRecords(const ResultTable& table, const std::vector<int>& shown, int limit);
+std::vector<RowRecord> rowRecords(const ResultTable& table, const std::vector<int>& shown, int limit,
+                                  const NumberStyle& style);
 
 }  // namespace tallyrise

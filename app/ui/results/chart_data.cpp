@@ -1,5 +1,7 @@
 #include "ui/results/chart_data.hpp"
 
+#include "ui/l10n/localization.hpp"
+
 namespace tallyrise {
 namespace {
 
@@ -10,8 +12,12 @@ QString toQ(const std::string& text) { return QString::fromStdString(text); }
 void ChartData::setReport(const AnalysisReportPtr& report) {
     if (report == report_) return;
     report_ = report;
+    restyle();
+}
+
+void ChartData::restyle() {
     const bool wasAvailable = available();
-    charts_ = report ? chartsForReport(*report) : std::nullopt;
+    charts_ = report_ ? chartsForReport(*report_, shownNumberStyle()) : std::nullopt;
     Q_EMIT chartsChanged();
     if (wasAvailable != available()) Q_EMIT availableChanged();
 }

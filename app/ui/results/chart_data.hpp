@@ -35,6 +35,8 @@ public:
     // Takes the charts of `report` (none without one); nothing happens when
     // it is the report already shown, so a view's notification is cheap.
     void setReport(const AnalysisReportPtr& report);
+    // Writes the figures and axis labels anew in the interface language's style.
+    void restyle();
 
     const std::optional<ReportCharts>& charts() const { return charts_; }
     bool available() const { return charts_.has_value(); }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "report/figure_display.hpp"
+#include "ui/l10n/localization.hpp"
 
 namespace tallyrise {
 namespace {
@@ -32,7 +33,7 @@ void FindingGroupsModel::setFindings(const std::vector<Finding>& findings) {
         for (const std::size_t at : group.members) {
             const Finding& finding = findings[at];
             const Cell amount = finding.amount.value_or(Cell::empty());
-            list.push_back({toQ(finding.subject), toQ(figureForDisplay(amount)), shownNumber(amount)});
+            list.push_back({toQ(finding.subject), toQ(figureForDisplay(amount, shownNumberStyle())), shownNumber(amount)});
         }
         auto model = std::make_unique<GroupMembersModel>(std::move(list), this);
         groups_.push_back({std::move(group), std::move(model)});
@@ -45,6 +46,11 @@ void FindingGroupsModel::setFindings(const std::vector<Finding>& findings) {
     if (before != rowCount()) Q_EMIT countChanged();
 }
 
+void FindingGroupsModel::restyle(const std::vector<Finding>& findings) {
+    grouped_.clear();
+    setFindings(findings);
+}
+
 int FindingGroupsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(groups_.size());
 }
@@ -54,7 +60,7 @@ QVariant FindingGroupsModel::data(const QModelIndex& index, int role) const {
     const Shown& shown = groups_[std::size_t(index.row())];
     switch (role) {
     case TitleRole: return toQ(std::string(kGroupTitleText));
-    case TotalRole: return toQ(figureForDisplay(shown.group.total));
+    case TotalRole: return toQ(figureForDisplay(shown.group.total, shownNumberStyle()));
     case SeverityRole: return toQ(std::string(severityName(shown.group.severity)));
     case SizeRole: return int(shown.group.members.size());
     case MembersRole: return QVariant::fromValue(static_cast<QObject*>(shown.members.get()));

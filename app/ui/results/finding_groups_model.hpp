@@ -32,6 +32,8 @@ public:
     // Groups `findings`. The rows are made anew only when the groups differ,
     // so an open group and its order stay while other parts of the view change.
     void setFindings(const std::vector<Finding>& findings);
+    // Lists the same findings anew, their amounts in the interface language's style.
+    void restyle(const std::vector<Finding>& findings);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -1,6 +1,7 @@
 #include "ui/results/findings_view.hpp"
 
 #include "report/finding_groups.hpp"
+#include "ui/l10n/localization.hpp"
 
 namespace tallyrise {
 namespace {
@@ -54,9 +55,14 @@ void FindingsView::showFindings() {
     findingGroups_.setFindings(shown);
     std::vector<const Finding*> singles;
     for (const std::size_t at : groupFindings(shown).singles) singles.push_back(&shown[at]);
-    findings_.replace(findingRecords(singles, kFindingLimit));
+    findings_.replace(findingRecords(singles, kFindingLimit, shownNumberStyle()));
     const int total = static_cast<int>(singles.size());
     if (std::exchange(findingTotal_, total) != total) Q_EMIT findingTotalChanged();
+}
+
+void FindingsView::restyle() {
+    findingGroups_.restyle(visibleFindings());
+    showFindings();
 }
 
 QString FindingsView::severityFilterName() const {

@@ -41,6 +41,8 @@ public:
     // Shows the findings of `report`, all severities; without a report none,
     // and the filter stays for undoing "Start over".
     void setReport(const AnalysisReportPtr& report);
+    // Lists the findings anew, their figures in the interface language's style.
+    void restyle();
     // Shows only the findings of `severity`, or all without one.
     void setSeverityFilter(std::optional<Severity> severity);
     // The same severity again shows all.

@@ -79,6 +79,9 @@ Q_SIGNALS:
     void partialMonthChanged();
 
 private:
+    // Writes every figure anew in the interface language's number style.
+    void restyle();
+
     AnalysisReportPtr report_;
     RecordList<CardRecord> cards_;
     ChartData charts_;

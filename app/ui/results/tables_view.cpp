@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/retention.hpp"
+#include "ui/l10n/localization.hpp"
 
 namespace tallyrise {
 namespace {
@@ -71,16 +72,19 @@ void TablesView::listRows() {
     const ResultTable* table = shownResultTable();
     if (table) {
         const QString query = toQ(rowSearch_).trimmed().toLower();
+        // The search reads the figures as shown, with the minus typed on a
+        // keyboard: "9.960" finds 9960 in German.
+        const NumberStyle style = shownNumberStyle();
         for (std::size_t row = 0; row < table->rows.size(); ++row) {
             const auto& cells = table->rows[row];
             const bool matches = query.isEmpty() || std::any_of(cells.begin(), cells.end(), [&](const Cell& cell) {
-                                     return toQ(cellText(cell)).toLower().contains(query);
+                                     return toQ(cellText(cell, style)).toLower().contains(query);
                                  });
             if (matches) indices.push_back(static_cast<int>(row));
         }
         shownTable_.order(report_, shownTableIndex(), indices);
     }
-    rows_.replace(table ? rowRecords(*table, indices, kRowLimit) : std::vector<RowRecord>{});
+    rows_.replace(table ? rowRecords(*table, indices, kRowLimit, shownNumberStyle()) : std::vector<RowRecord>{});
     shownTable_.setListedRows(indices);
     const bool totalMoved = indices.size() != filteredRows_.size();
     filteredRows_ = std::move(indices);

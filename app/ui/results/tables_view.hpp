@@ -56,6 +56,9 @@ public:
 
     // Shows the tables of `report` from the first one, with no search.
     void setReport(const AnalysisReportPtr& report);
+    // Lists the rows anew, their figures in the interface language's style,
+    // and matches the search against them as shown.
+    void restyle() { listRows(); }
     // No index selects the first table; another table starts with no search.
     Q_INVOKABLE void selectTable(int index);
     void selectTable(std::optional<int> index);

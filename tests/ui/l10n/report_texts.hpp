@@ -26,7 +26,7 @@ inline constexpr std::array kReportTexts = {
     "contraction and churned MRR.",
     // findings
     "Revenue churn is high",
-    "On average {n}% of MRR is lost each month to cancellations and downgrades. Healthy SaaS stays "
+    "On average {n} of MRR is lost each month to cancellations and downgrades. Healthy SaaS stays "
     "under 2\u20133%.",
     "{customer} stopped paying",
     "{n} customers stopped paying",  // the group of them (groupFindings)
