@@ -18,6 +18,7 @@ int runDataCheckSectionTests(int argc, char** argv);
 int runKeyboardTourTests(int argc, char** argv);
 int runPlainTextTests(int argc, char** argv);
 int runFirstScreenTests(int argc, char** argv);
+int runGermanScreenTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -37,5 +38,6 @@ int main(int argc, char** argv) {
     failures += runKeyboardTourTests(argc, argv);
     failures += runPlainTextTests(argc, argv);
     failures += runFirstScreenTests(argc, argv);
+    failures += runGermanScreenTests(argc, argv);
     return failures;
 }

@@ -24,11 +24,12 @@ std::optional<int> retentionBandOf(const Cell& cell) {
     return retentionBand(shownNumber(cell));
 }
 
-QStringList retentionBandRanges() {
+QStringList retentionBandRanges(const NumberStyle& style) {
     QStringList ranges;
+    const QString before = QString::fromStdString(style.percentBefore), after = QString::fromStdString(style.percentAfter);
     for (int band = 0; band < kRetentionBands; ++band) {
         const int to = band + 1 == kRetentionBands ? 100 : kFloors[std::size_t(band + 1)] - 1;
-        ranges << QStringLiteral("%1–%2%").arg(kFloors[std::size_t(band)]).arg(to);
+        ranges << before + QStringLiteral("%1–%2").arg(kFloors[std::size_t(band)]).arg(to) + after;
     }
     return ranges;
 }

@@ -22,7 +22,8 @@ int retentionBand(double share);
 // The band of a cohort cell as shown ("60%" is at 60%), or nothing for a
 // cell that shows no share.
 std::optional<int> retentionBandOf(const Cell& cell);
-// "0–49%", "50–64%", ... "90–100%": the legend's texts.
-QStringList retentionBandRanges();
+// "0–49%", "50–64%", ... "90–100%": the legend's texts, the percent sign
+// placed as the style places it ("0–49 %" in German, "%0–49" in Turkish).
+QStringList retentionBandRanges(const NumberStyle& style);
 
 }  // namespace tallyrise

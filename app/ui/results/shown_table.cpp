@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "report/figure_display.hpp"
+#include "ui/l10n/localization.hpp"
 #include "ui/models/retention_bands.hpp"
 #include "ui/results/natural_order.hpp"
 
@@ -37,6 +38,10 @@ QString line(const std::vector<std::string>& cells) {
 }
 
 }  // namespace
+
+ShownTable::ShownTable(QObject* parent) : QObject(parent) {
+    connect(&Localization::instance(), &Localization::languageChanged, this, &ShownTable::heatRangesChanged);
+}
 
 const ResultTable* ShownTable::table() const {
     if (!report_ || tableIndex_ < 0 || tableIndex_ >= int(report_->tables.size())) return nullptr;
@@ -99,7 +104,7 @@ void ShownTable::order(const AnalysisReportPtr& report, int tableIndex, std::vec
     });
 }
 
-QStringList ShownTable::heatRanges() const { return retentionBandRanges(); }
+QStringList ShownTable::heatRanges() const { return retentionBandRanges(shownNumberStyle()); }
 
 int ShownTable::copyRows(int first, int last) const {
     const ResultTable* shown = table();

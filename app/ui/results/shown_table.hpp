@@ -32,10 +32,10 @@ class ShownTable : public QObject {
     // Whether the table is the cohort retention, shown as a heat map.
     Q_PROPERTY(bool heatMap READ heatMap NOTIFY tableChanged)
     // The shares each heat level stands for, lowest first: "0–49%" ... "90–100%".
-    Q_PROPERTY(QStringList heatRanges READ heatRanges CONSTANT)
+    Q_PROPERTY(QStringList heatRanges READ heatRanges NOTIFY heatRangesChanged)
 
 public:
-    explicit ShownTable(QObject* parent = nullptr) : QObject(parent) {}
+    explicit ShownTable(QObject* parent = nullptr);
 
     // Follows the shown table; a different one starts in the report's order.
     void setTable(const AnalysisReportPtr& report, int tableIndex);
@@ -68,6 +68,8 @@ Q_SIGNALS:
     void tableChanged();
     // sortBy changed the order: the listed rows must be read again.
     void rowsReordered();
+    // The interface language changed how the shares are written.
+    void heatRangesChanged();
 
 private:
     const ResultTable* table() const;

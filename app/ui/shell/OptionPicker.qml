@@ -65,6 +65,9 @@ ColumnLayout {
             model: picker.entries
             textRole: "text"
             valueRole: "key"
+            // The entries are the file's headers, shown as they are; only
+            // the entry for no column (no key) is the interface's own.
+            shownText: (text, index) => combo.valueAt(index) === "" ? I18n.tr("(none)") : text
             currentIndex: shownIndex()
             placeholderText: I18n.tr("Select a column")
             Accessible.name: I18n.tr(picker.label)

@@ -33,8 +33,10 @@ private Q_SLOTS:
     }
 
     void theLegendNamesEachBand() {
-        QCOMPARE(retentionBandRanges(),
+        QCOMPARE(retentionBandRanges(numberStyleFor("en")),
                  (QStringList{"0–49%", "50–64%", "65–79%", "80–89%", "90–100%"}));
+        QCOMPARE(retentionBandRanges(numberStyleFor("de")).first(), QStringLiteral("0–49\u00A0%"));
+        QCOMPARE(retentionBandRanges(numberStyleFor("tr")).last(), QStringLiteral("%90–100"));
     }
 };
 
