@@ -137,6 +137,8 @@ private Q_SLOTS:
         QVERIFY2(german.contains("1.012,00") && german.contains("12.144,00"), qPrintable(joined(german)));
         const QString all = joined(german);
         QVERIFY2(all.contains("Betrag 1.250,00"), qPrintable(all));
+        // The recognised export is named in German too.
+        QVERIFY2(all.contains("Aktivitätsdownload von PayPal") && !all.contains("activity download"), qPrintable(all));
         QVERIFY2(!all.contains("1,250.00") && !all.contains("1,012.00"), qPrintable(all));
     }
 };

@@ -74,13 +74,13 @@ AppCard {
             horizontalAlignment: Text.AlignLeft
             objectName: "fileSummary"
             Layout.fillWidth: true
-            // The file's and sheet's names and the layout are data; only the
-            // row count is said in the interface's language.
+            // The file's and sheet's names are data; the row count and the
+            // name of the recognised export are said in the interface's language.
             textFormat: Text.PlainText
             text: card.loaded
                   ? card.fileName + (card.sheetName ? " \u00b7 " + card.sheetName : "")
                     + " \u00b7 " + (card.rowCount === 1 ? I18n.tr("1 row") : I18n.tr("{n} rows", {n: card.rowCount}))
-                    + (card.layoutName ? " \u00b7 " + card.layoutName : "")
+                    + (card.layoutName ? " \u00b7 " + I18n.tr(card.layoutName) : "")
                   : I18n.tr(card.hint)
             font.pixelSize: Theme.bodySmall
             // A long file or sheet name takes a second line rather than

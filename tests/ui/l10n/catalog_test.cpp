@@ -13,6 +13,7 @@
 
 #include <exception>
 
+#include "analysis/export_layouts.hpp"
 #include "analysis/finding_texts.hpp"
 #include "analysis/retention.hpp"
 #include "ui/l10n/localization.hpp"
@@ -128,6 +129,14 @@ QList<SourceText> noticeTexts() {
     return texts;
 }
 
+// The names of the known exports, which the file card gives a recognised file.
+QList<SourceText> layoutTexts() {
+    QList<SourceText> texts;
+    for (const ExportLayout& layout : exportLayouts())
+        texts.append({QString::fromUtf8(layout.name.data(), static_cast<qsizetype>(layout.name.size())), "export layout"});
+    return texts;
+}
+
 // The formulas the results view shows over the columns of the listed tables.
 QList<SourceText> formulaTexts() {
     QList<SourceText> texts;
@@ -164,7 +173,7 @@ class CatalogTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         texts = qmlTexts(QStringLiteral(TALLYRISE_SOURCE_DIR "/app")) + toolTexts(tallyriseTool()) +
-                reportTexts() + formulaTexts() + noticeTexts();
+                reportTexts() + formulaTexts() + noticeTexts() + layoutTexts();
         QVERIFY(texts.size() > 20);
     }
 
