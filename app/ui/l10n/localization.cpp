@@ -119,6 +119,7 @@ void Localization::applyLanguage(const QString& code, std::function<void()> done
         const bool changed = resolved != currentLanguage_ || catalog != activeCatalog_;
         activeCatalog_ = std::move(catalog);
         currentLanguage_ = resolved;
+        numberStyle_ = numberStyleFor(resolved.toStdString());
         QLocale::setDefault(QLocale(resolved));
         loadToolkitTranslations(resolved);
         if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -163,7 +164,7 @@ void Localization::setLanguage(const QString& code, std::function<void()> done) 
     });
 }
 
-NumberStyle shownNumberStyle() { return Localization::instance().numberStyle(); }
+const NumberStyle& shownNumberStyle() { return Localization::instance().numberStyle(); }
 
 QString localize(const QString& source, const PlaceholderValues& values) {
     return Localization::instance().translate(source, values);

@@ -68,7 +68,7 @@ public:
     bool rightToLeft() const;
     // How the screens write numbers in the current language; it changes with
     // languageChanged.
-    NumberStyle numberStyle() const { return numberStyleFor(currentLanguage_.toStdString()); }
+    const NumberStyle& numberStyle() const { return numberStyle_; }
 
     // The store of the chosen language; without one nothing is read or kept.
     void setStore(SecureStore* store) { store_ = store; }
@@ -102,6 +102,7 @@ private:
     // Catalog files as read, so each is read at most once per run.
     QHash<QString, std::optional<QByteArray>> catalogTexts_;
     QString currentLanguage_ = QStringLiteral("en");
+    NumberStyle numberStyle_;
     Catalog activeCatalog_;
     bool languageReady_ = false;
     // Until installed, translate fills placeholders only.
@@ -114,6 +115,6 @@ private:
 QString localize(const QString& source, const PlaceholderValues& values = {});
 
 // The number style of the application's localization.
-NumberStyle shownNumberStyle();
+const NumberStyle& shownNumberStyle();
 
 }  // namespace tallyrise

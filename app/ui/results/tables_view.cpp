@@ -74,7 +74,7 @@ void TablesView::listRows() {
         const QString query = toQ(rowSearch_).trimmed().toLower();
         // The search reads the figures as shown, with the minus typed on a
         // keyboard: "9.960" finds 9960 in German.
-        const NumberStyle style = shownNumberStyle();
+        const NumberStyle& style = shownNumberStyle();
         for (std::size_t row = 0; row < table->rows.size(); ++row) {
             const auto& cells = table->rows[row];
             const bool matches = query.isEmpty() || std::any_of(cells.begin(), cells.end(), [&](const Cell& cell) {
