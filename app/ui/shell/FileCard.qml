@@ -76,9 +76,14 @@ AppCard {
             Layout.fillWidth: true
             // The file's and sheet's names are data; the row count and the
             // name of the recognised export are said in the interface's language.
+            // Right to left, the line reads from the right (a right-to-left
+            // mark first) and each name is isolated, so a Latin file name
+            // does not pull the Arabic words and the count out of order.
+            function named(name) { return I18n.rightToLeft ? "\u2068" + name + "\u2069" : name }
             textFormat: Text.PlainText
             text: card.loaded
-                  ? card.fileName + (card.sheetName ? " \u00b7 " + card.sheetName : "")
+                  ? (I18n.rightToLeft ? "\u200f" : "") + named(card.fileName)
+                    + (card.sheetName ? " \u00b7 " + named(card.sheetName) : "")
                     + " \u00b7 " + (card.rowCount === 1 ? I18n.tr("1 row") : I18n.tr("{n} rows", {n: card.rowCount}))
                     + (card.layoutName ? " \u00b7 " + I18n.tr(card.layoutName) : "")
                   : I18n.tr(card.hint)
