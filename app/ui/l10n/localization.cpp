@@ -28,7 +28,7 @@ QString placeholderText(const QVariant& value) {
 
 }  // namespace
 
-QString fillPlaceholders(QString text, const PlaceholderValues& values) {
+QString fillPlaceholders(QString text, const PlaceholderValues& values, bool markValues) {
     // One pass from the left: a value is never read for placeholders again,
     // so a customer key holding "{mrr}" is shown as it is.
     QString filled;
@@ -41,7 +41,13 @@ QString fillPlaceholders(QString text, const PlaceholderValues& values) {
         const QStringView name = QStringView(text).mid(open + 1, close - open - 1);
         const auto value = std::find_if(values.begin(), values.end(), [&](const auto& each) { return each.first == name; });
         filled += QStringView(text).mid(at, open - at);
-        filled += value == values.end() ? text.mid(open, close + 1 - open) : placeholderText(value->second);
+        if (value == values.end()) {
+            filled += text.mid(open, close + 1 - open);
+        } else if (markValues) {
+            filled += QChar(0x200E) + placeholderText(value->second) + QChar(0x200E);
+        } else {
+            filled += placeholderText(value->second);
+        }
         at = close + 1;
     }
     filled += QStringView(text).mid(at);
@@ -82,7 +88,7 @@ QString Localization::translate(const QString& source, const PlaceholderValues& 
     const auto found = activeCatalog_.constFind(source);
     // A text that carries numbers is catalogued with placeholders, and its
     // numbers come as values from where it is made: none is read back out.
-    return fillPlaceholders(found != activeCatalog_.cend() ? *found : source, values);
+    return fillPlaceholders(found != activeCatalog_.cend() ? *found : source, values, rightToLeft());
 }
 
 bool Localization::rightToLeft() const { return resolveLanguage(currentLanguage_).rightToLeft; }

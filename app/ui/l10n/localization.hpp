@@ -36,7 +36,11 @@ inline constexpr const char* kLanguageKey = "kv.lang.v1";
 // Replaces every "{name}" by the value's text form in one pass from the left,
 // never looking into a value put in; a placeholder without a value stays as
 // it is.
-QString fillPlaceholders(QString text, const PlaceholderValues& values);
+// With markValues, each value stands between left-to-right marks: in a right-to-left
+// sentence the digit runs of a month such as 2026-06 or a figure such as -7.9% are
+// otherwise reordered ("06-2026"). Qt's text layout does not keep direction isolates
+// apart from the digits around them, so marks it is.
+QString fillPlaceholders(QString text, const PlaceholderValues& values, bool markValues = false);
 
 // A catalog from the text of a catalog file: the members whose value is a
 // non-empty string. Empty when the text is not JSON or not an object.

@@ -209,6 +209,16 @@ private Q_SLOTS:
         QCOMPARE(QLocale().language(), QLocale::Arabic);
     }
 
+    void rightToLeftTextsIsolateEachValue() {
+        // In an Arabic sentence "2026-06" would otherwise show as "06-2026".
+        Localization localization(catalogs.source());
+        apply(localization, "ar");
+        QCOMPARE(localization.translate("{month} is not over", {{"month", "2026-06"}}),
+                 QString::fromUtf8("\u200E2026-06\u200E is not over"));
+        apply(localization, "de");
+        QCOMPARE(localization.translate("{month} is not over", {{"month", "2026-06"}}), QString("2026-06 is not over"));
+    }
+
     void standardControlTextsFollowTheLanguage() {
         if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qt_de.qm"))
             QSKIP("the toolkit's translations are not installed");
