@@ -35,10 +35,9 @@ Dialog {
         opener = item
         open()
     }
-    onOpened: {
-        rowsPanel.open = true
-        searchField.forceActiveFocus()
-    }
+    // The rows are read while the view comes in.
+    onAboutToShow: rowsPanel.open = true
+    onOpened: searchField.forceActiveFocus()
     onClosed: {
         rowsPanel.open = false
         searchField.clear()
