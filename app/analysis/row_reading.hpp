@@ -58,9 +58,18 @@ class RowReadings {
 public:
     void clear() { rows_.clear(); }
     void reserve(std::size_t rows) { reserveLarge(rows_, rows); }
-    void begin(std::size_t fileRow) { current_ = {}, fileRow_ = std::uint32_t(fileRow); }
-    void dated(CalendarDate date) { date_ = date, current_.dated_ = true; }
-    void amounted(double amount) { amount_ = amount, current_.amounted_ = true; }
+    void begin(std::size_t fileRow) {
+        current_ = {};
+        fileRow_ = std::uint32_t(fileRow);
+    }
+    void dated(CalendarDate date) {
+        date_ = date;
+        current_.dated_ = true;
+    }
+    void amounted(double amount) {
+        amount_ = amount;
+        current_.amounted_ = true;
+    }
     void leftOut(LeftOutReason reason);
     void counted(const CountedRow& row, std::size_t customer);
 

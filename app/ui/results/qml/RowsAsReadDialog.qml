@@ -111,6 +111,10 @@ Dialog {
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: 0
+            // The table lays its columns out left to right in every language
+            // (as the file has them), and its header and cells go with it.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
             // The header scrolls sideways with the table.
             Item {
                 Layout.fillWidth: true
