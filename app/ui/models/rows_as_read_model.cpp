@@ -52,13 +52,13 @@ void RowsAsReadModel::show(std::shared_ptr<const RowsAsRead> read, LoadedTablePt
 
 void RowsAsReadModel::clear() { show(nullptr, nullptr, {}); }
 
-void RowsAsReadModel::filter(const std::string& needle) {
-    std::string folded(needle);
-    std::transform(folded.begin(), folded.end(), folded.begin(), foldAscii);
+void RowsAsReadModel::filter(const QString& needle, std::vector<std::string> readingTexts) {
+    const std::string folded = needle.toLower().toStdString();
+    readingTexts.resize(1 + std::size(kAllLeftOutReasons));
     std::vector<std::uint32_t> shown;
     if (!folded.empty() && read_) {
         for (std::size_t i = 0; i < read_->rows.size(); ++i)
-            if (matches(i, folded)) shown.push_back(std::uint32_t(i));
+            if (matches(i, folded, readingTexts)) shown.push_back(std::uint32_t(i));
     }
     beginResetModel();
     searching_ = !folded.empty();
@@ -66,9 +66,12 @@ void RowsAsReadModel::filter(const std::string& needle) {
     endResetModel();
 }
 
-bool RowsAsReadModel::matches(std::size_t index, const std::string& needle) const {
+bool RowsAsReadModel::matches(std::size_t index, const std::string& needle,
+                              const std::vector<std::string>& readingTexts) const {
     const RowReading& row = read_->rows[index];
-    if (const auto reason = row.reason(); reason && holds(leftOutReasonLabel(*reason), needle)) return true;
+    const auto reason = row.reason();
+    const std::string& reading = readingTexts[reason ? 1 + std::size_t(*reason) : 0];
+    if (reading.find(needle) != std::string::npos) return true;
     if (const auto date = row.date(); date && holds(monthText(*date), needle)) return true;
     if (row.counted() && holds(read_->customerKey(row.customer()), needle)) return true;
     // The reading has a row of the table for each of its own, in order.

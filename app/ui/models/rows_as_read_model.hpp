@@ -56,9 +56,11 @@ public:
     // marked (one flag per column of the table); every row until a search.
     void show(std::shared_ptr<const RowsAsRead> read, LoadedTablePtr table, std::vector<bool> chosen);
     void clear();
-    // Shows the rows with a file cell, the reason, the date or the month
-    // holding `needle` (ASCII case ignored); every row for "".
-    void filter(const std::string& needle);
+    // Shows the rows whose reading as shown, month, customer or a file cell
+    // holds `needle` (case ignored; in the file's cells ASCII case only);
+    // every row for "". `readingTexts` are the readings as the view shows
+    // them, lower-cased: the counted one first, then one per LeftOutReason.
+    void filter(const QString& needle, std::vector<std::string> readingTexts);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -70,7 +72,7 @@ public:
 
 private:
     const RowReading& readingAt(int row) const;
-    bool matches(std::size_t index, const std::string& needle) const;
+    bool matches(std::size_t index, const std::string& needle, const std::vector<std::string>& readingTexts) const;
 
     std::shared_ptr<const RowsAsRead> read_;
     LoadedTablePtr table_;

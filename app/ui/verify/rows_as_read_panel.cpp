@@ -8,6 +8,7 @@
 #include "analysis/mrr_engine.hpp"
 #include "analysis/report.hpp"
 #include "analysis/tool_definition.hpp"
+#include "report/data_check_text.hpp"
 #include "report/rows_as_read_csv.hpp"
 #include "ui/l10n/localization.hpp"
 #include "ui/platform/background_run.hpp"
@@ -19,6 +20,20 @@ namespace {
 QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 using ReadingPtr = std::shared_ptr<const RowsAsRead>;
+
+// Each reading as the view shows it, in the interface's language and in
+// English, lower-cased, for the search: the counted one, then each reason's.
+std::vector<std::string> readingTexts() {
+    std::vector<std::string> texts;
+    texts.push_back((localize(QStringLiteral("Counted")) + QStringLiteral("\ncounted")).toLower().toStdString());
+    for (const LeftOutReason reason : kAllLeftOutReasons) {
+        const QString label = toQ(leftOutReasonLabel(reason));
+        const QString shown =
+            localize(QStringLiteral("Left out: {reason}"), {{QStringLiteral("reason"), localize(label)}});
+        texts.push_back((shown + QStringLiteral("\nleft out: ") + label).toLower().toStdString());
+    }
+    return texts;
+}
 
 }  // namespace
 
@@ -121,13 +136,13 @@ void RowsAsReadPanel::showReading(std::shared_ptr<const RowsAsRead> read, Loaded
     for (const RowReading& row : read->rows) countedRows_ += row.counted() ? 1 : 0;
     rows_.show(std::move(read), std::move(table), std::move(chosen));
     columns_.replace(std::move(columns));
-    if (!search_.isEmpty()) rows_.filter(search_.toStdString());
+    if (!search_.isEmpty()) rows_.filter(search_, readingTexts());
 }
 
 void RowsAsReadPanel::searchRows(const QString& text) {
     if (text == search_) return;
     search_ = text;
-    rows_.filter(text.toStdString());
+    rows_.filter(text, readingTexts());
     Q_EMIT shownRowsChanged();
 }
 

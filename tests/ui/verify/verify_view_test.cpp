@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "table_of.hpp"
+#include "ui/l10n/localization.hpp"
 #include "ui/models/input_records.hpp"
 #include "ui/verify/rows_as_read_panel.hpp"
 #include "ui_harness.hpp"
@@ -62,6 +63,8 @@ class VerifyViewTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { Localization::instance().applyLanguage("en"); }
+
     // What the samples take from a column: distinct non-empty values in
     // file order, each cut to its length, and "…" when there are more.
     void samplesAreTheFirstDistinctValuesShortened() {
@@ -128,6 +131,8 @@ private Q_SLOTS:
         type(ui, search, "amount");
         QCOMPARE(panel->shownRows(), 4);
         QCOMPARE(ui.find("rowsAsReadShown")->property("text").toString(), QString("4 rows match"));
+        type(ui, search, "counted");
+        QCOMPARE(panel->shownRows(), 4);
         type(ui, search, "SOON");
         QCOMPARE(panel->shownRows(), 1);
         QCOMPARE(panel->rows()->data(panel->rows()->index(0, 0), Qt::DisplayRole).toULongLong(), 4ull);
@@ -138,6 +143,20 @@ private Q_SLOTS:
         QCOMPARE(ui.window()->activeFocusItem(), button);
         QVERIFY(!panel->isOpen());
         QCOMPARE(panel->totalRows(), 0);  // nothing of it is kept once closed
+    }
+
+    // The readings are found as the interface's language shows them.
+    void theSearchFindsTheReadingsInTheInterfacesLanguage() {
+        Localization::instance().applyLanguage("de");
+        MixedFile fixture;
+        Harness& ui = fixture.ui;
+        RowsAsReadPanel* panel = openRowsAsRead(ui, ui.find("rowsAsReadButton"));
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->isOpen() && !panel->busy());
+        type(ui, ui.find("rowsAsReadSearch"), "ausgelassen");
+        QCOMPARE(panel->shownRows(), 8);
+        type(ui, ui.find("rowsAsReadSearch"), "gez");
+        QCOMPARE(panel->shownRows(), 4);
     }
 
     void exportCsvWritesWhatTheToolWrites() {
