@@ -183,6 +183,7 @@ Item {
                     panel.session.input.countValue(list, key, counted)
                     panel.runRequested()
                 }
+                onRowsAsReadRequested: (opener) => rowsAsReadDialog.openFrom(opener)
             }
         }
     }
