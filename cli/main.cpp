@@ -24,7 +24,7 @@ constexpr const char* kUsage =
     "                   [--interval KEY] [--format text|json|csv|html|xlsx] [--table N] [-o PATH]\n"
     "                   [--status KEY] [--through YYYY-MM] [--date-order dmy|mdy]\n"
     "                   [--count-status VALUE]... [--count-type VALUE]... [--count-one-off]\n"
-    "                   [--explain YYYY-MM[:FIGURE] | --customer-detail KEY]\n"
+    "                   [--explain YYYY-MM[:FIGURE] | --customer-detail KEY | --rows-as-read]\n"
     "  tallyrise --version | --help\n"
     "\n"
     "load     reads FILE (CSV, TSV, TXT or XLSX, at most 20 MB) as the app does and prints\n"
@@ -42,6 +42,9 @@ constexpr const char* kUsage =
     "         --explain lists the customers behind a month's FIGURE (mrr, the default, new,\n"
     "         expansion, contraction, churned, reactivation or customers), largest first;\n"
     "         --customer-detail lists one customer's months and the file rows it is made of.\n"
+    "         --rows-as-read lists every row of the file as read: counted or left out and\n"
+    "         why, its date, month and amount, and for a counted row its months, amount per\n"
+    "         month and customer (csv by default, or json).\n"
     "\n"
     "Exit codes: 0 done, 1 the file or the analysis failed (the message is the last line on\n"
     "standard error), 2 usage error.\n";

@@ -32,6 +32,7 @@
 #include "report/output_file.hpp"
 #include "report/report_cover_html.hpp"
 #include "report/report_xlsx.hpp"
+#include "report/rows_as_read_csv.hpp"
 #include "report_json.hpp"
 #include "report_outputs.hpp"
 #include "report_text.hpp"
@@ -46,12 +47,14 @@ struct ReportRequest {
     std::string through;     // YYYY-MM, or empty for every month
     std::string dateOrder;   // kDayFirst, kMonthFirst, or empty to leave it to the file
     std::string format = "text";
+    bool formatGiven = false;
     std::optional<std::size_t> table;
     std::optional<std::string> output;
     CountedAnyway counted;  // --count-status, --count-type, --count-one-off
     std::optional<MonthIndex> explainMonth;  // --explain MONTH[:FIGURE]
     Figure explainFigure = Figure::mrr;
     std::optional<std::string> customerDetail;  // --customer-detail KEY
+    bool rowsAsRead = false;                    // --rows-as-read
 };
 
 // The figures --explain names: the movement table's, and the retention
@@ -113,6 +116,10 @@ ReportRequest parseArguments(const Arguments& arguments) {
             request.counted.oneOff = true;
             continue;
         }
+        if (argument == "--rows-as-read") {
+            request.rowsAsRead = true;
+            continue;
+        }
         // --name VALUE or --name=VALUE
         std::optional<std::string> value;
         if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
@@ -132,6 +139,7 @@ ReportRequest parseArguments(const Arguments& arguments) {
             if (*value != "text" && *value != "json" && *value != "csv" && *value != "html" && *value != "xlsx")
                 throw UsageProblem{"--format is text, json, csv, html or xlsx, not '" + quotedName(*value) + "'"};
             request.format = *value;
+            request.formatGiven = true;
         } else if (argument == "--table") {
             request.table = tableNumber(*value);
         } else if (argument == "--through") {
@@ -175,6 +183,13 @@ ReportRequest parseArguments(const Arguments& arguments) {
     if ((request.explainMonth || request.customerDetail) && (request.format == "html" || request.format == "xlsx"))
         throw UsageProblem{std::string(request.explainMonth ? "--explain" : "--customer-detail") +
                            " writes text, json or csv, not " + request.format};
+    if (request.rowsAsRead) {
+        if (request.explainMonth || request.customerDetail || request.table)
+            throw UsageProblem{"--rows-as-read does not go with --explain, --customer-detail or --table"};
+        if (!request.formatGiven) request.format = "csv";
+        if (request.format != "csv" && request.format != "json")
+            throw UsageProblem{"--rows-as-read writes csv or json, not " + request.format};
+    }
     return request;
 }
 
@@ -336,6 +351,13 @@ int runReportCommand(const Arguments& arguments) {
         chosen.through = request.through;
         chosen.dateOrder = request.dateOrder;
         chosen.counted = request.counted;
+        if (request.rowsAsRead) {
+            const RowsAsRead read = readRowsAsRead(*table, input.rows(), chosen);
+            std::string output = request.format == "json" ? rowsAsReadJson(read) : rowsAsReadCsv(read);
+            if (request.file) failIfChanged(input.watch, *request.file);
+            writeOutput(request, output);
+            return kExitOk;
+        }
         AnalysisReport report = [&] {
             try {
                 return analyzePayments(*table, input.rows(), chosen);

@@ -8,6 +8,7 @@
 #include "analysis/number_format.hpp"
 #include "base/huge_pages.hpp"
 #include "json_writer.hpp"
+#include "report/rows_as_read_csv.hpp"
 
 namespace tallyrise::cli {
 namespace {
@@ -279,6 +280,13 @@ std::string customerTableAsJson(const CustomerLedger& ledger) {
     JsonWriter json;
     tableJson(json, kCustomerTableTitle, customerTableHeaders(ledger), ledger.customerCount(),
               [&](std::size_t c) { return rowTexts(customerTableRow(ledger, c)); });
+    return json.take() + "\n";
+}
+
+std::string rowsAsReadJson(const RowsAsRead& read) {
+    JsonWriter json;
+    tableJson(json, "Rows as read", rowsAsReadHeaders(), read.rows.size(),
+              [&](std::size_t r) { return rowAsReadFields(read, read.rows[r]); });
     return json.take() + "\n";
 }
 

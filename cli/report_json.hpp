@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/report.hpp"
+#include "analysis/row_reading.hpp"
 
 namespace tallyrise::cli {
 
@@ -18,6 +19,10 @@ std::string reportAsJson(const AnalysisReport& report);
 std::string tableAsJson(const ResultTable& table);
 // The table "MRR by customer" the same way, written row by row.
 std::string customerTableAsJson(const CustomerLedger& ledger);
+
+// Every row as read, {"title": "Rows as read", "columns", "rows"} as a
+// table, the fields those of the CSV.
+std::string rowsAsReadJson(const RowsAsRead& read);
 
 // A run in which no row counted: {"error": the message, "dataCheck"}, the
 // check written as in a report.

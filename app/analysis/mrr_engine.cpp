@@ -257,4 +257,27 @@ AnalysisReport analyzePayments(const LoadedTable& table, const RowSource& rows, 
     return report;
 }
 
+RowsAsRead readRowsAsRead(const LoadedTable& table, const PaymentColumns& columns) {
+    return readRowsAsRead(table, TableRowSource(table), columns);
+}
+
+RowsAsRead readRowsAsRead(const LoadedTable& head, const RowSource& rows, const PaymentColumns& columns) {
+    const LedgerColumns chosen = chosenColumns(head, columns);
+    PaymentReading reading = readingFor(head, columns, chosen.amount);
+    RowReadings readings;
+    reading.readings = &readings;
+    RowsAsRead read;
+    try {
+        const PaymentLedger ledger = readPayments(rows, chosen, reading);
+        for (std::size_t c = 0; c < ledger.customerCount(); ++c) {
+            read.keyText += ledger.customerKey(c);
+            read.keyEnds.push_back(read.keyText.size());
+        }
+    } catch (const NothingCounted&) {
+        // Every row is left out, and the reading says why.
+    }
+    read.rows = readings.take();
+    return read;
+}
+
 }  // namespace tallyrise

@@ -7,6 +7,7 @@
 
 #include "analysis/report.hpp"
 #include "analysis/row_meaning.hpp"
+#include "analysis/row_reading.hpp"
 #include "intake/loaded_table.hpp"
 #include "intake/row_source.hpp"
 
@@ -57,5 +58,11 @@ AnalysisReport analyzePayments(const LoadedTable& table, const PaymentColumns& c
 // the same rows; `head`, the table or its first kEvidenceRows rows, gives
 // the columns their positions and what the column guess reads.
 AnalysisReport analyzePayments(const LoadedTable& head, const RowSource& rows, const PaymentColumns& columns);
+
+// Every row's reading with the chosen columns, recorded by the payment pass
+// as it reads for the report; a file where no row counts reads too.
+// Throws AnalysisError as analyzePayments does for columns it cannot read.
+RowsAsRead readRowsAsRead(const LoadedTable& table, const PaymentColumns& columns);
+RowsAsRead readRowsAsRead(const LoadedTable& head, const RowSource& rows, const PaymentColumns& columns);
 
 }  // namespace tallyrise

@@ -217,9 +217,16 @@ LargeVector<std::uint32_t> readCountedPayments(const RowSource& rows, const Ledg
     reserveLarge(counted, rows.rowsExpected());
     PeriodReader periods;
     DataCheckTally& tally = found.tally;
+    RowReadings* const readings = reading.readings;
+    if (readings) {
+        readings->clear();
+        readings->reserve(rows.rowsExpected());
+    }
+    tally.observe(readings);
     RowMeaning meaning(rows, columns.status, reading.statusToCheck, columns.meaning, reading.counted, mark, tally);
     forEachRow(rows, places.columns(), [&](std::span<const std::string_view> cells, std::size_t fileRow) {
         ++found.rowsRead;
+        if (readings) readings->begin(fileRow);
         std::string_view key = cellAt(cells, customerAt);
         const bool fallback = key.empty() && !cellAt(cells, customerFallbackAt).empty();
         if (fallback) key = cells[*customerFallbackAt];
@@ -237,6 +244,7 @@ LargeVector<std::uint32_t> readCountedPayments(const RowSource& rows, const Ledg
             tally.leaveOut(LeftOutReason::badDate, fileRow, dateText);
             return true;
         }
+        if (readings) readings->dated(*date);
         if (!found.lastDate || *date > *found.lastDate) found.lastDate = date;
         const MonthIndex month = monthOf(*date);
         found.datedMonths.add(month);
@@ -247,6 +255,7 @@ LargeVector<std::uint32_t> readCountedPayments(const RowSource& rows, const Ledg
 
         const std::string_view amountText = cellAt(cells, amountAt);
         const auto amount = parseAmount(amountText, mark);
+        if (readings && amount) readings->amounted(*amount);
         const std::optional<LeftOutReason> amountProblem =
             amountText.empty() ? LeftOutReason::noAmount
             : !amount          ? LeftOutReason::badAmount
@@ -279,6 +288,7 @@ LargeVector<std::uint32_t> readCountedPayments(const RowSource& rows, const Ledg
             found.firstMonths[customer] = std::min(found.firstMonths[customer], month);
         customerOf.push_back(static_cast<std::uint32_t>(customer));
         counted.emplace_back(static_cast<std::uint32_t>(fileRow), *amount, *date, spread, intervalRead);
+        if (readings) readings->counted(counted.back(), customer);
         return true;
     });
     if (deciding) {

@@ -15,6 +15,7 @@
 #include "analysis/date_parsing.hpp"
 #include "analysis/month_index.hpp"
 #include "analysis/row_meaning.hpp"
+#include "analysis/row_reading.hpp"
 #include "base/huge_pages.hpp"
 #include "intake/row_source.hpp"
 
@@ -70,6 +71,8 @@ struct PaymentReading {
     DateOrder layoutDateOrder = DateOrder::automatic;
     // Statuses, row types and one-off sales the user counts anyway.
     CountedAnyway counted;
+    // Told every row's decision as the pass makes it; nothing for no one.
+    RowReadings* readings = nullptr;
 };
 
 // MRR per customer and month. Customers are numbered in the order of their

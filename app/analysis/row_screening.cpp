@@ -97,6 +97,7 @@ void DataCheckTally::leaveOut(LeftOutReason reason, std::size_t fileRow, std::st
     LeftOutRows& rows = leftOut_[static_cast<std::size_t>(reason)];
     rows.reason = reason;
     if (rows.count++ < kLeftOutExamples) rows.examples.push_back({fileRow, std::string(text)});
+    if (readings_) readings_->leftOut(reason);
 }
 
 void DataCheckTally::count(std::string_view customer, std::string_view currency) {

@@ -13,6 +13,7 @@
 
 #include "analysis/data_check.hpp"
 #include "analysis/date_parsing.hpp"
+#include "analysis/row_reading.hpp"
 #include "intake/loaded_table.hpp"
 
 namespace tallyrise {
@@ -52,6 +53,8 @@ private:
 // Everything the data check counts during the payment pass.
 class DataCheckTally {
 public:
+    // Every row left out is also told to `readings`, when given.
+    void observe(RowReadings* readings) { readings_ = readings; }
     // A row left out, with its number in the file and the deciding cell.
     void leaveOut(LeftOutReason reason, std::size_t fileRow, std::string_view text);
     // A row counted as a payment.
@@ -74,6 +77,7 @@ private:
     ValueTally currencies_;
     ValueTally statuses_;
     std::optional<FarDates> farDates_;
+    RowReadings* readings_ = nullptr;
 };
 
 }  // namespace tallyrise

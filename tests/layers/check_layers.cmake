@@ -4,7 +4,7 @@
 #   (cli/) include no Qt header and nothing under ui/;
 # - a folder includes only its own folder and those below it:
 #     base < intake < analysis < report < cli
-#     platform < l10n, update < models < results < session, devtools < explain < shell < engine
+#     platform < l10n, update < models < results < session, devtools < explain, verify < shell < engine
 #   so the views and models of ui/ never include the session.
 # Called with -DSOURCE_DIR=<repository root>; lists every broken rule and
 # fails when there is one.
@@ -23,6 +23,7 @@ set(ui_rank_results 3)
 set(ui_rank_session 4)
 set(ui_rank_devtools 4)
 set(ui_rank_explain 5)
+set(ui_rank_verify 5)
 set(ui_rank_shell 6)
 set(ui_rank_engine 7)
 

@@ -39,9 +39,13 @@ Item {
         // Qt 6.4's lint takes the array for a QML list, which lacks the JavaScript methods.
         const reporting = ["report", "narrow-report", "tall-report", "tall-retention", "save-dialog", "saved",
                            "findings", "data-check", "cohort", "started-over", "explain", "explain-customer",
-                           "narrow-explain"].includes(state) // qmllint disable type
-        if (state === "sample" || state === "narrow-sample" || reporting)
+                           "narrow-explain", "rows-as-read"].includes(state) // qmllint disable type
+        if (state === "sample" || state === "narrow-sample" || state === "column-picker" || reporting)
             session.loadSample()
+        if (state === "column-picker") {
+            pickerTimer.start()
+            return
+        }
         if (reporting)
             shell.run()
         else
@@ -74,6 +78,10 @@ Item {
         }
         if (state === "explain" || state === "explain-customer" || state === "narrow-explain") {
             explainTimer.start()
+            return
+        }
+        if (state === "rows-as-read") {
+            rowsTimer.start()
             return
         }
         if (state === "started-over") {
@@ -179,6 +187,29 @@ Item {
                     view.explain.openCustomerRow(Math.min(1, view.explain.customers.count - 1))
                 view.explainOpened(null)
             }
+            driver.finish()
+        }
+    }
+
+    // "rows-as-read": the view of the rows as read, opened from the data
+    // check; "column-picker": the date column's list, open.
+    Timer {
+        id: rowsTimer
+        interval: 800
+        onTriggered: {
+            const button = driver.findItem(driver.shell, "rowsAsReadButton")
+            if (button)
+                button.clicked()
+            driver.finish()
+        }
+    }
+    Timer {
+        id: pickerTimer
+        interval: 800
+        onTriggered: {
+            const field = driver.findItem(driver.shell, "field-date")
+            if (field)
+                field.popup.open()
             driver.finish()
         }
     }

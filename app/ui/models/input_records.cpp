@@ -1,5 +1,10 @@
 #include "ui/models/input_records.hpp"
 
+#include <algorithm>
+#include <string_view>
+
+#include <QStringList>
+
 #include "analysis/export_layouts.hpp"
 
 namespace tallyrise {
@@ -39,14 +44,21 @@ QVariant SlotRecord::data(int role) const {
     return {};
 }
 
-QHash<int, QByteArray> OptionEntry::roleNames() { return {{KeyRole, "key"}, {TextRole, "text"}}; }
+QHash<int, QByteArray> OptionEntry::roleNames() {
+    return {{KeyRole, "key"}, {TextRole, "text"}, {SamplesRole, "samples"}};
+}
 
 QVariant OptionEntry::data(int role) const {
     switch (role) {
     case KeyRole: return key;
     case TextRole: return text;
+    case SamplesRole: return samples;
     }
     return {};
+}
+
+QString OptionEntries::samplesAt(int index) const {
+    return index >= 0 && std::size_t(index) < records().size() ? records()[std::size_t(index)].samples : QString();
 }
 
 void OptionEntries::setValue(const QString& value) {
@@ -100,19 +112,45 @@ std::vector<OptionRecord> optionRecords(const ToolDefinition& tool, const TableM
 std::vector<OptionEntry> optionEntries(const ToolOption& option, const TableMap& tables) {
     std::vector<OptionEntry> list;
     if (option.kind == OptionKind::choice) {
-        for (const auto& choice : option.choices) list.push_back({toQ(choice.value), toQ(choice.label)});
+        for (const auto& choice : option.choices) list.push_back({toQ(choice.value), toQ(choice.label), QString()});
         return list;
     }
     const auto found = tables.find(option.slot);
     if (found == tables.end()) return list;
-    if (option.optional) list.push_back({QString(), QStringLiteral("(none)")});
+    if (option.optional) list.push_back({QString(), QStringLiteral("(none)"), QString()});
     const LoadedTable& table = *found->second;
     for (std::size_t column = 0; column < table.columnCount(); ++column) {
         const std::string& header = table.headers()[column];
         const std::string& key = table.keys()[column];
-        list.push_back({toQ(key), toQ(header.empty() ? key : header)});
+        list.push_back({toQ(key), toQ(header.empty() ? key : header), columnSamples(table, column)});
     }
     return list;
+}
+
+QString columnSamples(const LoadedTable& table, std::size_t column) {
+    std::vector<std::string_view> seen;
+    bool more = false;
+    const std::size_t rows = std::min(table.rowCount(), kSampleRows);
+    for (std::size_t row = 0; row < rows && !more; ++row) {
+        const std::string_view cell = table.cell(row, column);
+        if (cell.empty() || std::find(seen.begin(), seen.end(), cell) != seen.end()) continue;
+        if (seen.size() == kSampleValues)
+            more = true;
+        else
+            seen.push_back(cell);
+    }
+    QStringList shown;
+    for (const std::string_view cell : seen) {
+        QString text = toQ(cell).simplified();
+        if (text.size() > kSampleLength) {
+            qsizetype cut = kSampleLength - 1;
+            if (text.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
+            text = text.left(cut) + QChar(0x2026);
+        }
+        shown.append(text);
+    }
+    if (more) shown.append(QString(QChar(0x2026)));
+    return shown.join(QStringLiteral(", "));
 }
 
 }  // namespace tallyrise

@@ -36,11 +36,14 @@ struct SlotRecord {
 
 // One value an option can take: a column (its key, and its header or the key
 // when the header is empty; "(none)" for no column) or a fixed choice (its
-// value and its label in the source language).
+// value and its label in the source language). A column's samples are its
+// first few distinct non-empty values, shortened, for the user to tell the
+// columns apart by what they hold: "2026-01-03, 2026-02-03, …".
 struct OptionEntry {
-    enum Role { KeyRole = Qt::UserRole + 1, TextRole };
+    enum Role { KeyRole = Qt::UserRole + 1, TextRole, SamplesRole };
     QString key;
     QString text;
+    QString samples;
 
     static QHash<int, QByteArray> roleNames();
     QVariant data(int role) const;
@@ -62,6 +65,8 @@ public:
 
     QString value() const { return value_; }
     void setValue(const QString& value);
+    // The entry's samples; "" for a fixed choice, "(none)" or an empty column.
+    Q_INVOKABLE QString samplesAt(int index) const;
 
 Q_SIGNALS:
     void valueChanged();
@@ -93,5 +98,13 @@ std::vector<OptionRecord> optionRecords(const ToolDefinition& tool, const TableM
 // A column option's columns ("(none)" first when it is optional) once its
 // slot has a table; a choice option's fixed values.
 std::vector<OptionEntry> optionEntries(const ToolOption& option, const TableMap& tables);
+
+// The samples shown for a column: up to kSampleValues distinct non-empty
+// values from the first kSampleRows rows, each cut to kSampleLength
+// characters, then "…" when the column holds more.
+inline constexpr std::size_t kSampleValues = 3;
+inline constexpr std::size_t kSampleRows = 200;
+inline constexpr qsizetype kSampleLength = 24;
+QString columnSamples(const LoadedTable& table, std::size_t column);
 
 }  // namespace tallyrise

@@ -160,6 +160,16 @@ Item {
                             onClicked: panel.session.input.resetColumnChoices()
                         }
                     }
+                    // The file's rows as these columns read them, before or after a run.
+                    OutlinedButton {
+                        id: rowsAsReadButton
+                        objectName: "inputRowsAsReadButton"
+                        Layout.topMargin: 4
+                        iconName: "search"
+                        text: I18n.tr("Rows as read")
+                        Accessible.description: I18n.tr("Every row of the file, counted or left out and why")
+                        onClicked: rowsAsReadDialog.openFrom(rowsAsReadButton)
+                    }
                 }
             }
 
@@ -173,6 +183,7 @@ Item {
                     panel.session.input.countValue(list, key, counted)
                     panel.runRequested()
                 }
+                onRowsAsReadRequested: (opener) => rowsAsReadDialog.openFrom(opener)
             }
         }
     }
@@ -237,5 +248,10 @@ Item {
             font.pixelSize: Theme.bodySmall
             color: Theme.outline
         }
+    }
+
+    RowsAsReadDialog {
+        id: rowsAsReadDialog
+        session: panel.session
     }
 }

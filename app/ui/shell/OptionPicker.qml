@@ -70,6 +70,9 @@ ColumnLayout {
             shownText: (text, index) => combo.valueAt(index) === "" ? I18n.tr("(none)") : text
             currentIndex: shownIndex()
             placeholderText: I18n.tr("Select a column")
+            // Each column with what it holds, so the right one is found by its values.
+            detailText: index => picker.entries.samplesAt(index)
+            currentMark: I18n.tr("current choice")
             Accessible.name: I18n.tr(picker.label)
             onActivated: (index) => {
                 picker.session.input.setOption(picker.optionId, valueAt(index))
@@ -92,6 +95,7 @@ ColumnLayout {
             textRole: "text"
             valueRole: "key"
             shownText: text => I18n.tr(text)
+            currentMark: I18n.tr("current choice")
             currentIndex: shownIndex()
             Accessible.name: I18n.tr(picker.label)
             onActivated: (index) => {

@@ -18,6 +18,8 @@ ColumnLayout {
 
     // list: "status", "type" or "oneOff"; key: the value's folded text.
     signal countToggled(string list, string key, bool counted)
+    // "Rows as read" was pressed: the owner opens the view, the focus to go back to `opener`.
+    signal rowsAsReadRequested(Item opener)
     property bool expanded: check.opensByItself
     readonly property string summary: I18n.tr("Rows read: {read}. Counted as payments: {used}.",
                                               {read: check.rowsRead, used: check.rowsUsed})
@@ -90,6 +92,16 @@ ColumnLayout {
                 rotation: section.expanded ? 180 : 0
             }
         }
+    }
+
+    // Every row of the file with how it was read, to check the reasons above row by row.
+    OutlinedButton {
+        id: rowsButton
+        objectName: "rowsAsReadButton"
+        iconName: "search"
+        text: I18n.tr("Rows as read")
+        Accessible.description: I18n.tr("Every row of the file, counted or left out and why")
+        onClicked: section.rowsAsReadRequested(rowsButton)
     }
 
     Repeater {

@@ -69,6 +69,7 @@ Item {
                 view.session.input.countValue(list, key, counted)
                 view.session.analysis.run()
             }
+            onRowsAsReadRequested: (opener) => rowsAsRead.openFrom(opener)
         }
     }
 
@@ -200,6 +201,7 @@ Item {
                     view.session.input.countValue(list, key, counted)
                     view.session.analysis.run()
                 }
+                onRowsAsReadRequested: (opener) => rowsAsRead.openFrom(opener)
             }
 
         }
@@ -216,6 +218,11 @@ Item {
             anchors.fill: parent
             onClicked: explainSheet.closeAll()
         }
+    }
+
+    RowsAsReadDialog {
+        id: rowsAsRead
+        session: view.session
     }
 
     ExplainSheet {
