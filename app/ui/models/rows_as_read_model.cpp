@@ -7,6 +7,7 @@
 #include "analysis/month_index.hpp"
 #include "analysis/number_format.hpp"
 #include "report/data_check_text.hpp"
+#include "ui/l10n/localization.hpp"
 
 namespace tallyrise {
 namespace {
@@ -113,7 +114,7 @@ QVariant RowsAsReadModel::data(const QModelIndex& index, int role) const {
         return column >= kReadingColumns && std::size_t(column - kReadingColumns) < chosen_.size() &&
                chosen_[std::size_t(column - kReadingColumns)];
     case SpreadRole: return row.counted() ? counted.spread() : 0;
-    case PerMonthRole: return row.counted() ? toQ(formatMoney(counted.perMonth())) : QString();
+    case PerMonthRole: return row.counted() ? toQ(formatMoney(counted.perMonth(), shownNumberStyle())) : QString();
     case LastMonthRole:
         return row.counted() ? toQ(monthKey(monthIndex(counted.date().year, counted.date().month) +
                                             MonthIndex(counted.spread() - 1)))
@@ -125,7 +126,7 @@ QVariant RowsAsReadModel::data(const QModelIndex& index, int role) const {
     switch (column) {
     case 0: return qulonglong(row.fileRow());
     case 1: return row.reason() ? toQ(leftOutReasonLabel(*row.reason())) : QString();
-    case 2: return row.amount() ? toQ(formatMoney(*row.amount())) : QString();
+    case 2: return row.amount() ? toQ(formatMoney(*row.amount(), shownNumberStyle())) : QString();
     case 3: return row.date() ? toQ(monthText(*row.date())) : QString();
     default: break;
     }
