@@ -70,9 +70,14 @@ std::string dateOrderNote(const DateOrderUse& use) {
 
 }  // namespace
 
-std::string dataCheckSummary(const DataCheck& check) {
-    return rowsText(check.rowsRead) + " read, " + std::to_string(check.rowsUsed) +
-           (check.rowsUsed == 1 ? " counted as a payment." : " counted as payments.");
+std::string dataCheckSummary(const DataCheck& check, const ReportLanguage& lang) {
+    // Each count's own number decides its noun, in every language's sentence.
+    const std::string_view text =
+        check.rowsRead == 1 ? (check.rowsUsed == 1 ? "{read} row read, {used} counted as a payment."
+                                                   : "{read} row read, {used} counted as payments.")
+                            : (check.rowsUsed == 1 ? "{read} rows read, {used} counted as a payment."
+                                                   : "{read} rows read, {used} counted as payments.");
+    return lang.fill(text, {{"read", lang.count(check.rowsRead)}, {"used", lang.count(check.rowsUsed)}});
 }
 
 std::string_view leftOutReasonLabel(LeftOutReason reason) {
@@ -96,11 +101,11 @@ std::string_view leftOutReasonLabel(LeftOutReason reason) {
 
 std::string leftOutExamples(const LeftOutRows& rows) { return rowExamples(rows.examples); }
 
-std::string rowExamples(const std::vector<RowExample>& examples) {
+std::string rowExamples(const std::vector<RowExample>& examples, const ReportLanguage& lang) {
     std::string text;
     for (const RowExample& example : examples) {
         if (!text.empty()) text += ", ";
-        text += "row " + std::to_string(example.row) + " \"" + example.text + "\"";
+        text += lang.fill("row {n} \"{text}\"", {{"n", lang.count(example.row)}, {"text", example.text}});
     }
     return text;
 }
@@ -117,10 +122,10 @@ std::string_view valueMeaningLabel(LeftOutReason meaning) {
 
 std::string moneyRowsText(const MoneyRows& money) { return rowsText(money.rows) + ", " + formatMoney(money.amount); }
 
-std::string fileRowsText(const std::vector<std::size_t>& rows) {
-    std::string text = rows.size() == 1 ? "row " : "rows ";
-    for (std::size_t i = 0; i < rows.size(); ++i) text += (i > 0 ? ", " : "") + std::to_string(rows[i]);
-    return text;
+std::string fileRowsText(const std::vector<std::size_t>& rows, const ReportLanguage& lang) {
+    std::string list;
+    for (std::size_t i = 0; i < rows.size(); ++i) list += (i > 0 ? ", " : "") + lang.count(rows[i]);
+    return lang.fill(rows.size() == 1 ? "row {n}" : "rows {list}", {{"n", list}, {"list", list}});
 }
 
 std::vector<std::string> valueListLines(const ValueList& list) {

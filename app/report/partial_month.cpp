@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "report/figure_display.hpp"
 
 namespace tallyrise {
 
-std::optional<PartialMonth> partialMonthOf(const AnalysisReport& report) {
+std::optional<PartialMonth> partialMonthOf(const AnalysisReport& report, const ReportLanguage& lang) {
     if (!report.dataCheck.partialMonth) return std::nullopt;
     PartialMonth partial{*report.dataCheck.partialMonth, report.dataCheck.lastDate, {}, {}, {}};
     const ResultTable* table = findTable(report, TableId::mrrByMonth);
@@ -14,7 +13,7 @@ std::optional<PartialMonth> partialMonthOf(const AnalysisReport& report) {
     if (!table || table->rows.size() < 2) return partial;
     const auto cell = [&](std::string_view columnId) {
         const std::optional<std::size_t> at = table->columnIndex(columnId);
-        return at ? figureForDisplay(table->rows[1][*at]) : std::string();
+        return at ? lang.figure(table->rows[1][*at]) : std::string();
     };
     partial.completeMonth = cell("month");
     partial.completeMrr = cell("mrr");
@@ -22,14 +21,16 @@ std::optional<PartialMonth> partialMonthOf(const AnalysisReport& report) {
     return partial;
 }
 
-std::string partialMonthWords(const PartialMonth& partial) {
-    return partial.month + " is not over yet: the data ends on " + partial.lastDate + ".";
+std::string partialMonthWords(const PartialMonth& partial, const ReportLanguage& lang) {
+    return lang.fill("{month} is not over yet: the data ends on {date}.",
+                     {{"month", partial.month}, {"date", partial.lastDate}});
 }
 
-std::string completeMonthWords(const PartialMonth& partial) {
+std::string completeMonthWords(const PartialMonth& partial, const ReportLanguage& lang) {
     if (partial.completeMonth.empty()) return {};
-    const std::string figures = "Last complete month, " + partial.completeMonth + ": MRR " + partial.completeMrr;
-    return partial.completeGrowth.empty() ? figures + "." : figures + ", growth " + partial.completeGrowth + ".";
+    return lang.fill(partial.completeGrowth.empty() ? "Last complete month, {month}: MRR {mrr}."
+                                                    : "Last complete month, {month}: MRR {mrr}, growth {growth}.",
+                     {{"month", partial.completeMonth}, {"mrr", partial.completeMrr}, {"growth", partial.completeGrowth}});
 }
 
 }  // namespace tallyrise

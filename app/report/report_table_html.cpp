@@ -5,15 +5,16 @@
 
 #include "report/report_html.hpp"
 #include "report/figure_display.hpp"
+#include "report/report_language.hpp"
 #include "report/report_charts.hpp"
 
 namespace tallyrise {
 namespace {
 
-void appendCell(std::string& out, const Cell& cell, bool number, bool heat) {
+void appendCell(std::string& out, const Cell& cell, bool number, bool heat, const ReportLanguage& lang) {
     if (!number) {
         out += "<td>";
-        out += htmlEscape(cellText(cell));
+        out += htmlEscape(lang.cell(cell));
         out += "</td>";
         return;
     }
@@ -24,22 +25,27 @@ void appendCell(std::string& out, const Cell& cell, bool number, bool heat) {
             out += char('0' + *level);
         }
     out += "\">";
-    out += htmlEscape(figureForDisplay(cell));
+    out += htmlEscape(lang.figure(cell));
     out += "</td>";
 }
 
-void appendHeatLegend(std::string& out) {
-    out += "<p class=\"lg\">Retained share:";
+void appendHeatLegend(std::string& out, const ReportLanguage& lang) {
+    out += "<p class=\"lg\">";
+    out += lang.html("Retained share");
+    out += ":";
     for (int level = 0; level < kHeatLevels; ++level) {
         const int from = level * 100 / kHeatLevels, to = (level + 1) * 100 / kHeatLevels - 1;
         out += " <span class=\"h";
         out += char('0' + level);
         out += "\">";
-        out += std::to_string(from);
-        out += level + 1 == kHeatLevels ? "\xE2\x80\x93" "100%" : "\xE2\x80\x93" + std::to_string(to) + "%";
-        out += "</span>";
+        out += lang.count(std::size_t(from));
+        out += "\xE2\x80\x93";
+        out += lang.count(std::size_t(level + 1 == kHeatLevels ? 100 : to));
+        out += "%</span>";
     }
-    out += " <span>blank: not reached yet</span></p>";
+    out += " <span>";
+    out += lang.html("blank: not reached yet");
+    out += "</span></p>";
 }
 
 }  // namespace
@@ -54,32 +60,34 @@ void appendHeatStyle(std::string& out) {
     }
 }
 
-void appendReportTable(std::string& out, const ResultTable& table) {
+void appendReportTable(std::string& out, const ResultTable& table, const ReportLanguage& lang) {
     const std::size_t listed = std::min(table.rows.size(), kReportRowCap);
     const std::vector<bool> numbers = figureColumns(table, listed);
     const bool heat = table.id == TableId::cohortRetention;
 
     out += "<h2>";
-    out += htmlEscape(table.title);
+    out += htmlEscape(lang.text(table.title));
     out += " (";
-    out += std::to_string(table.rows.size());
+    out += lang.count(table.rows.size());
     out += ")</h2><table><thead><tr>";
     for (std::size_t column = 0; column < table.columns.size(); ++column) {
         out += numbers[column] ? "<th class=\"n\">" : "<th>";
-        out += htmlEscape(table.columns[column].header);
+        out += htmlEscape(lang.text(table.columns[column].header));
         out += "</th>";
     }
     out += "</tr></thead><tbody>";
     for (std::size_t row = 0; row < listed; ++row) {
         out += "<tr>";
         for (std::size_t column = 0; column < table.rows[row].size(); ++column)
-            appendCell(out, table.rows[row][column], column < numbers.size() && numbers[column], heat);
+            appendCell(out, table.rows[row][column], column < numbers.size() && numbers[column], heat, lang);
         out += "</tr>";
     }
     out += "</tbody></table>";
-    if (heat && listed > 0) appendHeatLegend(out);
+    if (heat && listed > 0) appendHeatLegend(out, lang);
     if (table.rows.size() > kReportRowCap)
-        out += "<small>First 2,000 rows shown; export the CSV for all rows.</small>";
+        out += "<small>" +
+               lang.html("First {n} rows shown; export the CSV for all rows.", {{"n", lang.groupedCount(kReportRowCap)}}) +
+               "</small>";
 }
 
 }  // namespace tallyrise

@@ -11,6 +11,7 @@
 
 #include "analysis/report.hpp"
 #include "report/report_charts.hpp"
+#include "report/report_language.hpp"
 
 namespace tallyrise {
 
@@ -24,6 +25,6 @@ void appendHeatStyle(std::string& out);
 
 // Appends the table's heading (title and full row count), the table with its
 // first kReportRowCap rows, and the note on the rest when there are more.
-void appendReportTable(std::string& out, const ResultTable& table);
+void appendReportTable(std::string& out, const ResultTable& table, const ReportLanguage& lang = {});
 
 }  // namespace tallyrise

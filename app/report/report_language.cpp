@@ -1,0 +1,82 @@
+#include "report/report_language.hpp"
+
+#include "analysis/number_format.hpp"
+#include "report/figure_display.hpp"
+#include "report/report_html.hpp"
+
+namespace tallyrise {
+namespace {
+
+// The catalogs are the project's own: only what would open markup is
+// replaced, so that apostrophes and slashes stay as the English always wrote them.
+void appendFixed(std::string& out, std::string_view text) {
+    for (const char c : text) switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += c;
+        }
+}
+
+// One pass from the left, so that a value holding "{name}" is never read again.
+template <class Fixed, class Value>
+void fillInto(std::string_view text, std::span<const TextArg> args, Fixed fixed, Value value) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t open = text.find('{', at);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+        if (close == std::string_view::npos) {
+            fixed(text.substr(at));
+            return;
+        }
+        fixed(text.substr(at, open - at));
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const TextArg* found = nullptr;
+        for (const TextArg& arg : args)
+            if (arg.name == name) found = &arg;
+        if (found)
+            value(found->value);
+        else
+            fixed(text.substr(open, close - open + 1));
+        at = close + 1;
+    }
+}
+
+}  // namespace
+
+ReportLanguage::ReportLanguage(std::string code, bool rightToLeft, TextLookup lookup)
+    : code_(std::move(code)), rightToLeft_(rightToLeft), lookup_(std::move(lookup)) {}
+
+std::string_view ReportLanguage::text(std::string_view english) const {
+    if (!lookup_) return english;
+    const std::string* translated = lookup_(english);
+    return translated && !translated->empty() ? std::string_view(*translated) : english;
+}
+
+std::string ReportLanguage::fill(std::string_view english, std::span<const TextArg> args) const {
+    std::string out;
+    const auto append = [&](std::string_view part) { out += part; };
+    fillInto(text(english), args, append, append);
+    return out;
+}
+
+std::string ReportLanguage::html(std::string_view english, std::span<const TextArg> args) const {
+    std::string out;
+    fillInto(
+        text(english), args, [&](std::string_view part) { appendFixed(out, part); },
+        [&](std::string_view value) { out += htmlEscape(value); });
+    return out;
+}
+
+std::string ReportLanguage::figure(const Cell& cell) const { return figureForDisplay(cell); }
+std::string ReportLanguage::cell(const Cell& cell) const { return cellText(cell); }
+std::string ReportLanguage::money(double amount) const { return formatMoney(amount); }
+std::string ReportLanguage::count(std::size_t n) const { return std::to_string(n); }
+std::string ReportLanguage::groupedCount(std::size_t n) const { return formatCount(n); }
+
+std::string htmlStartTag(const ReportLanguage& language) {
+    if (language.code().empty()) return "<html>";
+    // The code is one of the supported two-letter codes: safe unescaped.
+    return "<html lang=\"" + language.code() + "\" dir=\"" + (language.rightToLeft() ? "rtl" : "ltr") + "\">";
+}
+
+}  // namespace tallyrise
