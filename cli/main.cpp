@@ -25,6 +25,7 @@ constexpr const char* kUsage =
     "                   [--status KEY] [--through YYYY-MM] [--date-order dmy|mdy]\n"
     "                   [--count-status VALUE]... [--count-type VALUE]... [--count-one-off]\n"
     "                   [--explain YYYY-MM[:FIGURE] | --customer-detail KEY]\n"
+    "                   [--language CODE] [--title TEXT]\n"
     "  tallyrise --version | --help\n"
     "\n"
     "load     reads FILE (CSV, TSV, TXT or XLSX, at most 20 MB) as the app does and prints\n"
@@ -42,6 +43,8 @@ constexpr const char* kUsage =
     "         --explain lists the customers behind a month's FIGURE (mrr, the default, new,\n"
     "         expansion, contraction, churned, reactivation or customers), largest first;\n"
     "         --customer-detail lists one customer's months and the file rows it is made of.\n"
+    "         --language writes the html report in CODE (en, the default, ar, bn, de, es, fr,\n"
+    "         hi, id, ja, ko, pt, ru, sw, tr, ur, vi or zh); --title TEXT is its title.\n"
     "\n"
     "Exit codes: 0 done, 1 the file or the analysis failed (the message is the last line on\n"
     "standard error), 2 usage error.\n";
