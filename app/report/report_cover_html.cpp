@@ -75,10 +75,11 @@ void appendRetentionNotes(std::string& out, const AnalysisReport& report, const 
     }
     if (!small.empty()) {
         std::reverse(small.begin(), small.end());  // oldest first, as a reader counts months
-        std::string months;
-        for (const std::string& month : small) {
-            if (&month != &small.front()) months += lang.text(&month == &small.back() ? " and " : ", ");
-            months += month;
+        std::string months = small.front();
+        if (small.size() > 1) {
+            std::string list = small.front();
+            for (std::size_t at = 1; at + 1 < small.size(); ++at) list += ", " + small[at];
+            months = lang.fill("{list} and {last}", {{"list", list}, {"last", small.back()}});
         }
         out += lang.html(" The ratios of {months} rest on a small base: a start MRR under 5% of the largest "
                          "month's ({largest}), so a few customers move their churn, NRR and quick ratio a long way.",

@@ -47,7 +47,7 @@ ReportLanguage::ReportLanguage(std::string code, bool rightToLeft, TextLookup lo
     : code_(std::move(code)), rightToLeft_(rightToLeft), lookup_(std::move(lookup)) {}
 
 std::string_view ReportLanguage::text(std::string_view english) const {
-    if (!lookup_) return english;
+    if (!lookup_ || english.empty()) return english;
     const std::string* translated = lookup_(english);
     return translated && !translated->empty() ? std::string_view(*translated) : english;
 }

@@ -72,7 +72,9 @@ void appendReportTable(std::string& out, const ResultTable& table, const ReportL
     out += ")</h2><table><thead><tr>";
     for (std::size_t column = 0; column < table.columns.size(); ++column) {
         out += numbers[column] ? "<th class=\"n\">" : "<th>";
-        out += htmlEscape(lang.text(table.columns[column].header));
+        // A numbered header ("M3") reads the same in every language.
+        const TableColumn& info = table.columns[column];
+        out += htmlEscape(info.numberedHeader.empty() ? lang.text(info.header) : std::string_view(info.header));
         out += "</th>";
     }
     out += "</tr></thead><tbody>";
