@@ -1,0 +1,71 @@
+// The report language's seam: English passes through, a catalog's entry
+// replaces its text with the values filled in once, markup stays out, and
+// the document's start tag carries lang and dir only when a language is set.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "report/report_html.hpp"
+#include "report/report_language.hpp"
+
+using namespace tallyrise;
+
+namespace {
+
+const std::map<std::string, std::string, std::less<>> kGerman = {
+    {"Source: {source}", "Quelle: {source}"},
+    {"Rows & more", "Zeilen & <mehr>"},
+    {"{a} before {b}", "{b} nach {a}"},
+    {"Empty", ""},
+};
+
+ReportLanguage german(bool rightToLeft = false) {
+    return ReportLanguage("de", rightToLeft, [](std::string_view english) -> const std::string* {
+        const auto found = kGerman.find(english);
+        return found == kGerman.end() ? nullptr : &found->second;
+    });
+}
+
+TEST(ReportLanguage, EnglishIsTheTextItself) {
+    const ReportLanguage english;
+    EXPECT_EQ(english.text("Source: {source}"), "Source: {source}");
+    EXPECT_EQ(english.fill("Source: {source}", {{"source", "a.csv"}}), "Source: a.csv");
+    EXPECT_EQ(english.html("month's {x}", {{"x", "it's"}}), "month's it&#39;s");
+}
+
+TEST(ReportLanguage, LooksUpFillsAndFallsBack) {
+    const ReportLanguage lang = german();
+    EXPECT_EQ(lang.fill("Source: {source}", {{"source", "a.csv"}}), "Quelle: a.csv");
+    // The translation may reorder the placeholders.
+    EXPECT_EQ(lang.fill("{a} before {b}", {{"a", "1"}, {"b", "2"}}), "2 nach 1");
+    // No entry, or an empty one, keeps the English.
+    EXPECT_EQ(lang.text("Missing"), "Missing");
+    EXPECT_EQ(lang.text("Empty"), "Empty");
+    // A value is never read for placeholders again; an unknown one stays.
+    EXPECT_EQ(lang.fill("Source: {source}", {{"source", "{source}{b}"}}), "Quelle: {source}{b}");
+    EXPECT_EQ(lang.fill("{a} before {b}", {{"a", "1"}}), "{b} nach 1");
+}
+
+TEST(ReportLanguage, HtmlEscapesTheWordsAndTheValues) {
+    const ReportLanguage lang = german();
+    EXPECT_EQ(lang.html("Rows & more"), "Zeilen &amp; &lt;mehr&gt;");
+    EXPECT_EQ(lang.html("Source: {source}", {{"source", "<b>\"x\"/</b>"}}),
+              "Quelle: &lt;b&gt;&quot;x&quot;&#47;&lt;&#47;b&gt;");
+}
+
+TEST(ReportLanguage, TheDocumentIsMarkedWithItsLanguageAndDirection) {
+    EXPECT_EQ(htmlStartTag(ReportLanguage()), "<html>");
+    EXPECT_EQ(htmlStartTag(german()), "<html lang=\"de\" dir=\"ltr\">");
+    EXPECT_EQ(htmlStartTag(german(true)), "<html lang=\"de\" dir=\"rtl\">");
+    const std::string html = buildReportHtml({}, "Tallyrise", {2026, 3, 5}, {}, german(true), "Board & <co>");
+    EXPECT_EQ(html.rfind("<!DOCTYPE html><html lang=\"de\" dir=\"rtl\"><head><meta charset=\"utf-8\"><title>Board "
+                         "&amp; &lt;co&gt;</title>",
+                         0),
+              0u);
+    EXPECT_NE(html.find("<h1>Board &amp; &lt;co&gt;</h1>"), std::string::npos);
+    // Right to left, the charts keep their left-to-right drawing.
+    EXPECT_NE(html.find(".ch svg{direction:ltr}"), std::string::npos);
+    EXPECT_NE(html.find("Made with Tallyrise by Korvanta"), std::string::npos);
+}
+
+}  // namespace
