@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace tallyrise {
 namespace {
@@ -58,13 +59,60 @@ bool showsMinus(double value, const std::string& digits) {
     return value < 0 && digits.find_first_not_of("0.") != std::string::npos;
 }
 
+// The integer digits with the style's group marks between their groups.
+void appendGrouped(std::string& out, std::string_view digits, const NumberStyle& style) {
+    const std::size_t count = digits.size();
+    if (count < std::size_t(style.groupedFrom)) {
+        out.append(digits);
+        return;
+    }
+    // Group boundaries counted from the right: after firstGroup digits, then
+    // every laterGroups digits.
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t fromRight = count - i;
+        const bool boundary = i > 0 && fromRight >= std::size_t(style.firstGroup) &&
+                              (fromRight - style.firstGroup) % style.laterGroups == 0;
+        if (boundary) out.append(style.groupMark);
+        out.push_back(digits[i]);
+    }
+}
+
+// "1234.50" (digits and ".") in the style, grouped or not.
+std::string styledNumber(const std::string& plain, bool negative, bool grouped, const NumberStyle& style,
+                         std::string_view before = {}, std::string_view after = {}) {
+    const std::size_t point = plain.find('.');
+    const std::string_view digits(plain);
+    std::string text;
+    text.reserve(plain.size() + plain.size() / 2 + 16);
+    if (negative) text.append(style.minus);
+    text.append(before);
+    if (grouped)
+        appendGrouped(text, digits.substr(0, point), style);
+    else
+        text.append(digits.substr(0, point));
+    if (point != std::string::npos) {
+        text.append(style.decimalMark);
+        text.append(digits.substr(point + 1));
+    }
+    text.append(after);
+    return text;
+}
+
+// The English style, in which the tool writes every output.
+const NumberStyle& defaultStyle() {
+    static const NumberStyle style;
+    return style;
+}
+
 }  // namespace
 
-std::string formatFixed(double value, int decimals) {
+std::string formatFixed(double value, int decimals, const NumberStyle& style) {
     if (!std::isfinite(value)) return kNoFigure;
-    std::string text = fixedMagnitude(std::fabs(value), decimals);
-    return showsMinus(value, text) ? "-" + text : text;
+    const std::string plain = fixedMagnitude(std::fabs(value), decimals);
+    return styledNumber(plain, showsMinus(value, plain), false, style);
 }
+
+std::string formatFixed(double value, int decimals) { return formatFixed(value, decimals, defaultStyle()); }
 
 std::optional<std::int64_t> moneyCents(double value) {
     // 9.2e16 cents fit; the digits are the formatter's own, so the cents
@@ -77,35 +125,27 @@ std::optional<std::int64_t> moneyCents(double value) {
     return value < 0 ? -cents : cents;
 }
 
-std::string formatMoney(double value) {
+std::string formatMoney(double value, const NumberStyle& style) {
     if (!std::isfinite(value)) return kNoFigure;
     const std::string plain = fixedMagnitude(std::fabs(value), 2);
-    const std::size_t integerDigits = plain.find('.');
-    std::string text;
-    text.reserve(plain.size() + integerDigits / 3 + 1);
-    if (showsMinus(value, plain)) text.push_back('-');
-    for (std::size_t i = 0; i < integerDigits; ++i) {
-        // A separator before every group of three digits counted from the right.
-        if (i > 0 && (integerDigits - i) % 3 == 0) text.push_back(',');
-        text.push_back(plain[i]);
-    }
-    text.append(plain, integerDigits);
-    return text;
+    return styledNumber(plain, showsMinus(value, plain), true, style);
 }
 
-std::string formatCount(std::size_t count) {
-    const std::string digits = std::to_string(count);
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(',');
-        text.push_back(digits[i]);
-    }
-    return text;
+std::string formatMoney(double value) { return formatMoney(value, defaultStyle()); }
+
+std::string formatCount(std::size_t count, const NumberStyle& style) {
+    return styledNumber(std::to_string(count), false, true, style);
 }
 
-std::string formatPercent(double ratio, int decimals) {
+std::string formatCount(std::size_t count) { return formatCount(count, defaultStyle()); }
+
+std::string formatPercent(double ratio, int decimals, const NumberStyle& style) {
     const double percent = ratio * 100;
-    return std::isfinite(percent) ? formatFixed(percent, decimals) + "%" : kNoFigure;
+    if (!std::isfinite(percent)) return kNoFigure;
+    const std::string plain = fixedMagnitude(std::fabs(percent), decimals);
+    return styledNumber(plain, showsMinus(percent, plain), false, style, style.percentBefore, style.percentAfter);
 }
+
+std::string formatPercent(double ratio, int decimals) { return formatPercent(ratio, decimals, defaultStyle()); }
 
 }  // namespace tallyrise

@@ -16,18 +16,20 @@ bool Cell::operator==(const Cell& other) const {
     return kind == other.kind && sameNumber && text == other.text && decimals == other.decimals;
 }
 
-std::string cellText(const Cell& cell) {
+std::string cellText(const Cell& cell, const NumberStyle& style) {
     switch (cell.kind) {
     case CellKind::empty: return {};
     case CellKind::text:
     case CellKind::month: return cell.text;
     case CellKind::count: return std::isfinite(cell.number) ? std::to_string(std::size_t(cell.number)) : "-";
     case CellKind::money:
-    case CellKind::ratio: return formatMoney(cell.number);
-    case CellKind::percent: return formatPercent(cell.number, cell.decimals);
+    case CellKind::ratio: return formatMoney(cell.number, style);
+    case CellKind::percent: return formatPercent(cell.number, cell.decimals, style);
     }
     return {};
 }
+
+std::string cellText(const Cell& cell) { return cellText(cell, NumberStyle{}); }
 
 bool isFigure(const Cell& cell) {
     switch (cell.kind) {

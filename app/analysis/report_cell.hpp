@@ -20,6 +20,8 @@
 #include <limits>
 #include <string>
 
+#include "analysis/number_style.hpp"
+
 namespace tallyrise {
 
 // The number of a figure that cannot be given (no customers to share the MRR).
@@ -49,6 +51,10 @@ struct Cell {
 
 // The cell as the outputs write it (the table above).
 std::string cellText(const Cell& cell);
+// The same with the numbers in an interface language's style ("9.960,00",
+// "40,9 %"); the default style gives cellText(cell). Months, texts and
+// counts read the same in every style.
+std::string cellText(const Cell& cell, const NumberStyle& style);
 
 // Whether the cell holds a figure (money, ratio, percent or count) that can be
 // given: what views align, sort and draw as a number.
