@@ -154,10 +154,11 @@ void appendMrrChart(std::string& out, const ReportCharts& charts, const ReportLa
     const Plot plot{kMrrTop, charts.mrrAxis, charts.months.size()};
     const ChartMonth& latest = charts.latest();
     const std::string span = monthSpan(charts, lang);
+    const std::string latestMrr = lang.cell(Cell::money(latest.mrr));
     appendSvgStart(out, "mrr-chart",
                    lang.fill(charts.latestPartial ? "MRR by month, {span}; latest {mrr} in {month}, not over yet"
                                                   : "MRR by month, {span}; latest {mrr} in {month}",
-                             {{"span", span}, {"mrr", latest.mrrText}, {"month", latest.month}}));
+                             {{"span", span}, {"mrr", latestMrr}, {"month", latest.month}}));
     if (charts.latestPartial) out += kPartialPattern;
     appendMoneyAxis(out, plot);
     appendPartialBand(out, plot, charts);
@@ -205,7 +206,7 @@ void appendMrrChart(std::string& out, const ReportCharts& charts, const ReportLa
     appendAttribute(out, "cx", x);
     appendAttribute(out, "cy", y);
     out += " r=\"3.5\"/>";
-    appendText(out, x, std::max(y - 8, 12.0), "end", "lb", latest.mrrText);
+    appendText(out, x, std::max(y - 8, 12.0), "end", "lb", latestMrr);
 
     appendMonthAxis(out, plot, charts.months);
     appendSvgEnd(out, lang.fill("MRR by month, {span}", {{"span", span}}), charts, lang);

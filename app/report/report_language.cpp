@@ -1,7 +1,6 @@
 #include "report/report_language.hpp"
 
 #include "analysis/number_format.hpp"
-#include "report/figure_display.hpp"
 #include "report/report_html.hpp"
 
 namespace tallyrise {
@@ -44,7 +43,7 @@ void fillInto(std::string_view text, std::span<const TextArg> args, Fixed fixed,
 }  // namespace
 
 ReportLanguage::ReportLanguage(std::string code, bool rightToLeft, TextLookup lookup)
-    : code_(std::move(code)), rightToLeft_(rightToLeft), lookup_(std::move(lookup)) {}
+    : code_(std::move(code)), rightToLeft_(rightToLeft), lookup_(std::move(lookup)), numbers_(numberStyleFor(code_)) {}
 
 std::string_view ReportLanguage::text(std::string_view english) const {
     if (!lookup_ || english.empty()) return english;
@@ -67,11 +66,17 @@ std::string ReportLanguage::html(std::string_view english, std::span<const TextA
     return out;
 }
 
-std::string ReportLanguage::figure(const Cell& cell) const { return figureForDisplay(cell); }
-std::string ReportLanguage::cell(const Cell& cell) const { return cellText(cell); }
-std::string ReportLanguage::money(double amount) const { return formatMoney(amount); }
+// A figure's leading "-" as the minus sign U+2212, as figureForDisplay
+// writes it, whatever the style's minus.
+std::string ReportLanguage::figure(const Cell& cell) const {
+    std::string text = cellText(cell, numbers_);
+    if (isFigure(cell) && text.size() > 1 && text.front() == '-') text.replace(0, 1, "\xE2\x88\x92");
+    return text;
+}
+std::string ReportLanguage::cell(const Cell& cell) const { return cellText(cell, numbers_); }
+std::string ReportLanguage::money(double amount) const { return formatMoney(amount, numbers_); }
 std::string ReportLanguage::count(std::size_t n) const { return std::to_string(n); }
-std::string ReportLanguage::groupedCount(std::size_t n) const { return formatCount(n); }
+std::string ReportLanguage::groupedCount(std::size_t n) const { return formatCount(n, numbers_); }
 
 std::string htmlStartTag(const ReportLanguage& language) {
     if (language.code().empty()) return "<html>";

@@ -2,8 +2,9 @@
 // The language the printable report is written in: its code and reading
 // direction for the document's lang and dir, the lookup of each English text
 // in the language's catalog (English texts are the keys, as on screen), and
-// the one place the report's numbers are turned into text. The value made
-// by default is the unmarked English document the tool has always written.
+// the one place the report's numbers are turned into text, in the language's
+// number style. The value made by default is the unmarked English document
+// the tool has always written.
 
 #include <cstddef>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/number_style.hpp"
 #include "analysis/report.hpp"
 
 namespace tallyrise {
@@ -29,6 +31,7 @@ class ReportLanguage {
 public:
     // English without lang or dir: today's document, byte for byte.
     ReportLanguage() = default;
+    // Numbers in numberStyleFor(code).
     ReportLanguage(std::string code, bool rightToLeft, TextLookup lookup);
 
     // "de"; empty for the unmarked English document.
@@ -54,13 +57,15 @@ public:
     std::string figure(const Cell& cell) const;  // for reading: true minus sign
     std::string cell(const Cell& cell) const;    // as the outputs write it
     std::string money(double amount) const;      // "1,234.50"
-    std::string count(std::size_t n) const;      // "1234"
+    std::string count(std::size_t n) const;      // "1234": row numbers, counts in headings
     std::string groupedCount(std::size_t n) const;  // "1,234"
+    const NumberStyle& numberStyle() const { return numbers_; }
 
 private:
     std::string code_;
     bool rightToLeft_ = false;
     TextLookup lookup_;
+    NumberStyle numbers_;
 };
 
 // The <html> start tag: lang and dir when the language is marked.
