@@ -1,5 +1,6 @@
 #include "report/report_html.hpp"
 
+#include <algorithm>
 #include <ctime>
 
 #include "analysis/number_format.hpp"
@@ -240,6 +241,9 @@ std::string buildReportHtml(const AnalysisReport& report, std::string_view produ
     // The charts are drawn left to right in every language: their anchors
     // would flip in a right-to-left document.
     if (lang.rightToLeft()) out += ".ch svg{direction:ltr}";
+    if (std::any_of(report.tables.begin(), report.tables.end(),
+                    [&](const ResultTable& table) { return printsWide(table, lang); }))
+        out += kWidePageStyle;
     out += "</style></head><body>";
 
     out += "<h1>";
