@@ -22,13 +22,13 @@ std::optional<PartialMonth> partialMonthOf(const AnalysisReport& report, const R
 }
 
 std::string partialMonthWords(const PartialMonth& partial, const ReportLanguage& lang) {
-    return lang.fill("{month} is not over yet: the data ends on {date}.",
+    return lang.html("{month} is not over yet: the data ends on {date}.",
                      {{"month", partial.month}, {"date", partial.lastDate}});
 }
 
 std::string completeMonthWords(const PartialMonth& partial, const ReportLanguage& lang) {
     if (partial.completeMonth.empty()) return {};
-    return lang.fill(partial.completeGrowth.empty() ? "Last complete month, {month}: MRR {mrr}."
+    return lang.html(partial.completeGrowth.empty() ? "Last complete month, {month}: MRR {mrr}."
                                                     : "Last complete month, {month}: MRR {mrr}, growth {growth}.",
                      {{"month", partial.completeMonth}, {"mrr", partial.completeMrr}, {"growth", partial.completeGrowth}});
 }

@@ -23,7 +23,7 @@ struct PartialMonth {
 // Nothing when the report's last month is complete.
 std::optional<PartialMonth> partialMonthOf(const AnalysisReport& report, const ReportLanguage& lang = {});
 
-// "2026-06 is not over yet: the data ends on 2026-06-25."
+// As HTML in `lang`: "2026-06 is not over yet: the data ends on 2026-06-25."
 std::string partialMonthWords(const PartialMonth& partial, const ReportLanguage& lang = {});
 // "Last complete month, 2026-05: MRR 580.00, growth −7.9%." (no growth after
 // a month without MRR); empty without such a month.

@@ -66,17 +66,18 @@ constexpr std::string_view kPartialPattern =
     "patternTransform=\"rotate(45)\"><rect width=\"2\" height=\"6\" fill=\"#98a2b3\" "
     "fill-opacity=\".45\"/></pattern></defs>";
 
+// The caption comes as HTML.
 void appendSvgEnd(std::string& out, const std::string& caption, const ReportCharts& charts,
                   const ReportLanguage& lang) {
     out += "</svg><figcaption>";
-    out += htmlEscape(caption);
+    out += caption;
     // The legend entry of the hatched month.
     if (charts.latestPartial) {
         out += " <span aria-hidden=\"true\" style=\"display:inline-block;width:12px;height:12px;"
                "vertical-align:-1px;border:1px solid #98a2b3;-webkit-print-color-adjust:exact;"
                "print-color-adjust:exact;background:repeating-linear-gradient(45deg,#98a2b3 0 2px,#fff 2px 5px)\">"
                "</span> ";
-        out += htmlEscape(lang.fill("Hatched: {month}, not over yet", {{"month", charts.latest().month}}));
+        out += lang.html("Hatched: {month}, not over yet", {{"month", charts.latest().month}});
     }
     out += "</figcaption></figure>";
 }
@@ -140,13 +141,18 @@ void appendMonthAxis(std::string& out, const Plot& plot, const std::vector<Chart
         appendText(out, plot.x(at), kHeight - 6, "middle", "", months[at].month);
 }
 
-std::string monthSpan(const ReportCharts& charts, const ReportLanguage& lang) {
-    std::string span = charts.months.front().month;
+// "2026-01 to 2026-06 (the latest 24 of 30 months)": as plain text for the
+// SVG's title, or as HTML for the caption.
+std::string monthSpan(const ReportCharts& charts, const ReportLanguage& lang, bool html = false) {
+    const auto write = [&](std::string_view text, std::initializer_list<TextArg> args) {
+        return html ? lang.html(text, args) : lang.fill(text, args);
+    };
+    std::string span = html ? lang.htmlValue(charts.months.front().month) : charts.months.front().month;
     if (charts.months.size() > 1)
-        span = lang.fill("{from} to {to}", {{"from", span}, {"to", charts.latest().month}});
+        span = write("{from} to {to}", {{"from", charts.months.front().month}, {"to", charts.latest().month}});
     if (charts.totalMonths > charts.months.size())
-        span = lang.fill("{span} (the latest {n} of {total} months)",
-                         {{"span", span}, {"n", lang.count(charts.months.size())}, {"total", lang.count(charts.totalMonths)}});
+        span = write("{span} (the latest {n} of {total} months)",
+                     {{"span", span, true}, {"n", lang.count(charts.months.size())}, {"total", lang.count(charts.totalMonths)}});
     return span;
 }
 
@@ -209,7 +215,7 @@ void appendMrrChart(std::string& out, const ReportCharts& charts, const ReportLa
     appendText(out, x, std::max(y - 8, 12.0), "end", "lb", latestMrr);
 
     appendMonthAxis(out, plot, charts.months);
-    appendSvgEnd(out, lang.fill("MRR by month, {span}", {{"span", span}}), charts, lang);
+    appendSvgEnd(out, lang.html("MRR by month, {span}", {{"span", monthSpan(charts, lang, true), true}}), charts, lang);
 }
 
 // The movement parts, stacked from zero outwards: new then expansion above,
@@ -294,7 +300,8 @@ void appendMovementChart(std::string& out, const ReportCharts& charts, const Rep
     appendHorizontalLine(out, plot.y(0), "z");
     appendMovementLegend(out, lang);
     appendMonthAxis(out, plot, charts.months);
-    appendSvgEnd(out, lang.fill("MRR movement by month, {span}", {{"span", span}}), charts, lang);
+    appendSvgEnd(out, lang.html("MRR movement by month, {span}", {{"span", monthSpan(charts, lang, true), true}}), charts,
+                 lang);
 }
 
 }  // namespace

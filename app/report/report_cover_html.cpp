@@ -61,7 +61,7 @@ void appendRetentionNotes(std::string& out, const AnalysisReport& report, const 
     const ResultTable* movement = findTable(report, TableId::mrrByMonth);
     if (!retention || retention->rows.empty() || !movement) return;
     out += "<p><small>";
-    out += lang.html("New here is the MRR of customers paying for the first time. The movement table's New also "
+    out += lang.prose("New here is the MRR of customers paying for the first time. The movement table's New also "
                      "holds customers who pay again after a month or more without, which this table shows as "
                      "Reactivation.");
     const auto mrrColumn = movement->columnIndex("mrr");
@@ -75,15 +75,15 @@ void appendRetentionNotes(std::string& out, const AnalysisReport& report, const 
     }
     if (!small.empty()) {
         std::reverse(small.begin(), small.end());  // oldest first, as a reader counts months
-        std::string months = small.front();
+        std::string months = lang.htmlValue(small.front());
         if (small.size() > 1) {
             std::string list = small.front();
             for (std::size_t at = 1; at + 1 < small.size(); ++at) list += ", " + small[at];
-            months = lang.fill("{list} and {last}", {{"list", list}, {"last", small.back()}});
+            months = lang.html("{list} and {last}", {{"list", list}, {"last", small.back()}});
         }
-        out += lang.html(" The ratios of {months} rest on a small base: a start MRR under 5% of the largest "
+        out += lang.prose(" The ratios of {months} rest on a small base: a start MRR under 5% of the largest "
                          "month's ({largest}), so a few customers move their churn, NRR and quick ratio a long way.",
-                         {{"months", months}, {"largest", lang.money(largest)}});
+                         {{"months", months, true}, {"largest", lang.money(largest)}});
     }
     out += "</small></p>";
 }

@@ -12,6 +12,7 @@ namespace {
 
 bool isLong(const FindingGroup& group) { return group.members.size() > kGroupRowsBeforeTables; }
 
+// The title and detail come as HTML.
 void appendRow(std::string& out, Severity severity, const std::string& title, const std::string& detail,
                const Cell& amount, const ReportLanguage& lang) {
     // The name is one of four fixed lower-case words: safe unescaped.
@@ -21,37 +22,37 @@ void appendRow(std::string& out, Severity severity, const std::string& title, co
     out += "\">";
     out += lang.html(name);
     out += "</td><td>";
-    out += htmlEscape(title);
+    out += title;
     out += "</td><td>";
-    out += htmlEscape(detail);
+    out += detail;
     out += "</td><td class=\"n\">";
     out += htmlEscape(lang.figure(amount));
     out += "</td></tr>";
 }
 
 std::string groupTitle(const FindingGroup& group, const ReportLanguage& lang) {
-    return lang.fill(kGroupTitleText, {{"n", lang.count(group.members.size())}});
+    return lang.html(kGroupTitleText, {{"n", lang.count(group.members.size())}});
 }
 
 void appendGroupRow(std::string& out, const FindingGroup& group, const ReportLanguage& lang) {
     appendRow(out, group.severity, groupTitle(group, lang),
-              lang.fill(isLong(group)
+              lang.html(isLong(group)
                             ? "They paid the month before and nothing in the latest month. Listed after the tables."
                             : "They paid the month before and nothing in the latest month. Listed below the findings."),
               group.total, lang);
 }
 
 // A kind's title or detail from the same English keys as the app's, filled
-// with the finding's arguments; a general finding has its own texts.
+// with the finding's arguments, as HTML; a general finding has its own texts.
 std::string findingText(const Finding& finding, bool title, const ReportLanguage& lang) {
-    if (finding.kind == FindingKind::general) return title ? findingTitle(finding) : findingDetail(finding);
+    if (finding.kind == FindingKind::general) return htmlEscape(title ? findingTitle(finding) : findingDetail(finding));
     const FindingTexts texts = findingTexts(finding.kind);
     std::vector<std::string> values;
     values.reserve(finding.args.size());
     for (const FindingArg& arg : finding.args) values.push_back(lang.cell(arg.value));
     std::vector<TextArg> args;
     for (std::size_t at = 0; at < values.size(); ++at) args.push_back({finding.args[at].name, values[at]});
-    return lang.fill(title ? texts.title : texts.detail, args);
+    return lang.html(title ? texts.title : texts.detail, args);
 }
 
 // The group's heading, total and two-column list of its first members; a
@@ -59,7 +60,7 @@ std::string findingText(const Finding& finding, bool title, const ReportLanguage
 void appendGroupList(std::string& out, const std::vector<Finding>& findings, const FindingGroup& group,
                      const ReportLanguage& lang) {
     out += "<h2>";
-    out += htmlEscape(groupTitle(group, lang));
+    out += groupTitle(group, lang);
     out += "</h2><p>";
     out += lang.html("Total MRR lost:");
     out += " <b>";

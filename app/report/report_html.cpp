@@ -98,11 +98,11 @@ void appendCards(std::string& out, const AnalysisReport& report, const ReportLan
     // A month not over yet is said before its figures, with the month before it.
     if (const std::optional<PartialMonth> partial = partialMonthOf(report, lang)) {
         out += "<p><b>";
-        appendEscaped(out, partialMonthWords(*partial, lang));
+        out += partialMonthWords(*partial, lang);
         out += "</b>";
         if (const std::string complete = completeMonthWords(*partial, lang); !complete.empty()) {
             out += " ";
-            appendEscaped(out, complete);
+            out += complete;
         }
         out += "</p>";
     }
@@ -238,9 +238,7 @@ std::string buildReportHtml(const AnalysisReport& report, std::string_view produ
     out += kStyleSheet;
     out += kReportPresentationStyle;
     appendHeatStyle(out);
-    // The charts are drawn left to right in every language: their anchors
-    // would flip in a right-to-left document.
-    if (lang.rightToLeft()) out += ".ch svg{direction:ltr}";
+    out += rightToLeftStyle(lang);
     if (std::any_of(report.tables.begin(), report.tables.end(),
                     [&](const ResultTable& table) { return printsWide(table, lang); }))
         out += kWidePageStyle;

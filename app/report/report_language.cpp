@@ -1,5 +1,7 @@
 #include "report/report_language.hpp"
 
+#include <type_traits>
+
 #include "analysis/number_format.hpp"
 #include "report/report_html.hpp"
 
@@ -20,6 +22,7 @@ void appendFixed(std::string& out, std::string_view text) {
 // One pass from the left, so that a value holding "{name}" is never read again.
 template <class Fixed, class Value>
 void fillInto(std::string_view text, std::span<const TextArg> args, Fixed fixed, Value value) {
+    static_assert(std::is_invocable_v<Value, const TextArg&>);
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t open = text.find('{', at);
         const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
@@ -33,7 +36,7 @@ void fillInto(std::string_view text, std::span<const TextArg> args, Fixed fixed,
         for (const TextArg& arg : args)
             if (arg.name == name) found = &arg;
         if (found)
-            value(found->value);
+            value(*found);
         else
             fixed(text.substr(open, close - open + 1));
         at = close + 1;
@@ -43,7 +46,12 @@ void fillInto(std::string_view text, std::span<const TextArg> args, Fixed fixed,
 }  // namespace
 
 ReportLanguage::ReportLanguage(std::string code, bool rightToLeft, TextLookup lookup)
-    : code_(std::move(code)), rightToLeft_(rightToLeft), lookup_(std::move(lookup)), numbers_(numberStyleFor(code_)) {}
+    : code_(std::move(code)), rightToLeft_(rightToLeft), lookup_(std::move(lookup)), numbers_(numberStyleFor(code_)) {
+    // The report's escaping writes bidirectional marks as U+FFFD, so a
+    // right-to-left style's mark before its minus is left out: the style
+    // sheet lays figures out left to right instead (rightToLeftStyle).
+    if (numbers_.minus.size() > 1 && numbers_.minus.back() == '-') numbers_.minus = "-";
+}
 
 std::string_view ReportLanguage::text(std::string_view english) const {
     if (!lookup_ || english.empty()) return english;
@@ -53,16 +61,41 @@ std::string_view ReportLanguage::text(std::string_view english) const {
 
 std::string ReportLanguage::fill(std::string_view english, std::span<const TextArg> args) const {
     std::string out;
-    const auto append = [&](std::string_view part) { out += part; };
-    fillInto(text(english), args, append, append);
+    fillInto(
+        text(english), args, [&](std::string_view part) { out += part; },
+        [&](const TextArg& arg) { out += arg.value; });
     return out;
 }
 
 std::string ReportLanguage::html(std::string_view english, std::span<const TextArg> args) const {
+    return markup(english, args, false);
+}
+
+std::string ReportLanguage::htmlValue(std::string_view value) const {
+    return rightToLeft_ ? "<bdi>" + htmlEscape(value) + "</bdi>" : htmlEscape(value);
+}
+
+std::string ReportLanguage::prose(std::string_view english, std::initializer_list<TextArg> args) const {
+    return markup(english, std::span(args.begin(), args.size()), true);
+}
+
+std::string ReportLanguage::markup(std::string_view english, std::span<const TextArg> args, bool keepQuotes) const {
     std::string out;
     fillInto(
-        text(english), args, [&](std::string_view part) { appendFixed(out, part); },
-        [&](std::string_view value) { out += htmlEscape(value); });
+        text(english), args,
+        [&](std::string_view part) {
+            if (keepQuotes)
+                appendFixed(out, part);
+            else
+                out += htmlEscape(part);
+        },
+        [&](const TextArg& arg) {
+            if (arg.markup) {
+                out += arg.value;
+                return;
+            }
+            out += htmlValue(arg.value);
+        });
     return out;
 }
 
@@ -77,6 +110,13 @@ std::string ReportLanguage::cell(const Cell& cell) const { return cellText(cell,
 std::string ReportLanguage::money(double amount) const { return formatMoney(amount, numbers_); }
 std::string ReportLanguage::count(std::size_t n) const { return std::to_string(n); }
 std::string ReportLanguage::groupedCount(std::size_t n) const { return formatCount(n, numbers_); }
+
+std::string_view rightToLeftStyle(const ReportLanguage& language) {
+    // Charts, table figures and card figures read left to right, with a
+    // minus on their left; text cells start on the right.
+    return language.rightToLeft() ? ".ch svg,.n,.c b{direction:ltr}.c b{text-align:right}th,td{text-align:start}"
+                                  : "";
+}
 
 std::string htmlStartTag(const ReportLanguage& language) {
     if (language.code().empty()) return "<html>";

@@ -18,10 +18,12 @@
 
 namespace tallyrise {
 
-// A {name} of a text and the plain text that replaces it.
+// A {name} of a text and the plain text that replaces it; `markup` marks a
+// value that is HTML already (made by html()), which html() keeps as it is.
 struct TextArg {
     std::string_view name;
     std::string_view value;
+    bool markup = false;
 };
 
 // The translation of an English text, or nullptr where the catalog has none.
@@ -45,12 +47,18 @@ public:
     std::string fill(std::string_view english, std::initializer_list<TextArg> args = {}) const {
         return fill(english, std::span(args.begin(), args.size()));
     }
-    // The same as HTML: the fixed words with & < > as references, the values
-    // escaped in full, as they come from the file.
+    // The same as HTML, words and values escaped as htmlEscape does. Right
+    // to left, each value is isolated (<bdi>): beside Arabic letters a month
+    // key would otherwise read backwards ("06-2026").
     std::string html(std::string_view english, std::span<const TextArg> args) const;
     std::string html(std::string_view english, std::initializer_list<TextArg> args = {}) const {
         return html(english, std::span(args.begin(), args.size()));
     }
+    // The same with only & < > of the words as references, for the notes
+    // the report has always written with their apostrophes as they are.
+    std::string prose(std::string_view english, std::initializer_list<TextArg> args = {}) const;
+    // A value as html() writes it in a text.
+    std::string htmlValue(std::string_view value) const;
 
     // The report's figures as text, all through here so that the language's
     // number style applies everywhere at once.
@@ -62,11 +70,16 @@ public:
     const NumberStyle& numberStyle() const { return numbers_; }
 
 private:
+    std::string markup(std::string_view english, std::span<const TextArg> args, bool keepQuotes) const;
+
     std::string code_;
     bool rightToLeft_ = false;
     TextLookup lookup_;
     NumberStyle numbers_;
 };
+
+// The style rules a right-to-left document adds; empty for others.
+std::string_view rightToLeftStyle(const ReportLanguage& language);
 
 // The <html> start tag: lang and dir when the language is marked.
 std::string htmlStartTag(const ReportLanguage& language);

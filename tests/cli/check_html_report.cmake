@@ -8,7 +8,7 @@ execute_process(COMMAND ${PROGRAM} ${arguments}
 if(NOT exit_code EQUAL 0)
   message(FATAL_ERROR "exit code ${exit_code}\n${error}")
 endif()
-set(day "</h1><small>([^<]*)[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]")
+set(day "</h1><small>([^<]*(<bdi>)?)[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]")
 string(REGEX REPLACE "${day}" "</h1><small>\\1YYYY-MM-DD" output "${output}")
 string(REGEX REPLACE " · [^<]*</small></p></body></html>$" " · SITE</small></p></body></html>" output "${output}")
 file(READ ${EXPECTED_OUTPUT} expected)

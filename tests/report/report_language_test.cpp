@@ -1,5 +1,6 @@
 // The report language's seam: English passes through, a catalog's entry
-// replaces its text with the values filled in once, markup stays out, and
+// replaces its text with the values filled in once, markup stays out (and
+// right to left each value is isolated), and
 // the document's start tag carries lang and dir only when a language is set.
 #include <gtest/gtest.h>
 
@@ -30,7 +31,8 @@ TEST(ReportLanguage, EnglishIsTheTextItself) {
     const ReportLanguage english;
     EXPECT_EQ(english.text("Source: {source}"), "Source: {source}");
     EXPECT_EQ(english.fill("Source: {source}", {{"source", "a.csv"}}), "Source: a.csv");
-    EXPECT_EQ(english.html("month's {x}", {{"x", "it's"}}), "month's it&#39;s");
+    EXPECT_EQ(english.html("month's {x}", {{"x", "it's"}}), "month&#39;s it&#39;s");
+    EXPECT_EQ(english.prose("month's {x}", {{"x", "it's"}}), "month's it&#39;s");
 }
 
 TEST(ReportLanguage, LooksUpFillsAndFallsBack) {
@@ -51,6 +53,19 @@ TEST(ReportLanguage, HtmlEscapesTheWordsAndTheValues) {
     EXPECT_EQ(lang.html("Rows & more"), "Zeilen &amp; &lt;mehr&gt;");
     EXPECT_EQ(lang.html("Source: {source}", {{"source", "<b>\"x\"/</b>"}}),
               "Quelle: &lt;b&gt;&quot;x&quot;&#47;&lt;&#47;b&gt;");
+    // HTML made already goes in as it is.
+    EXPECT_EQ(lang.html("Source: {source}", {{"source", "<b>x</b>", true}}), "Quelle: <b>x</b>");
+    // Right to left, each value is isolated so that a month key keeps its order.
+    EXPECT_EQ(german(true).html("{a} before {b}", {{"a", "2026-06"}, {"b", "<2>"}}),
+              "<bdi>&lt;2&gt;</bdi> nach <bdi>2026-06</bdi>");
+}
+
+// Arabic writes its minus with a left-to-right mark that the report's
+// escaping would turn into U+FFFD: the report writes the minus sign alone.
+TEST(ReportLanguage, RightToLeftFiguresCarryNoBidiMark) {
+    const ReportLanguage arabic("ar", true, {});
+    EXPECT_EQ(arabic.figure(Cell::percent(-0.079)), "\xE2\x88\x92" "7.9%");
+    EXPECT_EQ(htmlEscape(arabic.money(-1234.5)), "-1,234.50");
 }
 
 TEST(ReportLanguage, TheDocumentIsMarkedWithItsLanguageAndDirection) {
@@ -63,9 +78,10 @@ TEST(ReportLanguage, TheDocumentIsMarkedWithItsLanguageAndDirection) {
                          0),
               0u);
     EXPECT_NE(html.find("<h1>Board &amp; &lt;co&gt;</h1>"), std::string::npos);
-    // Right to left, the charts keep their left-to-right drawing.
-    EXPECT_NE(html.find(".ch svg{direction:ltr}"), std::string::npos);
-    EXPECT_NE(html.find("Made with Tallyrise by Korvanta"), std::string::npos);
+    // Right to left, the charts and figures keep their left-to-right order.
+    EXPECT_NE(html.find(std::string(rightToLeftStyle(german(true)))), std::string::npos);
+    EXPECT_EQ(rightToLeftStyle(german()), "");
+    EXPECT_NE(html.find("Made with <bdi>Tallyrise</bdi> by Korvanta"), std::string::npos);
 }
 
 }  // namespace
