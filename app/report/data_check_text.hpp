@@ -56,7 +56,9 @@ inline constexpr std::string_view kTypeListTitle = "Row types";
 // known period, dates read in an order nothing in them decided, test
 // payments, one-off revenue, a recurring column the file does not fill,
 // payments refunded in part, counted rows with a blank status.
-std::vector<std::string> dataCheckNotes(const DataCheck& check);
+// In `lang` where the app words a note alike, the others in English; as
+// HTML when `html`.
+std::vector<std::string> dataCheckNotes(const DataCheck& check, const ReportLanguage& lang = {}, bool html = false);
 
 // The currency the figures are in, to show beside the headline: its code,
 // "several currencies", or empty when the amount has no currency column.

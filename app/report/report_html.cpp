@@ -201,7 +201,7 @@ void appendDataCheck(std::string& out, const DataCheck& check, const ReportLangu
     }
     appendValueList(out, kStatusListTitle, check.rowMeaning.statuses, lang);
     appendValueList(out, kTypeListTitle, check.rowMeaning.types, lang);
-    for (const std::string& note : dataCheckNotes(check)) appendParagraph(out, note);
+    for (const std::string& note : dataCheckNotes(check, lang, true)) out += "<p>" + note + "</p>";
 }
 
 }  // namespace
