@@ -87,18 +87,26 @@ int decimalsFor(double step) {
     return 6;
 }
 
-// "1234.5" as "1,234.5".
-std::string grouped(const std::string& plain) {
-    const std::size_t integerDigits = std::min(plain.find('.'), plain.size());
-    std::string text;
-    for (std::size_t i = 0; i < integerDigits; ++i) {
-        if (i > 0 && (integerDigits - i) % 3 == 0) text += ',';
-        text += plain[i];
+// "1234.5" as "1,234.5", in the style's marks and grouping.
+std::string grouped(const std::string& plain, const NumberStyle& style) {
+    const std::size_t point = std::min(plain.find('.'), plain.size());
+    std::string whole;
+    // From the right: the first group, then the later ones.
+    const bool grouping = int(point) >= style.groupedFrom && style.firstGroup > 0 && style.laterGroups > 0;
+    std::size_t inGroup = 0, groupSize = std::size_t(style.firstGroup);
+    for (std::size_t i = point; i-- > 0;) {
+        if (grouping && inGroup == groupSize) {
+            whole.insert(0, style.groupMark);
+            inGroup = 0;
+            groupSize = std::size_t(style.laterGroups);
+        }
+        whole.insert(whole.begin(), plain[i]);
+        ++inGroup;
     }
-    return text + plain.substr(integerDigits);
+    return point == plain.size() ? whole : whole + style.decimalMark + plain.substr(point + 1);
 }
 
-std::string tickLabel(double value, LabelUnit unit, int decimals) {
+std::string tickLabel(double value, LabelUnit unit, int decimals, const NumberStyle& style) {
     const double scaled = value / unit.divisor;
     if (std::fabs(scaled) < 0.5 * std::pow(10.0, -decimals)) return "0";
     std::string digits = formatFixed(std::fabs(scaled), decimals);
@@ -107,13 +115,13 @@ std::string tickLabel(double value, LabelUnit unit, int decimals) {
         digits.erase(digits.find_last_not_of('0') + 1);
         if (digits.back() == '.') digits.pop_back();
     }
-    const std::string text = grouped(digits) + std::string(unit.suffix);
+    const std::string text = grouped(digits, style) + std::string(unit.suffix);
     return scaled < 0 ? std::string(kMinusSign) + text : text;
 }
 
 }  // namespace
 
-MoneyAxis niceMoneyAxis(double low, double high, int intervals) {
+MoneyAxis niceMoneyAxis(double low, double high, int intervals, const NumberStyle& style) {
     // Bounded so that the span stays finite.
     constexpr double kLimit = 1e300;
     low = std::isfinite(low) ? std::clamp(low, -kLimit, 0.0) : 0.0;
@@ -127,7 +135,8 @@ MoneyAxis niceMoneyAxis(double low, double high, int intervals) {
     axis.high = last * step;
     const LabelUnit unit = labelUnit(std::max(std::fabs(axis.low), std::fabs(axis.high)), step);
     const int decimals = decimalsFor(step / unit.divisor);
-    for (double i = first; i <= last; ++i) axis.ticks.push_back({i * step, tickLabel(i * step, unit, decimals)});
+    for (double i = first; i <= last; ++i)
+        axis.ticks.push_back({i * step, tickLabel(i * step, unit, decimals, style)});
     return axis;
 }
 
@@ -157,7 +166,7 @@ std::optional<int> heatLevelOf(const Cell& cell) {
     return heatLevel(shownNumber(cell));
 }
 
-std::optional<ReportCharts> chartsForReport(const AnalysisReport& report) {
+std::optional<ReportCharts> chartsForReport(const AnalysisReport& report, const NumberStyle& style) {
     const ResultTable* table = findTable(report, TableId::mrrByMonth);
     if (!table || table->rows.empty()) return std::nullopt;
     const std::optional<MonthlyColumns> columns = monthlyColumns(*table);
@@ -181,8 +190,8 @@ std::optional<ReportCharts> chartsForReport(const AnalysisReport& report) {
         highestGain = std::max(highestGain, month.newMrr + month.expansion);
         deepestLoss = std::max(deepestLoss, month.contraction + month.churned);
     }
-    charts.mrrAxis = niceMoneyAxis(lowest, highest);
-    charts.movementAxis = niceMoneyAxis(-deepestLoss, highestGain);
+    charts.mrrAxis = niceMoneyAxis(lowest, highest, 4, style);
+    charts.movementAxis = niceMoneyAxis(-deepestLoss, highestGain, 4, style);
     charts.latestPartial = report.dataCheck.partialMonth == charts.latest().month;
     return charts;
 }

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/number_style.hpp"
 #include "analysis/report.hpp"
 
 namespace tallyrise {
@@ -68,12 +69,13 @@ struct ReportCharts {
 // first), or nothing when it has no such table with the columns month, mrr,
 // customers, new, expansion, contraction and churned, when that table has no
 // rows, or when one of the shown cells is not an amount that can be given.
-std::optional<ReportCharts> chartsForReport(const AnalysisReport& report);
+// The axes' labels are written in `style`.
+std::optional<ReportCharts> chartsForReport(const AnalysisReport& report, const NumberStyle& style = {});
 
 // An axis over [min(low, 0), max(high, 0)] in about `intervals` round steps.
 // An empty range (all zero) gives the axis 0 to 1; non-finite bounds count
 // as zero.
-MoneyAxis niceMoneyAxis(double low, double high, int intervals = 4);
+MoneyAxis niceMoneyAxis(double low, double high, int intervals = 4, const NumberStyle& style = {});
 
 // Which of `count` months carry a label on the month axis when at most
 // `maxLabels` fit: every 1st, 2nd, 3rd, 4th or 6th month or every whole

@@ -254,7 +254,7 @@ std::string buildReportHtml(const AnalysisReport& report, std::string_view produ
     appendReportCover(out, report, sourceName, lang);
 
     appendCards(out, report, lang);
-    if (const std::optional<ReportCharts> charts = chartsForReport(report)) appendChartsSvg(out, *charts, lang);
+    if (const std::optional<ReportCharts> charts = chartsForReport(report, lang.numberStyle())) appendChartsSvg(out, *charts, lang);
     const GroupedFindings grouped = groupFindings(report.findings);
     appendFindingsSection(out, report.findings, grouped, lang);
     for (const ResultTable& table : report.tables) {
