@@ -25,6 +25,7 @@ constexpr const char* kUsage =
     "                   [--status KEY] [--through YYYY-MM] [--date-order dmy|mdy]\n"
     "                   [--count-status VALUE]... [--count-type VALUE]... [--count-one-off]\n"
     "                   [--explain YYYY-MM[:FIGURE] | --customer-detail KEY | --rows-as-read]\n"
+    "                   [--language CODE] [--title TEXT]\n"
     "  tallyrise --version | --help\n"
     "\n"
     "load     reads FILE (CSV, TSV, TXT or XLSX, at most 20 MB) as the app does and prints\n"
@@ -45,6 +46,8 @@ constexpr const char* kUsage =
     "         --rows-as-read lists every row of the file as read: counted or left out and\n"
     "         why, its date, month and amount, and for a counted row its months, amount per\n"
     "         month and customer (csv by default, or json).\n"
+    "         --language writes the html report in CODE (en, the default, ar, bn, de, es, fr,\n"
+    "         hi, id, ja, ko, pt, ru, sw, tr, ur, vi or zh); --title TEXT is its title.\n"
     "\n"
     "Exit codes: 0 done, 1 the file or the analysis failed (the message is the last line on\n"
     "standard error), 2 usage error.\n";

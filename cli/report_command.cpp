@@ -34,6 +34,7 @@
 #include "report/report_xlsx.hpp"
 #include "report/rows_as_read_csv.hpp"
 #include "report_json.hpp"
+#include "report_catalogs.hpp"
 #include "report_outputs.hpp"
 #include "report_text.hpp"
 
@@ -55,7 +56,19 @@ struct ReportRequest {
     Figure explainFigure = Figure::mrr;
     std::optional<std::string> customerDetail;  // --customer-detail KEY
     bool rowsAsRead = false;                    // --rows-as-read
+    std::optional<ReportLanguage> language;     // --language CODE
+    std::optional<std::string> title;           // --title TEXT
 };
+
+// "en, ar, bn, ...", for the message on a code the tool has no catalog for.
+std::string languageCodeList() {
+    std::string list;
+    for (const std::string_view code : reportLanguageCodes()) {
+        if (!list.empty()) list += ", ";
+        list += code;
+    }
+    return list;
+}
 
 // The figures --explain names: the movement table's, and the retention
 // table's reactivation.
@@ -129,6 +142,7 @@ ReportRequest parseArguments(const Arguments& arguments) {
         const bool known = argument == "--format" || argument == "--table" || argument == "-o" ||
                            argument == "--through" || argument == "--date-order" || argument == "--count-status" ||
                            argument == "--count-type" || argument == "--explain" || argument == "--customer-detail" ||
+                           argument == "--language" || argument == "--title" ||
                            (argument.starts_with("--") && isColumnOption(argument.substr(2)));
         if (!known) throw UsageProblem{"unknown option '" + quotedName(argument) + "'"};
         if (!value) {
@@ -154,6 +168,13 @@ ReportRequest parseArguments(const Arguments& arguments) {
             parseExplain(*value, request);
         } else if (argument == "--customer-detail") {
             request.customerDetail = *value;
+        } else if (argument == "--language") {
+            request.language = reportLanguageFor(*value);
+            if (!request.language)
+                throw UsageProblem{"--language is one of " + languageCodeList() + ", not '" + quotedName(*value) +
+                                   "'"};
+        } else if (argument == "--title") {
+            request.title = *value;
         } else if (argument == "--count-status") {
             request.counted.statuses.push_back(*value);
         } else if (argument == "--count-type") {
@@ -190,6 +211,9 @@ ReportRequest parseArguments(const Arguments& arguments) {
         if (request.format != "csv" && request.format != "json")
             throw UsageProblem{"--rows-as-read writes csv or json, not " + request.format};
     }
+    if ((request.language || request.title) && request.format != "html")
+        throw UsageProblem{std::string(request.language ? "--language" : "--title") +
+                           " applies to --format html only"};
     return request;
 }
 
@@ -316,7 +340,9 @@ std::string render(const ReportRequest& request, const AnalysisReport& report,
         return *request.table == kCustomerTableNumber ? customerTableAsJson(report.customers)
                                                       : tableAsJson(report.tables.at(*request.table));
     if (request.format == "json") return reportAsJson(report);
-    if (request.format == "html") return reportAsHtml(report, reportSourceName(table));
+    if (request.format == "html")
+        return reportAsHtml(report, reportSourceName(table), request.language.value_or(ReportLanguage{}),
+                            request.title.value_or(std::string()));
     if (request.format == "xlsx") return reportToXlsx(report);
     if (request.format == "csv") {
         // The table number was checked against kCustomerTableNumber.

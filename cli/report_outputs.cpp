@@ -12,8 +12,9 @@ std::optional<std::string> reportAsCsv(const AnalysisReport& report, std::size_t
     return tableToCsv(report.tables[tableIndex]);
 }
 
-std::string reportAsHtml(const AnalysisReport& report, std::string_view sourceName) {
-    return buildReportHtml(report, tallyriseTool().title, localDateToday(), sourceName);
+std::string reportAsHtml(const AnalysisReport& report, std::string_view sourceName, const ReportLanguage& language,
+                         std::string_view title) {
+    return buildReportHtml(report, tallyriseTool().title, localDateToday(), sourceName, language, title);
 }
 
 }  // namespace tallyrise::cli

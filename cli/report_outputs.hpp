@@ -8,6 +8,7 @@
 
 #include "analysis/customer_table.hpp"
 #include "analysis/report.hpp"
+#include "report/report_language.hpp"
 
 namespace tallyrise::cli {
 
@@ -15,7 +16,9 @@ namespace tallyrise::cli {
 // as CSV; nothing when there is no such table.
 std::optional<std::string> reportAsCsv(const AnalysisReport& report, std::size_t tableIndex);
 
-// The whole report as the printable HTML document, dated today (local time).
-std::string reportAsHtml(const AnalysisReport& report, std::string_view sourceName);
+// The whole report as the printable HTML document, dated today (local time),
+// in `language` and titled `title` (the product's name when empty).
+std::string reportAsHtml(const AnalysisReport& report, std::string_view sourceName,
+                         const ReportLanguage& language = {}, std::string_view title = {});
 
 }  // namespace tallyrise::cli

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/number_format.hpp"
+#include "report/report_html.hpp"
 
 namespace tallyrise {
 namespace {
@@ -70,9 +71,14 @@ std::string dateOrderNote(const DateOrderUse& use) {
 
 }  // namespace
 
-std::string dataCheckSummary(const DataCheck& check) {
-    return rowsText(check.rowsRead) + " read, " + std::to_string(check.rowsUsed) +
-           (check.rowsUsed == 1 ? " counted as a payment." : " counted as payments.");
+std::string dataCheckSummary(const DataCheck& check, const ReportLanguage& lang) {
+    // Each count's own number decides its noun, in every language's sentence.
+    const std::string_view text =
+        check.rowsRead == 1 ? (check.rowsUsed == 1 ? "{read} row read, {used} counted as a payment."
+                                                   : "{read} row read, {used} counted as payments.")
+                            : (check.rowsUsed == 1 ? "{read} rows read, {used} counted as a payment."
+                                                   : "{read} rows read, {used} counted as payments.");
+    return lang.fill(text, {{"read", lang.count(check.rowsRead)}, {"used", lang.count(check.rowsUsed)}});
 }
 
 std::string_view leftOutReasonLabel(LeftOutReason reason) {
@@ -96,11 +102,11 @@ std::string_view leftOutReasonLabel(LeftOutReason reason) {
 
 std::string leftOutExamples(const LeftOutRows& rows) { return rowExamples(rows.examples); }
 
-std::string rowExamples(const std::vector<RowExample>& examples) {
+std::string rowExamples(const std::vector<RowExample>& examples, const ReportLanguage& lang) {
     std::string text;
     for (const RowExample& example : examples) {
         if (!text.empty()) text += ", ";
-        text += "row " + std::to_string(example.row) + " \"" + example.text + "\"";
+        text += lang.fill("row {n} \"{text}\"", {{"n", lang.count(example.row)}, {"text", example.text}});
     }
     return text;
 }
@@ -117,10 +123,10 @@ std::string_view valueMeaningLabel(LeftOutReason meaning) {
 
 std::string moneyRowsText(const MoneyRows& money) { return rowsText(money.rows) + ", " + formatMoney(money.amount); }
 
-std::string fileRowsText(const std::vector<std::size_t>& rows) {
-    std::string text = rows.size() == 1 ? "row " : "rows ";
-    for (std::size_t i = 0; i < rows.size(); ++i) text += (i > 0 ? ", " : "") + std::to_string(rows[i]);
-    return text;
+std::string fileRowsText(const std::vector<std::size_t>& rows, const ReportLanguage& lang) {
+    std::string list;
+    for (std::size_t i = 0; i < rows.size(); ++i) list += (i > 0 ? ", " : "") + lang.count(rows[i]);
+    return lang.fill(rows.size() == 1 ? "row {n}" : "rows {list}", {{"n", list}, {"list", list}});
 }
 
 std::vector<std::string> valueListLines(const ValueList& list) {
@@ -133,61 +139,67 @@ std::vector<std::string> valueListLines(const ValueList& list) {
     return lines;
 }
 
-std::vector<std::string> dataCheckNotes(const DataCheck& check) {
+std::vector<std::string> dataCheckNotes(const DataCheck& check, const ReportLanguage& lang, bool html) {
     std::vector<std::string> notes;
+    // The notes the app words alike go through the language; the rest stay
+    // in English, escaped when HTML is asked for.
+    const auto said = [&](std::string_view text, std::initializer_list<TextArg> args) {
+        notes.push_back(html ? lang.html(text, args) : lang.fill(text, args));
+    };
+    const auto english = [&](std::string text) { notes.push_back(html ? htmlEscape(text) : std::move(text)); };
     if (check.blankCustomer > 0)
-        notes.push_back("Counted rows without a customer: " + std::to_string(check.blankCustomer) +
-                        ". They count together as one customer without a name.");
+        said("Counted rows without a customer: {n}. They count together as one customer without a name.",
+             {{"n", lang.count(check.blankCustomer)}});
     if (check.customerFallbackRows > 0)
-        notes.push_back("Counted rows whose customer was blank, named by " + check.customerFallbackHeader + ": " +
-                        std::to_string(check.customerFallbackRows) + ".");
-    if (check.skippedLines > 0)
-        notes.push_back("Lines above the header row left out: " + std::to_string(check.skippedLines) + ".");
-    std::string end = "Data ends on " + check.lastDate + ".";
-    if (check.partialMonth) end += " " + *check.partialMonth + " is not complete.";
+        said("Counted rows whose customer was blank, named by {column}: {n}.",
+             {{"column", check.customerFallbackHeader}, {"n", lang.count(check.customerFallbackRows)}});
+    if (check.skippedLines > 0) said("Lines above the header row left out: {n}.", {{"n", lang.count(check.skippedLines)}});
+    std::string end = html ? lang.html("Data ends on {date}.", {{"date", check.lastDate}})
+                           : lang.fill("Data ends on {date}.", {{"date", check.lastDate}});
+    if (check.partialMonth)
+        end += " " + (html ? lang.html("{month} is not complete.", {{"month", *check.partialMonth}})
+                           : lang.fill("{month} is not complete.", {{"month", *check.partialMonth}}));
     notes.push_back(std::move(end));
     if (!check.currencies.empty())
-        notes.push_back("Amounts in more than one currency were added as they stand: " +
-                        valueList(check.currencies) + ".");
+        english("Amounts in more than one currency were added as they stand: " + valueList(check.currencies) + ".");
     if (!check.currencyShares.empty())
-        notes.push_back("Share of the counted amount by currency: " + shareList(check.currencyShares) + ".");
+        said("Share of the counted amount by currency: {list}.", {{"list", shareList(check.currencyShares)}});
     if (check.farDates)
-        notes.push_back("Dates far after the rest, probably mistyped: " + rowsText(check.farDates->count) + " (" +
+        english("Dates far after the rest, probably mistyped: " + rowsText(check.farDates->count) + " (" +
                         rowExamples(check.farDates->examples) + "). Report through " + check.farDates->monthBefore +
                         " to leave them out.");
     if (!check.statusWarnings.empty()) {
         const bool leftOut = std::any_of(check.leftOut.begin(), check.leftOut.end(),
                                          [](const LeftOutRows& r) { return r.reason == LeftOutReason::notPaid; });
-        notes.push_back(leftOut ? "Rows whose status says the payment did not go through were left out: " +
+        english(leftOut ? "Rows whose status says the payment did not go through were left out: " +
                                       valueList(check.statusWarnings) + "."
                                 : "Rows whose status says the payment may not have gone through were counted: " +
                                       valueList(check.statusWarnings) +
                                       ". Choose the Status column to leave them out.");
     }
     if (check.unknownIntervals)
-        notes.push_back("Intervals that name no known period were counted as monthly: " +
+        english("Intervals that name no known period were counted as monthly: " +
                         unknownIntervalList(*check.unknownIntervals) + ".");
     // An order the values or the user decided needs no word.
     if (check.dateOrder && (check.dateOrder->decidedBy == DateOrderSource::layout ||
                             check.dateOrder->decidedBy == DateOrderSource::guess))
-        notes.push_back(dateOrderNote(*check.dateOrder));
+        english(dateOrderNote(*check.dateOrder));
     const RowMeaningCheck& meaning = check.rowMeaning;
     if (meaning.testMode.rows > 0)
-        notes.push_back("Test payments left out, which moved no money: " + moneyRowsText(meaning.testMode) + ".");
+        english("Test payments left out, which moved no money: " + moneyRowsText(meaning.testMode) + ".");
     if (meaning.oneOff.rows > 0)
-        notes.push_back((meaning.oneOffCounted ? "One-off revenue counted as recurring by choice: "
+        english((meaning.oneOffCounted ? "One-off revenue counted as recurring by choice: "
                                                : "One-off revenue, left out of MRR: ") +
                         moneyRowsText(meaning.oneOff) + ".");
     if (!meaning.recurringUnused.empty())
-        notes.push_back("The " + meaning.recurringUnused +
-                        " column is blank on every row: the file does not fill it, so no row was taken for a one-off "
-                        "sale.");
+        said("The {column} column is blank on every row: the file does not fill it, so no row was taken for a "
+             "one-off sale.",
+             {{"column", meaning.recurringUnused}});
     if (meaning.partlyRefunded.rows > 0)
-        notes.push_back("Counted in full though refunded in part, as refunds do not change MRR: " +
+        english("Counted in full though refunded in part, as refunds do not change MRR: " +
                         moneyRowsText(meaning.partlyRefunded) +
                         (meaning.refunded ? ", refunded " + formatMoney(*meaning.refunded) : std::string()) + ".");
-    if (meaning.blankStatus > 0)
-        notes.push_back("Counted rows with a blank status: " + std::to_string(meaning.blankStatus) + ".");
+    if (meaning.blankStatus > 0) said("Counted rows with a blank status: {n}.", {{"n", lang.count(meaning.blankStatus)}});
     return notes;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/data_check.hpp"
+#include "report/report_language.hpp"
 
 namespace tallyrise {
 
@@ -20,14 +21,14 @@ inline constexpr std::string_view kDataCheckTitle = "Data check";
 inline bool hasDataCheck(const DataCheck& check) { return check.rowsRead > 0; }
 
 // "17 rows read, 16 counted as payments."
-std::string dataCheckSummary(const DataCheck& check);
+std::string dataCheckSummary(const DataCheck& check, const ReportLanguage& lang = {});
 
 // The reason as a short label, such as "Unreadable date".
 std::string_view leftOutReasonLabel(LeftOutReason reason);
 
 // The first rows of a reason: row 5 "soon", row 9 "" (the cell text quoted).
 std::string leftOutExamples(const LeftOutRows& rows);
-std::string rowExamples(const std::vector<RowExample>& examples);
+std::string rowExamples(const std::vector<RowExample>& examples, const ReportLanguage& lang = {});
 
 // What a listed status or type value means: "did not go through", "not
 // known to mean paid", "no sale", "not known to be a sale".
@@ -37,7 +38,7 @@ std::string_view valueMeaningLabel(LeftOutReason meaning);
 std::string moneyRowsText(const MoneyRows& money);
 
 // "rows 2, 3, 4" or "row 2".
-std::string fileRowsText(const std::vector<std::size_t>& rows);
+std::string fileRowsText(const std::vector<std::size_t>& rows, const ReportLanguage& lang = {});
 
 // One line per listed value, "“Pending”: 7 rows, 209.93, did not go
 // through (rows 2, 3, 4, 5, 6)" ("counted by choice" for one counted
@@ -55,7 +56,9 @@ inline constexpr std::string_view kTypeListTitle = "Row types";
 // known period, dates read in an order nothing in them decided, test
 // payments, one-off revenue, a recurring column the file does not fill,
 // payments refunded in part, counted rows with a blank status.
-std::vector<std::string> dataCheckNotes(const DataCheck& check);
+// In `lang` where the app words a note alike, the others in English; as
+// HTML when `html`.
+std::vector<std::string> dataCheckNotes(const DataCheck& check, const ReportLanguage& lang = {}, bool html = false);
 
 // The currency the figures are in, to show beside the headline: its code,
 // "several currencies", or empty when the amount has no currency column.

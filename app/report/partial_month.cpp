@@ -22,14 +22,16 @@ std::optional<PartialMonth> partialMonthOf(const AnalysisReport& report, const N
     return partial;
 }
 
-std::string partialMonthWords(const PartialMonth& partial) {
-    return partial.month + " is not over yet: the data ends on " + partial.lastDate + ".";
+std::string partialMonthWords(const PartialMonth& partial, const ReportLanguage& lang) {
+    return lang.html("{month} is not over yet: the data ends on {date}.",
+                     {{"month", partial.month}, {"date", partial.lastDate}});
 }
 
-std::string completeMonthWords(const PartialMonth& partial) {
+std::string completeMonthWords(const PartialMonth& partial, const ReportLanguage& lang) {
     if (partial.completeMonth.empty()) return {};
-    const std::string figures = "Last complete month, " + partial.completeMonth + ": MRR " + partial.completeMrr;
-    return partial.completeGrowth.empty() ? figures + "." : figures + ", growth " + partial.completeGrowth + ".";
+    return lang.html(partial.completeGrowth.empty() ? "Last complete month, {month}: MRR {mrr}."
+                                                    : "Last complete month, {month}: MRR {mrr}, growth {growth}.",
+                     {{"month", partial.completeMonth}, {"mrr", partial.completeMrr}, {"growth", partial.completeGrowth}});
 }
 
 }  // namespace tallyrise

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/report.hpp"
+#include "report/report_language.hpp"
 
 namespace tallyrise {
 
@@ -23,10 +24,10 @@ struct PartialMonth {
 // The figures are written in `style` (the tool's own by default).
 std::optional<PartialMonth> partialMonthOf(const AnalysisReport& report, const NumberStyle& style = {});
 
-// "2026-06 is not over yet: the data ends on 2026-06-25."
-std::string partialMonthWords(const PartialMonth& partial);
+// As HTML in `lang`: "2026-06 is not over yet: the data ends on 2026-06-25."
+std::string partialMonthWords(const PartialMonth& partial, const ReportLanguage& lang = {});
 // "Last complete month, 2026-05: MRR 580.00, growth −7.9%." (no growth after
 // a month without MRR); empty without such a month.
-std::string completeMonthWords(const PartialMonth& partial);
+std::string completeMonthWords(const PartialMonth& partial, const ReportLanguage& lang = {});
 
 }  // namespace tallyrise

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/number_style.hpp"
 #include "analysis/report.hpp"
 
 namespace tallyrise {

@@ -66,16 +66,18 @@ constexpr std::string_view kPartialPattern =
     "patternTransform=\"rotate(45)\"><rect width=\"2\" height=\"6\" fill=\"#98a2b3\" "
     "fill-opacity=\".45\"/></pattern></defs>";
 
-void appendSvgEnd(std::string& out, const std::string& caption, const ReportCharts& charts) {
+// The caption comes as HTML.
+void appendSvgEnd(std::string& out, const std::string& caption, const ReportCharts& charts,
+                  const ReportLanguage& lang) {
     out += "</svg><figcaption>";
-    out += htmlEscape(caption);
+    out += caption;
     // The legend entry of the hatched month.
     if (charts.latestPartial) {
         out += " <span aria-hidden=\"true\" style=\"display:inline-block;width:12px;height:12px;"
                "vertical-align:-1px;border:1px solid #98a2b3;-webkit-print-color-adjust:exact;"
                "print-color-adjust:exact;background:repeating-linear-gradient(45deg,#98a2b3 0 2px,#fff 2px 5px)\">"
                "</span> ";
-        out += htmlEscape("Hatched: " + charts.latest().month + ", not over yet");
+        out += lang.html("Hatched: {month}, not over yet", {{"month", charts.latest().month}});
     }
     out += "</figcaption></figure>";
 }
@@ -139,21 +141,30 @@ void appendMonthAxis(std::string& out, const Plot& plot, const std::vector<Chart
         appendText(out, plot.x(at), kHeight - 6, "middle", "", months[at].month);
 }
 
-std::string monthSpan(const ReportCharts& charts) {
-    std::string span = charts.months.front().month;
-    if (charts.months.size() > 1) span += " to " + charts.latest().month;
+// "2026-01 to 2026-06 (the latest 24 of 30 months)": as plain text for the
+// SVG's title, or as HTML for the caption.
+std::string monthSpan(const ReportCharts& charts, const ReportLanguage& lang, bool html = false) {
+    const auto write = [&](std::string_view text, std::initializer_list<TextArg> args) {
+        return html ? lang.html(text, args) : lang.fill(text, args);
+    };
+    std::string span = html ? lang.htmlValue(charts.months.front().month) : charts.months.front().month;
+    if (charts.months.size() > 1)
+        span = write("{from} to {to}", {{"from", charts.months.front().month}, {"to", charts.latest().month}});
     if (charts.totalMonths > charts.months.size())
-        span += " (the latest " + std::to_string(charts.months.size()) + " of " +
-                std::to_string(charts.totalMonths) + " months)";
+        span = write("{span} (the latest {n} of {total} months)",
+                     {{"span", span, true}, {"n", lang.count(charts.months.size())}, {"total", lang.count(charts.totalMonths)}});
     return span;
 }
 
-void appendMrrChart(std::string& out, const ReportCharts& charts) {
+void appendMrrChart(std::string& out, const ReportCharts& charts, const ReportLanguage& lang) {
     const Plot plot{kMrrTop, charts.mrrAxis, charts.months.size()};
     const ChartMonth& latest = charts.latest();
+    const std::string span = monthSpan(charts, lang);
+    const std::string latestMrr = lang.cell(Cell::money(latest.mrr));
     appendSvgStart(out, "mrr-chart",
-                   "MRR by month, " + monthSpan(charts) + "; latest " + latest.mrrText + " in " + latest.month +
-                       (charts.latestPartial ? ", not over yet" : ""));
+                   lang.fill(charts.latestPartial ? "MRR by month, {span}; latest {mrr} in {month}, not over yet"
+                                                  : "MRR by month, {span}; latest {mrr} in {month}",
+                             {{"span", span}, {"mrr", latestMrr}, {"month", latest.month}}));
     if (charts.latestPartial) out += kPartialPattern;
     appendMoneyAxis(out, plot);
     appendPartialBand(out, plot, charts);
@@ -201,10 +212,10 @@ void appendMrrChart(std::string& out, const ReportCharts& charts) {
     appendAttribute(out, "cx", x);
     appendAttribute(out, "cy", y);
     out += " r=\"3.5\"/>";
-    appendText(out, x, std::max(y - 8, 12.0), "end", "lb", latest.mrrText);
+    appendText(out, x, std::max(y - 8, 12.0), "end", "lb", latestMrr);
 
     appendMonthAxis(out, plot, charts.months);
-    appendSvgEnd(out, "MRR by month, " + monthSpan(charts), charts);
+    appendSvgEnd(out, lang.html("MRR by month, {span}", {{"span", monthSpan(charts, lang, true), true}}), charts, lang);
 }
 
 // The movement parts, stacked from zero outwards: new then expansion above,
@@ -244,21 +255,30 @@ void appendRect(std::string& out, std::string_view cssClass, double x, double y,
     out += "/>";
 }
 
-void appendMovementLegend(std::string& out) {
+// Characters rather than bytes, for the width a label takes.
+std::size_t characterCount(std::string_view text) {
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+void appendMovementLegend(std::string& out, const ReportLanguage& lang) {
     double x = kLeft;
     for (const MovementPart& part : kMovementParts) {
         appendRect(out, part.fill, x, 4, 12, 12);
-        const std::string label = std::string(part.name) + (part.below ? " (below zero)" : " (above zero)");
+        const std::string label =
+            lang.fill(part.below ? "{part} (below zero)" : "{part} (above zero)", {{"part", lang.text(part.name)}});
         appendText(out, x + 17, 14, "", "", label);
-        x += 26 + 6.2 * double(label.size());
+        x += 26 + 6.2 * double(characterCount(label));
     }
 }
 
-void appendMovementChart(std::string& out, const ReportCharts& charts) {
+void appendMovementChart(std::string& out, const ReportCharts& charts, const ReportLanguage& lang) {
     const Plot plot{kMovementTop, charts.movementAxis, charts.months.size()};
+    const std::string span = monthSpan(charts, lang);
     appendSvgStart(out, "movement-chart",
-                   "New, expansion, contraction and churned MRR by month, " + monthSpan(charts) +
-                       (charts.latestPartial ? "; " + charts.latest().month + " not over yet" : ""));
+                   lang.fill(charts.latestPartial
+                                 ? "New, expansion, contraction and churned MRR by month, {span}; {month} not over yet"
+                                 : "New, expansion, contraction and churned MRR by month, {span}",
+                             {{"span", span}, {"month", charts.latest().month}}));
     out += kMovementPatterns;
     appendMoneyAxis(out, plot);
     appendPartialBand(out, plot, charts);
@@ -278,16 +298,17 @@ void appendMovementChart(std::string& out, const ReportCharts& charts) {
         }
     }
     appendHorizontalLine(out, plot.y(0), "z");
-    appendMovementLegend(out);
+    appendMovementLegend(out, lang);
     appendMonthAxis(out, plot, charts.months);
-    appendSvgEnd(out, "MRR movement by month, " + monthSpan(charts), charts);
+    appendSvgEnd(out, lang.html("MRR movement by month, {span}", {{"span", monthSpan(charts, lang, true), true}}), charts,
+                 lang);
 }
 
 }  // namespace
 
-void appendChartsSvg(std::string& out, const ReportCharts& charts) {
-    appendMrrChart(out, charts);
-    appendMovementChart(out, charts);
+void appendChartsSvg(std::string& out, const ReportCharts& charts, const ReportLanguage& lang) {
+    appendMrrChart(out, charts, lang);
+    appendMovementChart(out, charts, lang);
 }
 
 }  // namespace tallyrise

@@ -10,10 +10,12 @@
 #include <string>
 
 #include "report/report_charts.hpp"
+#include "report/report_language.hpp"
 
 namespace tallyrise {
 
 // Appends both charts, each a <figure> holding an <svg> and a caption.
-void appendChartsSvg(std::string& out, const ReportCharts& charts);
+// Its words are in `lang`.
+void appendChartsSvg(std::string& out, const ReportCharts& charts, const ReportLanguage& lang = {});
 
 }  // namespace tallyrise

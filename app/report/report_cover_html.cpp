@@ -5,6 +5,7 @@
 
 #include "analysis/number_format.hpp"
 #include "report/report_html.hpp"
+#include "report/report_language.hpp"
 
 namespace tallyrise {
 namespace {
@@ -18,35 +19,33 @@ double figureAt(const std::vector<Cell>& row, std::optional<std::size_t> column)
 
 }  // namespace
 
-void appendReportCover(std::string& out, const AnalysisReport& report, std::string_view sourceName) {
+void appendReportCover(std::string& out, const AnalysisReport& report, std::string_view sourceName,
+                       const ReportLanguage& lang) {
     const ResultTable* months = findTable(report, TableId::mrrByMonth);
     if (!months || months->rows.empty()) return;
     out += "<p class=\"cv\">";
     if (!sourceName.empty()) {
-        out += "Source: ";
-        out += htmlEscape(sourceName);
+        out += lang.html("Source: {source}", {{"source", sourceName}});
         out += kMiddleDot;
     }
     // The movement table lists the newest month first.
-    out += "Period: ";
-    out += htmlEscape(cellText(months->rows.back().front()));
-    out += " to ";
-    out += htmlEscape(cellText(months->rows.front().front()));
+    out += lang.html("Period: {from} to {to}",
+                     {{"from", lang.cell(months->rows.back().front())}, {"to", lang.cell(months->rows.front().front())}});
     if (!report.dataCheck.currency.empty()) {
         out += kMiddleDot;
-        out += "Currency: ";
-        out += htmlEscape(report.dataCheck.currency);
+        out += lang.html("Currency: {currency}", {{"currency", report.dataCheck.currency}});
     }
     if (!report.dataCheck.columns.empty()) {
-        out += kMiddleDot;
-        out += "Columns read: ";
+        std::string columns;
         for (const ColumnUse& use : report.dataCheck.columns) {
-            if (&use != &report.dataCheck.columns.front()) out += ", ";
-            out += htmlEscape(use.role);
-            out += " (";
-            out += htmlEscape(use.header);
-            out += ")";
+            if (&use != &report.dataCheck.columns.front()) columns += ", ";
+            columns += lang.text(use.role);
+            columns += " (";
+            columns += use.header;
+            columns += ")";
         }
+        out += kMiddleDot;
+        out += lang.html("Columns read: {columns}", {{"columns", columns}});
     }
     out += "</p>";
 }
@@ -57,13 +56,14 @@ std::string reportSourceName(const LoadedTable& table) {
     return name;
 }
 
-void appendRetentionNotes(std::string& out, const AnalysisReport& report) {
+void appendRetentionNotes(std::string& out, const AnalysisReport& report, const ReportLanguage& lang) {
     const ResultTable* retention = findTable(report, TableId::retentionByMonth);
     const ResultTable* movement = findTable(report, TableId::mrrByMonth);
     if (!retention || retention->rows.empty() || !movement) return;
-    out += "<p><small>New here is the MRR of customers paying for the first time. The movement table's New "
-           "also holds customers who pay again after a month or more without, which this table shows as "
-           "Reactivation.";
+    out += "<p><small>";
+    out += lang.prose("New here is the MRR of customers paying for the first time. The movement table's New also "
+                     "holds customers who pay again after a month or more without, which this table shows as "
+                     "Reactivation.");
     const auto mrrColumn = movement->columnIndex("mrr");
     double largest = 0;
     for (const auto& row : movement->rows) largest = std::max(largest, figureAt(row, mrrColumn));
@@ -71,18 +71,19 @@ void appendRetentionNotes(std::string& out, const AnalysisReport& report) {
     std::vector<std::string> small;
     for (const auto& row : retention->rows) {
         const double start = figureAt(row, startColumn);
-        if (start > 0 && start < kSmallBaseShare * largest) small.push_back(cellText(row.front()));
+        if (start > 0 && start < kSmallBaseShare * largest) small.push_back(lang.cell(row.front()));
     }
     if (!small.empty()) {
         std::reverse(small.begin(), small.end());  // oldest first, as a reader counts months
-        out += " The ratios of ";
-        for (const std::string& month : small) {
-            if (&month != &small.front()) out += &month == &small.back() ? " and " : ", ";
-            out += htmlEscape(month);
+        std::string months = lang.htmlValue(small.front());
+        if (small.size() > 1) {
+            std::string list = small.front();
+            for (std::size_t at = 1; at + 1 < small.size(); ++at) list += ", " + small[at];
+            months = lang.html("{list} and {last}", {{"list", list}, {"last", small.back()}});
         }
-        out += " rest on a small base: a start MRR under 5% of the largest month's (";
-        out += htmlEscape(formatMoney(largest));
-        out += "), so a few customers move their churn, NRR and quick ratio a long way.";
+        out += lang.prose(" The ratios of {months} rest on a small base: a start MRR under 5% of the largest "
+                         "month's ({largest}), so a few customers move their churn, NRR and quick ratio a long way.",
+                         {{"months", months, true}, {"largest", lang.money(largest)}});
     }
     out += "</small></p>";
 }

@@ -11,6 +11,7 @@
 
 #include "analysis/report.hpp"
 #include "report/finding_groups.hpp"
+#include "report/report_language.hpp"
 
 namespace tallyrise {
 
@@ -22,11 +23,11 @@ inline constexpr std::size_t kGroupListCap = 200;
 
 // The heading "Findings (<all findings>)", the findings table and the lists
 // of the short groups. Writes nothing for a report without findings.
-void appendFindingsSection(std::string& out, const std::vector<Finding>& findings,
-                           const GroupedFindings& grouped);
+void appendFindingsSection(std::string& out, const std::vector<Finding>& findings, const GroupedFindings& grouped,
+                           const ReportLanguage& lang = {});
 
 // The lists of the long groups, for after the tables.
-void appendLongFindingGroups(std::string& out, const std::vector<Finding>& findings,
-                             const GroupedFindings& grouped);
+void appendLongFindingGroups(std::string& out, const std::vector<Finding>& findings, const GroupedFindings& grouped,
+                             const ReportLanguage& lang = {});
 
 }  // namespace tallyrise

@@ -1,5 +1,6 @@
 #include "report/report_html.hpp"
 
+#include <algorithm>
 #include <ctime>
 
 #include "analysis/number_format.hpp"
@@ -13,6 +14,7 @@
 #include "report/partial_month.hpp"
 #include "report/report_charts.hpp"
 #include "report/report_charts_svg.hpp"
+#include "report/report_language.hpp"
 #include "report/report_findings_html.hpp"
 #include "report/report_movers_html.hpp"
 #include "report/report_print_style.hpp"
@@ -92,15 +94,15 @@ void appendDate(std::string& out, ReportDate date) {
 }
 
 // The headline card names the currency the figures are in, under its value.
-void appendCards(std::string& out, const AnalysisReport& report) {
+void appendCards(std::string& out, const AnalysisReport& report, const ReportLanguage& lang) {
     // A month not over yet is said before its figures, with the month before it.
-    if (const std::optional<PartialMonth> partial = partialMonthOf(report)) {
+    if (const std::optional<PartialMonth> partial = partialMonthOf(report, lang.numberStyle())) {
         out += "<p><b>";
-        appendEscaped(out, partialMonthWords(*partial));
+        out += partialMonthWords(*partial, lang);
         out += "</b>";
-        if (const std::string complete = completeMonthWords(*partial); !complete.empty()) {
+        if (const std::string complete = completeMonthWords(*partial, lang); !complete.empty()) {
             out += " ";
-            appendEscaped(out, complete);
+            out += complete;
         }
         out += "</p>";
     }
@@ -108,9 +110,9 @@ void appendCards(std::string& out, const AnalysisReport& report) {
     out += "<div class=\"m\">";
     for (const MetricCard& card : report.cards) {
         out += "<div class=\"c\">";
-        appendEscaped(out, card.label);
+        appendEscaped(out, lang.text(card.label));
         out += "<b>";
-        appendEscaped(out, figureForDisplay(card.value));
+        appendEscaped(out, lang.figure(card.value));
         out += "</b>";
         if (&card == &report.cards.front() && !currency.empty()) {
             out += "<small>";
@@ -120,12 +122,12 @@ void appendCards(std::string& out, const AnalysisReport& report) {
         out += "</div>";
     }
     out += "</div><p>";
-    appendEscaped(out, report.note);
+    appendEscaped(out, lang.text(report.note));
     out += "</p>";
 }
 
 // How the table's columns are computed, one column to a line.
-void appendFormulas(std::string& out, const ResultTable& table) {
+void appendFormulas(std::string& out, const ResultTable& table, const ReportLanguage& lang) {
     const std::span<const ColumnFormula> formulas = columnFormulas(table.id);
     if (formulas.empty()) return;
     out += "<ul>";
@@ -133,9 +135,9 @@ void appendFormulas(std::string& out, const ResultTable& table) {
         const std::optional<std::size_t> column = table.columnIndex(formula.columnId);
         if (!column) continue;
         out += "<li>";
-        appendEscaped(out, table.columns[*column].header);
+        appendEscaped(out, lang.text(table.columns[*column].header));
         out += ": ";
-        appendEscaped(out, formula.formula);
+        appendEscaped(out, lang.text(formula.formula));
         out += "</li>";
     }
     out += "</ul>";
@@ -149,55 +151,57 @@ void appendParagraph(std::string& out, std::string_view text) {
 
 // The statuses or row types that left rows out, or count by choice: one
 // row per value with what it means, its rows, their amount and first rows.
-void appendValueList(std::string& out, std::string_view title, const ValueList& list) {
+void appendValueList(std::string& out, std::string_view title, const ValueList& list, const ReportLanguage& lang) {
     if (list.empty()) return;
     out += "<table><thead><tr><th>";
-    appendEscaped(out, title);
-    out += "</th><th>Meaning</th><th>Rows</th><th>Amount</th><th>First rows</th></tr></thead>";
+    appendEscaped(out, lang.text(title));
+    out += "</th><th>" + lang.html("Meaning") + "</th><th>" + lang.html("Rows") + "</th><th>" + lang.html("Amount") +
+           "</th><th>" + lang.html("First rows") + "</th></tr></thead>";
     const auto row = [&](std::string_view value, std::string_view meaning, const MoneyRows& money,
                          const std::string& firstRows) {
         out += "<tr><td>";
         appendEscaped(out, value);
         out += "</td><td>";
-        appendEscaped(out, meaning);
+        appendEscaped(out, lang.text(meaning));
         out += "</td><td>";
-        out += std::to_string(money.rows);
+        out += lang.count(money.rows);
         out += "</td><td>";
-        out += formatMoney(money.amount);
+        out += lang.money(money.amount);
         out += "</td><td>";
         appendEscaped(out, firstRows);
         out += "</td></tr>";
     };
     for (const ValueRows& value : list.values)
         row(value.value, value.counted ? "counted by choice" : valueMeaningLabel(value.meaning), value.money,
-            fileRowsText(value.firstRows));
-    if (list.others.rows > 0) row("Other values", "", list.others, "");
+            fileRowsText(value.firstRows, lang));
+    if (list.others.rows > 0) row(lang.text("Other values"), "", list.others, "");
     out += "</table>";
 }
 
 // The summary, a table of the reasons rows were left out, the statuses and
 // row types that left rows out, then the notes.
-void appendDataCheck(std::string& out, const DataCheck& check) {
+void appendDataCheck(std::string& out, const DataCheck& check, const ReportLanguage& lang) {
     out += "<h2>";
-    out += kDataCheckTitle;
+    out += lang.html(kDataCheckTitle);
     out += "</h2>";
-    appendParagraph(out, dataCheckSummary(check));
+    appendParagraph(out, dataCheckSummary(check, lang));
     if (!check.leftOut.empty()) {
-        out += "<table><thead><tr><th>Left out</th><th>Rows</th><th>First rows</th></tr></thead>";
+        out += "<table><thead><tr><th>" + lang.html("Left out") + "</th><th>" + lang.html("Rows") + "</th><th>" +
+               lang.html("First rows") + "</th></tr></thead>";
         for (const LeftOutRows& rows : check.leftOut) {
             out += "<tr><td>";
-            appendEscaped(out, leftOutReasonLabel(rows.reason));
+            appendEscaped(out, lang.text(leftOutReasonLabel(rows.reason)));
             out += "</td><td>";
-            out += std::to_string(rows.count);
+            out += lang.count(rows.count);
             out += "</td><td>";
-            appendEscaped(out, leftOutExamples(rows));
+            appendEscaped(out, rowExamples(rows.examples, lang));
             out += "</td></tr>";
         }
         out += "</table>";
     }
-    appendValueList(out, kStatusListTitle, check.rowMeaning.statuses);
-    appendValueList(out, kTypeListTitle, check.rowMeaning.types);
-    for (const std::string& note : dataCheckNotes(check)) appendParagraph(out, note);
+    appendValueList(out, kStatusListTitle, check.rowMeaning.statuses, lang);
+    appendValueList(out, kTypeListTitle, check.rowMeaning.types, lang);
+    for (const std::string& note : dataCheckNotes(check, lang, true)) out += "<p>" + note + "</p>";
 }
 
 }  // namespace
@@ -220,43 +224,52 @@ std::string htmlEscape(std::string_view text) {
     return out;
 }
 
-std::string buildReportHtml(const AnalysisReport& report, std::string_view productName,
-                            ReportDate date, std::string_view sourceName) {
+std::string buildReportHtml(const AnalysisReport& report, std::string_view productName, ReportDate date,
+                            std::string_view sourceName, const ReportLanguage& lang, std::string_view title) {
     std::string out;
-    out += "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>";
-    appendEscaped(out, productName);
-    out += " report</title><style>";
+    out += "<!DOCTYPE html>";
+    out += htmlStartTag(lang);
+    out += "<head><meta charset=\"utf-8\"><title>";
+    if (title.empty())
+        appendEscaped(out, lang.fill("{product} report", {{"product", productName}}));
+    else
+        appendEscaped(out, title);
+    out += "</title><style>";
     out += kStyleSheet;
     out += kReportPresentationStyle;
     appendHeatStyle(out);
+    out += rightToLeftStyle(lang);
+    if (std::any_of(report.tables.begin(), report.tables.end(),
+                    [&](const ResultTable& table) { return printsWide(table, lang); }))
+        out += kWidePageStyle;
     out += "</style></head><body>";
 
     out += "<h1>";
-    appendEscaped(out, productName);
-    out += "</h1><small>Generated ";
-    appendDate(out, date);
-    out += " ";
-    out += kMiddleDot;
-    out += " files analysed on this device</small>";
-    appendReportCover(out, report, sourceName);
+    appendEscaped(out, title.empty() ? productName : title);
+    out += "</h1><small>";
+    std::string day;
+    appendDate(day, date);
+    out += lang.html("Generated {date} \u00b7 files analysed on this device", {{"date", day}});
+    out += "</small>";
+    appendReportCover(out, report, sourceName, lang);
 
-    appendCards(out, report);
-    if (const std::optional<ReportCharts> charts = chartsForReport(report)) appendChartsSvg(out, *charts);
+    appendCards(out, report, lang);
+    if (const std::optional<ReportCharts> charts = chartsForReport(report, lang.numberStyle())) appendChartsSvg(out, *charts, lang);
     const GroupedFindings grouped = groupFindings(report.findings);
-    appendFindingsSection(out, report.findings, grouped);
+    appendFindingsSection(out, report.findings, grouped, lang);
     for (const ResultTable& table : report.tables) {
-        appendReportTable(out, table);
-        appendFormulas(out, table);
-        if (table.id == TableId::mrrByMonth) appendLargestMovers(out, report);
-        if (table.id == TableId::retentionByMonth) appendRetentionNotes(out, report);
+        appendReportTable(out, table, lang);
+        appendFormulas(out, table, lang);
+        if (table.id == TableId::mrrByMonth) appendLargestMovers(out, report, lang);
+        if (table.id == TableId::retentionByMonth) appendRetentionNotes(out, report, lang);
     }
-    appendLongFindingGroups(out, report.findings, grouped);
-    if (hasDataCheck(report.dataCheck)) appendDataCheck(out, report.dataCheck);
-    appendCustomerAppendix(out, report);
+    appendLongFindingGroups(out, report.findings, grouped, lang);
+    if (hasDataCheck(report.dataCheck)) appendDataCheck(out, report.dataCheck, lang);
+    appendCustomerAppendix(out, report, lang);
 
-    out += "<p><small>Made with ";
-    appendEscaped(out, productName);
-    out += " by Korvanta ";
+    out += "<p><small>";
+    out += lang.html("Made with {product} by Korvanta", {{"product", productName}});
+    out += " ";
     out += kMiddleDot;
     out += " ";
     out += TALLYRISE_MAKER_SITE;

@@ -1,14 +1,15 @@
 #pragma once
 // The printable report: the whole AnalysisReport as one self-contained HTML
 // document (inline style sheet; no scripts, images or external references)
-// on one continuous line, in the report's own order and its stored English
-// texts. The user opens it in a browser to print it or save it as PDF.
+// on one continuous line, in the report's own order, in the language given
+// (by default the report's stored English texts). The user opens it in a browser to print it or save it as PDF.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "analysis/report.hpp"
+#include "report/report_language.hpp"
 
 namespace tallyrise {
 
@@ -39,8 +40,11 @@ std::string htmlEscape(std::string_view text);
 // by the month's largest movers), a long group's list after them, the data
 // check and the table "MRR by customer" as an appendix. Each table lists its first kReportRowCap rows and, when it has
 // more, a note pointing to the CSV. `sourceName` names the file (and sheet)
-// the report was made from on its first page; empty names none.
-std::string buildReportHtml(const AnalysisReport& report, std::string_view productName,
-                            ReportDate date, std::string_view sourceName = {});
+// the report was made from on its first page; empty names none. Every text
+// and figure is written in `language`; `title` replaces the product's name as
+// the document's title and heading, the product still named in the footer.
+std::string buildReportHtml(const AnalysisReport& report, std::string_view productName, ReportDate date,
+                            std::string_view sourceName = {}, const ReportLanguage& language = {},
+                            std::string_view title = {});
 
 }  // namespace tallyrise

@@ -6,7 +6,7 @@
 #include "analysis/customer_table.hpp"
 #include "analysis/largest_movers.hpp"
 #include "analysis/number_format.hpp"
-#include "report/figure_display.hpp"
+#include "report/report_language.hpp"
 #include "report/report_html.hpp"
 
 namespace tallyrise {
@@ -21,22 +21,22 @@ std::string customerName(const AnalysisReport& report, std::size_t customer) {
 
 // "ann 150.00 (reactivated) · eve 33.33 · and 4 more": a middle dot, as a
 // customer's key may hold commas.
-void appendMovers(std::string& out, const AnalysisReport& report, const Movers& movers) {
+void appendMovers(std::string& out, const AnalysisReport& report, const Movers& movers, const ReportLanguage& lang) {
     for (const ExplainedCustomer& c : movers.largest) {
         if (&c != &movers.largest.front()) out += " \xC2\xB7 ";
         out += customerName(report, c.customer);
         out += " <span class=\"n\">";
-        out += htmlEscape(figureForDisplay(Cell::money(double(c.shownCents) / 100)));
+        out += htmlEscape(lang.figure(Cell::money(double(c.shownCents) / 100)));
         out += "</span>";
-        if (c.month.movement == Movement::reactivation) out += " (reactivated)";
+        if (c.month.movement == Movement::reactivation) out += " " + lang.html("(reactivated)");
     }
     if (movers.count > movers.largest.size())
-        out += " \xC2\xB7 and " + std::to_string(movers.count - movers.largest.size()) + " more";
+        out += " \xC2\xB7 " + lang.html("and {n} more", {{"n", lang.count(movers.count - movers.largest.size())}});
 }
 
 }  // namespace
 
-void appendLargestMovers(std::string& out, const AnalysisReport& report) {
+void appendLargestMovers(std::string& out, const AnalysisReport& report, const ReportLanguage& lang) {
     const ResultTable* movement = findTable(report, TableId::mrrByMonth);
     if (report.customers.customerCount() == 0 || !movement || movement->rows.empty()) return;
     // The months the movement table lists: its newest.
@@ -44,8 +44,9 @@ void appendLargestMovers(std::string& out, const AnalysisReport& report) {
     const MonthIndex first = last - MonthIndex(std::min(movement->rows.size(), kReportRowCap)) + 1;
     const std::vector<MonthMovers> months = largestMovers(report, first, last, kMoversListed);
     if (months.empty()) return;
-    out += "<h2>Largest movers by month</h2><table><thead><tr><th>Month</th><th>Movement</th>"
-           "<th>Customers, largest first</th></tr></thead><tbody>";
+    out += "<h2>" + lang.html("Largest movers by month") + "</h2><table><thead><tr><th>" + lang.html("Month") +
+           "</th><th>" + lang.html("Movement") + "</th><th>" + lang.html("Customers, largest first") +
+           "</th></tr></thead><tbody>";
     for (const MonthMovers& month : months)
         for (const Movers& movers : month.movers) {
             out += "<tr>";
@@ -56,30 +57,33 @@ void appendLargestMovers(std::string& out, const AnalysisReport& report) {
             out += "<td";
             out += kNoWrap;
             out += ">";
-            out += htmlEscape(figureLabel(movers.figure));
+            out += htmlEscape(lang.text(figureLabel(movers.figure)));
             out += " (";
-            out += std::to_string(movers.count);
+            out += lang.count(movers.count);
             out += ")</td><td>";
-            appendMovers(out, report, movers);
+            appendMovers(out, report, movers, lang);
             out += "</td></tr>";
         }
     out += "</tbody></table>";
 }
 
-void appendCustomerAppendix(std::string& out, const AnalysisReport& report) {
+void appendCustomerAppendix(std::string& out, const AnalysisReport& report, const ReportLanguage& lang) {
     const CustomerLedger& ledger = report.customers;
     if (ledger.customerCount() == 0) return;
     const std::size_t months = std::size_t(ledger.endMonth() - ledger.startMonth()) + 1;
     out += "<h2>";
-    out += kCustomerTableTitle;
+    out += lang.html(kCustomerTableTitle);
     out += " (";
-    out += std::to_string(ledger.customerCount());
+    out += lang.count(ledger.customerCount());
     out += ")</h2>";
     if (ledger.customerCount() > kAppendixCustomers || months > kAppendixMonths) {
-        out += "<p>" + std::to_string(ledger.customerCount()) + " customers over " + std::to_string(months) +
-               " months are too many to print here: the CSV export holds the whole table (tallyrise report "
-               "FILE --format csv --table " +
-               std::to_string(kCustomerTableNumber) + ").</p>";
+        out += "<p>" +
+               lang.html("{customers} customers over {months} months are too many to print here: the CSV export "
+                         "holds the whole table (tallyrise report FILE --format csv --table {table}).",
+                         {{"customers", lang.count(ledger.customerCount())},
+                          {"months", lang.count(months)},
+                          {"table", lang.count(kCustomerTableNumber)}}) +
+               "</p>";
         return;
     }
     const std::vector<std::string> headers = customerTableHeaders(ledger);
@@ -90,15 +94,15 @@ void appendCustomerAppendix(std::string& out, const AnalysisReport& report) {
     for (std::size_t from = 1; from < headers.size(); from += kAppendixMonthsPerTable) {
         const std::size_t to = std::min(headers.size(), from + kAppendixMonthsPerTable);
         out += "<table style=\"font-size:11px\"><thead><tr><th>";
-        out += htmlEscape(headers[0]);
+        out += htmlEscape(lang.text(headers[0]));
         out += "</th>";
         for (std::size_t m = from; m < to; ++m) out += "<th class=\"n\">" + htmlEscape(headers[m]) + "</th>";
         out += "</tr></thead><tbody>";
         for (const std::vector<Cell>& row : rows) {
             out += "<tr><td>";
-            out += htmlEscape(cellText(row[0]));
+            out += htmlEscape(lang.cell(row[0]));
             out += "</td>";
-            for (std::size_t m = from; m < to; ++m) out += "<td class=\"n\">" + htmlEscape(figureForDisplay(row[m])) + "</td>";
+            for (std::size_t m = from; m < to; ++m) out += "<td class=\"n\">" + htmlEscape(lang.figure(row[m])) + "</td>";
             out += "</tr>";
         }
         out += "</tbody></table>";

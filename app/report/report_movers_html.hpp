@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/report.hpp"
+#include "report/report_language.hpp"
 
 namespace tallyrise {
 
@@ -23,9 +24,9 @@ inline constexpr std::size_t kAppendixMonthsPerTable = 12;
 // "Largest movers by month": for each month the movement table lists, its
 // new (the reactivated marked), expansion, contraction and churned
 // customers, largest first, with their amounts.
-void appendLargestMovers(std::string& out, const AnalysisReport& report);
+void appendLargestMovers(std::string& out, const AnalysisReport& report, const ReportLanguage& lang = {});
 
 // "MRR by customer": the whole table, or the sentence naming its CSV export.
-void appendCustomerAppendix(std::string& out, const AnalysisReport& report);
+void appendCustomerAppendix(std::string& out, const AnalysisReport& report, const ReportLanguage& lang = {});
 
 }  // namespace tallyrise

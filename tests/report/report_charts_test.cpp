@@ -57,6 +57,15 @@ TEST(NiceMoneyAxis, RoundStepsCoverTheRangeAndZero) {
     }
 }
 
+// In a language's number style: its group and decimal marks.
+TEST(NiceMoneyAxis, LabelsInALanguagesStyle) {
+    EXPECT_EQ(labelsOf(niceMoneyAxis(-2000, 8000, 4, numberStyleFor("de"))),
+              (std::vector<std::string>{"\xE2\x88\x92" "2,5k", "0", "2,5k", "5k", "7,5k", "10k"}));
+    EXPECT_EQ(labelsOf(niceMoneyAxis(0, 7500, 4, numberStyleFor("de"))),
+              (std::vector<std::string>{"0", "2.000", "4.000", "6.000", "8.000"}));
+    EXPECT_EQ(labelsOf(niceMoneyAxis(0, 7500, 4, numberStyleFor("fr"))).back(), "8\u202F" "000");
+}
+
 TEST(NiceMoneyAxis, HugeAmountsStayFiniteWithFewTicks) {
     const MoneyAxis axis = niceMoneyAxis(-1e308, 1e308);
     EXPECT_TRUE(std::isfinite(axis.low) && std::isfinite(axis.high));

@@ -178,3 +178,41 @@ TEST(ReportPresentation, ALongGroupListsItsFirstMembersAndCountsTheRest) {
 }
 
 }  // namespace
+
+// A table that needs more than a portrait page's width prints on landscape
+// pages of its own, its heading with it; the page rule is written only when
+// some table needs it. Widths are estimated from the texts: longer headers
+// (a language's) or longer figures (larger amounts) make a table wide.
+TEST(ReportPresentation, OnlyTablesWiderThanPortraitPrintInLandscape) {
+    const auto tableOf = [](std::string_view header, double amount) {
+        ResultTable table{TableId::retentionByMonth, "Retention by month", {}, {}};
+        std::vector<Cell> row;
+        for (int column = 0; column < 12; ++column) {
+            table.columns.push_back({"c" + std::to_string(column), std::string(header)});
+            row.push_back(Cell::money(amount));
+        }
+        table.rows.push_back(row);
+        return table;
+    };
+    struct Case {
+        const char* name;
+        ResultTable table;
+        bool wide;
+    } cases[] = {
+        {"short headers, small amounts", tableOf("Logo churn", 10), false},
+        {"long words in the headers", tableOf("Brutto-MRR-Churn", 10), true},
+        {"many-digit amounts", tableOf("NRR", 12345678.9), true},
+        {"a sample-sized report", test::sampleReport().tables.back(), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(printsWide(c.table), c.wide) << c.name;
+        AnalysisReport report;
+        report.tables.push_back(c.table);
+        const std::string html = htmlOf(report);
+        EXPECT_EQ(html.find(kWidePageStyle) != std::string::npos, c.wide) << c.name;
+        EXPECT_EQ(html.find("<section class=\"wd\"><h2>Retention by month (1)</h2><table>") != std::string::npos,
+                  c.wide)
+            << c.name;
+        if (c.wide) EXPECT_NE(html.find("</table></section>"), std::string::npos) << c.name;
+    }
+}

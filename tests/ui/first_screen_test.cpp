@@ -88,6 +88,20 @@ private Q_SLOTS:
         QVERIFY(ui.session().analysis()->report()->cards.at(3).value.number < 0.02);
     }
 
+    // The printable report's title starts as the file's name; what the user
+    // types there is the title the report is saved under.
+    void theReportTitleFieldStartsWithTheFilesName() {
+        SampleReport fixture;
+        Harness& ui = fixture.ui;
+        QQuickItem* field = ui.find("reportTitleField");
+        QCOMPARE(text(field), QString("sample-pay"));
+        field->forceActiveFocus();
+        QTest::keyClick(ui.window(), Qt::Key_A, Qt::ControlModifier);
+        for (const char key : std::string_view("Board")) QTest::keyClick(ui.window(), key);
+        QTRY_COMPARE(ui.session().reportTitle()->text(), QString("Board"));
+        QCOMPARE(text(field), QString("Board"));
+    }
+
     void theWordsAreTranslated() {
         SampleReport fixture;
         Localization::instance().applyLanguage("de");

@@ -43,8 +43,9 @@ void useLanguage(const QString& code) {
 // keys, terms German uses as they are, and texts without words.
 bool sameInGerman(const QString& text) {
     static const QSet<QString> kept = {
-        "Tallyrise", "by Korvanta", "MRR", "ARR", "ARPA", "Expansion", "sample-pay.csv", "customer", "date", "amount",
-        "interval", "acme", "bolt", "cora", "dune", "echo", "fern", "NRR", "GRR", "Status"};
+        "Tallyrise", "by Korvanta", "MRR", "ARR", "ARPA", "Expansion", "sample-pay.csv",
+        "sample-pay",  // the report title, the file's name to begin with
+        "customer", "date", "amount", "interval", "acme", "bolt", "cora", "dune", "echo", "fern", "NRR", "GRR", "Status"};
     static const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}"));
     static const QRegularExpression acronymsAndMonths(QStringLiteral("^(MRR|ARR|M\\d+|[\\d\\s().,\\-:·–]+)+$"));
     return kept.contains(text) || !words.match(text).hasMatch() || acronymsAndMonths.match(text).hasMatch();

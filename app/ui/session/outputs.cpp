@@ -15,6 +15,7 @@
 #include "report/report_html.hpp"
 #include "report/report_xlsx.hpp"
 #include "ui/l10n/localization.hpp"
+#include "ui/l10n/report_language_of.hpp"
 
 namespace tallyrise {
 namespace {
@@ -74,7 +75,9 @@ void Outputs::printReport(Session* session, QQuickItem* view) {
     if (!report) return;
     saveOutputFile(view, QString::fromUtf8(kReportFileName.data(), qsizetype(kReportFileName.size())),
                    buildReportHtml(*report, session->input()->tool().title, localDateToday(),
-                                   sourceNameOf(session->input()->loadedTables())),
+                                   sourceNameOf(session->input()->loadedTables()),
+                                   reportLanguageOf(Localization::instance()),
+                                   session->reportTitle()->text().toStdString()),
                    localize(QString::fromUtf8(kReportSavedText)), SavedOffer::file);
 }
 

@@ -47,7 +47,8 @@ public:
     // Saves every table of the report as one workbook; `savedMessage` is the
     // notice's first line, in the interface's language.
     Q_INVOKABLE void exportWorkbook(tallyrise::Session* session, QQuickItem* view, const QString& savedMessage);
-    // Saves the whole report as the printable HTML document dated today.
+    // Saves the whole report as the printable HTML document dated today, in
+    // the interface's language and under the session's report title.
     Q_INVOKABLE void printReport(tallyrise::Session* session, QQuickItem* view);
 
     // Opens a folder named in a notice in the desktop's file manager.

@@ -17,7 +17,8 @@ Session::Session(const ToolDefinition& tool, AnalysisRun::TableLoader loader, QO
       kept_(this),
       input_(tool, kept_, this),
       analysis_(input_, std::move(loader), this),
-      results_(this) {
+      results_(this),
+      reportTitle_(input_, this) {
     // The results view follows the newest report, or the check of a run in
     // which no row counted.
     connect(&analysis_, &AnalysisRun::reportChanged, this,

@@ -14,6 +14,7 @@
 #include "ui/session/analysis_run.hpp"
 #include "ui/session/input_state.hpp"
 #include "ui/session/kept_choices.hpp"
+#include "ui/session/report_title.hpp"
 
 namespace tallyrise {
 
@@ -26,6 +27,8 @@ class Session : public QObject {
     Q_PROPERTY(tallyrise::InputState* input READ input CONSTANT)
     Q_PROPERTY(tallyrise::AnalysisRun* analysis READ analysis CONSTANT)
     Q_PROPERTY(tallyrise::ReportView* results READ results CONSTANT)
+    // The printable report's title, kept for the session.
+    Q_PROPERTY(tallyrise::ReportTitle* reportTitle READ reportTitle CONSTANT)
     // Whether "Start over" has anything to clear: a table, a report or an error.
     Q_PROPERTY(bool canStartOver READ canStartOver NOTIFY canStartOverChanged)
 
@@ -41,6 +44,7 @@ public:
     InputState* input() { return &input_; }
     AnalysisRun* analysis() { return &analysis_; }
     ReportView* results() { return &results_; }
+    ReportTitle* reportTitle() { return &reportTitle_; }
     bool canStartOver() const { return canStartOver_; }
 
     // The tool's sample in every slot, ready to run.
@@ -61,6 +65,7 @@ private:
     InputState input_;
     AnalysisRun analysis_;
     ReportView results_;
+    ReportTitle reportTitle_;
     bool canStartOver_ = false;
 
     // What "Start over" cleared, kept until the next change of data.

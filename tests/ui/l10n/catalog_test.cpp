@@ -21,6 +21,8 @@
 #include "intake/load_table.hpp"
 #include "report_texts.hpp"
 #include "report/data_check_text.hpp"
+#include "report/report_html.hpp"
+#include "reports_both_ways.hpp"
 #include "ui/session/outputs.hpp"
 
 using namespace tallyrise;
@@ -148,6 +150,59 @@ QList<SourceText> formulaTexts() {
     return texts;
 }
 
+// Every text the printable report looks up, over the reports of the sample
+// and of every fixture file, whose findings and data checks between them
+// reach each section. The first card's label carries its month (see the
+// list of report texts) and is left to the catalog-free "MRR".
+QSet<QString> printableReportTexts() {
+    QSet<QString> asked;
+    const ReportLanguage recording("xx", false, [&](std::string_view english) -> const std::string* {
+        asked.insert(QString::fromUtf8(english.data(), qsizetype(english.size())));
+        return nullptr;
+    });
+    const auto record = [&](const testing::ReportOutcome& outcome) {
+        if (const auto* report = std::get_if<AnalysisReport>(&outcome))
+            (void)buildReportHtml(*report, "Tallyrise", {2026, 3, 5}, "payments.csv", recording);
+    };
+    record(testing::reportsBothWays(tallyriseTool().slots.front().sampleCsv, "sample-pay.csv").first);
+    for (QDirIterator it(QStringLiteral(TALLYRISE_SOURCE_DIR "/tests/fixtures"), QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = file.readAll();
+        record(testing::reportsBothWays(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                                        it.fileName().toStdString())
+                   .first);
+    }
+    // What no fixture reaches: a group listed after the tables and cut
+    // short, a short one, a table over the row cap, a finding of each
+    // severity, values counted by choice and values not listed.
+    AnalysisReport made;
+    const auto stopped = [&](std::size_t customers) {
+        for (std::size_t customer = 0; customer < customers; ++customer)
+            made.findings.push_back({Severity::medium, FindingKind::customerStoppedPaying,
+                                     {{"customer", Cell::plain("c" + std::to_string(customer))}, {"mrr", Cell::money(10)}},
+                                     Cell::money(10), "c" + std::to_string(customer)});
+    };
+    stopped(250);
+    for (const Severity severity : kAllSeverities) made.findings.push_back({severity, FindingKind::churnHigh, {}});
+    made.tables.push_back({TableId::cohortRetention, "Cohort retention", {{"cohort", "Cohort"}}, {}});
+    made.tables.back().rows.resize(kReportRowCap + 1, {Cell::plain("2026-01")});
+    made.dataCheck.rowsRead = 1;
+    made.dataCheck.rowsUsed = 2;
+    made.dataCheck.rowMeaning.statuses.values.push_back({"Pending", "pending", LeftOutReason::notPaid, true, {3, 30}, {2, 3}});
+    made.dataCheck.rowMeaning.statuses.others = {4, 40};
+    (void)buildReportHtml(made, "Tallyrise", {2026, 3, 5}, {}, recording);
+    made.findings.clear();
+    stopped(3);
+    made.dataCheck.rowsRead = 2;
+    (void)buildReportHtml(made, "Tallyrise", {2026, 3, 5}, {}, recording);
+    for (auto it = asked.begin(); it != asked.end();)
+        it = it->startsWith("MRR (") ? asked.erase(it) : std::next(it);
+    return asked;
+}
+
 QStringList placeholders(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral("\\{[A-Za-z_][A-Za-z0-9_]*\\}"));
     QStringList names;
@@ -174,6 +229,7 @@ private Q_SLOTS:
     void initTestCase() {
         texts = qmlTexts(QStringLiteral(TALLYRISE_SOURCE_DIR "/app")) + toolTexts(tallyriseTool()) +
                 reportTexts() + formulaTexts() + noticeTexts() + layoutTexts();
+        for (const QString& text : printableReportTexts()) texts.append({text, "printable report"});
         QVERIFY(texts.size() > 20);
     }
 

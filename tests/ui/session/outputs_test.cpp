@@ -158,7 +158,8 @@ private Q_SLOTS:
         outputs_->printReport(session_.get(), view_);
 
         QCOMPARE(dialog_->suggestedNames, QStringList{"tallyrise-report.html"});
-        const std::string expected = buildReportHtml(test::sampleReport(), "Tallyrise", localDateToday());
+        const std::string expected = buildReportHtml(test::sampleReport(), "Tallyrise", localDateToday(), {},
+                                                     ReportLanguage("en", false, {}));
         QCOMPARE(readAll(pathIn("report.html")), QByteArray::fromStdString(expected));
         QCOMPARE(notices.count(), 1);
         QCOMPARE(notices.at(0).at(0).toString(),
@@ -168,6 +169,45 @@ private Q_SLOTS:
         QCOMPARE(file, QUrl::fromLocalFile(pathIn("report.html")));
         outputs_->openFile(file);
         QCOMPARE(launcher_.opened, QList<QUrl>{file});
+    }
+
+    // The report follows the interface's language, words and numbers, and
+    // carries the title the user wrote.
+    void printWritesTheInterfacesLanguageUnderTheTitle() {
+        Localization::instance().applyLanguage("de");
+        QTRY_COMPARE(Localization::instance().currentLanguage(), QString("de"));
+        session_->reportTitle()->setText("Vorstand <Q2>");
+        dialog_->answer = pathIn("bericht.html");
+        outputs_->printReport(session_.get(), view_);
+        Localization::instance().applyLanguage("en");
+        QTRY_COMPARE(Localization::instance().currentLanguage(), QString("en"));
+
+        const QString html = QString::fromUtf8(readAll(pathIn("bericht.html")));
+        QVERIFY(html.startsWith("<!DOCTYPE html><html lang=\"de\" dir=\"ltr\"><head><meta charset=\"utf-8\">"
+                                "<title>Vorstand &lt;Q2&gt;</title>"));
+        QVERIFY(html.contains("<h1>Vorstand &lt;Q2&gt;</h1><small>Erstellt am "));
+        for (const char* german : {"<h2>Erkenntnisse (3)</h2>", "<b>9.960,00</b>", "Der Umsatz-Churn ist hoch",
+                                   "Erstellt mit Tallyrise von Korvanta"})
+            QVERIFY2(html.contains(QString::fromUtf8(german)), german);
+        QVERIFY(!html.contains("Findings"));
+    }
+
+    // Until the user writes a title it is the file's name without its
+    // extension; a written one stays when another file is opened, and
+    // clearing it goes back to the file's name.
+    void theReportTitleIsTheFilesNameUntilWritten() {
+        ReportTitle& title = *session_->reportTitle();
+        QCOMPARE(title.text(), QString());
+        QSignalSpy changes(&title, &ReportTitle::textChanged);
+        session_->loadSample();
+        QCOMPARE(title.text(), QString("sample-pay"));
+        QVERIFY(changes.count() >= 1);
+        title.setText("Board pack");
+        session_->startOver();
+        session_->loadSample();
+        QCOMPARE(title.text(), QString("Board pack"));
+        title.setText("   ");
+        QCOMPARE(title.text(), QString("sample-pay"));
     }
 
     void workbookWritesTheWholeReport() {
@@ -251,7 +291,8 @@ private Q_SLOTS:
         dialog_->release();
 
         // The file still holds the report as it was when the action started.
-        const std::string expected = buildReportHtml(test::sampleReport(), "Tallyrise", localDateToday());
+        const std::string expected = buildReportHtml(test::sampleReport(), "Tallyrise", localDateToday(), {},
+                                                     ReportLanguage("en", false, {}));
         QCOMPARE(readAll(pathIn("report.html")), QByteArray::fromStdString(expected));
         QCOMPARE(notices.count(), 0);
     }

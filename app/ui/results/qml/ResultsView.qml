@@ -150,6 +150,26 @@ Item {
                 color: Theme.textOnSurfaceVariant
             }
 
+            // The printable report's title, prefilled with the file's name.
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: Math.min(column.width, 520)
+                spacing: 8
+                Label {
+                    text: I18n.tr("Report title")
+                    font.pixelSize: Theme.bodyMedium
+                    color: Theme.textOnSurfaceVariant
+                }
+                AppTextField {
+                    objectName: "reportTitleField"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 320
+                    Accessible.name: I18n.tr("Report title")
+                    text: view.session.reportTitle.text
+                    onTextEdited: view.session.reportTitle.text = text
+                }
+            }
+
             Flow {
                 id: actions
                 readonly property real neededWidth: printButton.implicitWidth
