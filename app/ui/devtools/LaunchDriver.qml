@@ -11,6 +11,7 @@ Item {
     required property var shell
     property bool waitingForLoad: false
     property bool started: false
+    property bool fixApplied: false
 
     signal readFileRequested(url url)
     signal resizeRequested(int width, int height)
@@ -39,7 +40,7 @@ Item {
         // Qt 6.4's lint takes the array for a QML list, which lacks the JavaScript methods.
         const reporting = ["report", "narrow-report", "tall-report", "tall-retention", "save-dialog", "saved",
                            "findings", "data-check", "cohort", "started-over", "explain", "explain-customer",
-                           "narrow-explain", "rows-as-read"].includes(state) // qmllint disable type
+                           "narrow-explain", "rows-as-read", "finding-fixed"].includes(state) // qmllint disable type
         if (state === "sample" || state === "narrow-sample" || state === "column-picker" || reporting)
             session.loadSample()
         if (state === "column-picker") {
@@ -70,6 +71,14 @@ Item {
     // "saved", presses its Save button a moment later.
     function afterRun() {
         const state = LaunchOptions.screenshotState
+        if (state === "finding-fixed") {
+            // The first finding's one-click fix, then the report it runs again.
+            if (driver.fixApplied)
+                finish()
+            else
+                fixTimer.start()
+            return
+        }
         if (state === "tall-retention")
             session.results.tablesView.selectTable(2)
         if (state === "findings" || state === "data-check" || state === "cohort") {
@@ -156,6 +165,18 @@ Item {
             else if (header)
                 header.clicked()
             scrollTimer.start()
+        }
+    }
+    Timer {
+        id: fixTimer
+        interval: 800
+        onTriggered: {
+            const fix = driver.findItem(driver.shell, "findingFix")
+            driver.fixApplied = true
+            if (fix)
+                fix.clicked()
+            else
+                driver.finish()
         }
     }
     Timer {

@@ -9,7 +9,9 @@
 //                               scrolled to that part) | explain (the first
 //                               card's customers in the panel) |
 //                               explain-customer | narrow-explain (the second
-//                               of them opened, wide and narrow) | started-over:
+//                               of them opened, wide and narrow) | finding-fixed
+//                               (the first finding's one-click fix pressed and
+//                               the report run again) | started-over:
 //                               the window drives itself to that state after
 //                               start (tall-report: 1380 high, the whole report;
 //                               tall-retention: the same with the third table);

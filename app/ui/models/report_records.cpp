@@ -86,7 +86,7 @@ std::vector<CardRecord> cardRecords(const AnalysisReport* report, const NumberSt
     std::vector<CardRecord> list;
     if (!report) return list;
     for (const auto& card : report->cards)
-        list.push_back({toQ(card.label), toQ(cellText(card.value, style)), toQ(toneName(card.tone)), card.judged});
+        list.push_back({toQ(card.label), toQ(figureForDisplay(card.value, style)), toQ(toneName(card.tone)), card.judged});
     return list;
 }
 
@@ -121,7 +121,7 @@ std::vector<FindingRecord> findingRecords(std::span<const Finding* const> given,
         list.push_back({toQ(severityName(finding->severity)),
                         known ? toQ(std::string(texts.title)) : toQ(findingTitle(*finding)),
                         known ? toQ(std::string(texts.detail)) : toQ(findingDetail(*finding)),
-                        finding->amount ? std::optional<QString>(toQ(cellText(*finding->amount, style))) : std::nullopt,
+                        finding->amount ? std::optional<QString>(toQ(figureForDisplay(*finding->amount, style))) : std::nullopt,
                         std::move(values)});
         if (const auto role = columnToChooseFor(finding->kind); role && !finding->fixColumn.empty()) {
             list.back().fixOption = toQ(columnRoleName(*role));
