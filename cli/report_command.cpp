@@ -195,6 +195,10 @@ struct ReportInput {
     const RowSource& rows() const {
         return delimited ? delimited->rows() : workbook ? workbook->rows() : *tableRows;
     }
+    // A workbook refused by its later rows is refused before anything else is said.
+    void settle() const {
+        if (workbook) workbook->settle();
+    }
 };
 
 void openInput(const ReportRequest& request, ReportInput& input) {
@@ -331,7 +335,14 @@ int runReportCommand(const Arguments& arguments) {
         const LoadedTable* const table = &input.head();
         // The column guess takes a shared table; this one outlives the guess.
         const TableMap tables{{tallyriseTool().slots.at(0).id, LoadedTablePtr(LoadedTablePtr(), table)}};
-        const OptionValues columns = chooseColumns(tables, *table, request.overrides);
+        const OptionValues columns = [&] {
+            try {
+                return chooseColumns(tables, *table, request.overrides);
+            } catch (...) {
+                input.settle();
+                throw;
+            }
+        }();
         PaymentColumns chosen = paymentColumnsOf(columns);
         chosen.through = request.through;
         chosen.dateOrder = request.dateOrder;
@@ -340,6 +351,7 @@ int runReportCommand(const Arguments& arguments) {
             try {
                 return analyzePayments(*table, input.rows(), chosen);
             } catch (NothingCounted& nothing) {
+                input.settle();
                 // The data check says why: JSON on standard output still
                 // carries it. A file named by -o keeps what it held.
                 if (request.format == "json" && (!request.output || *request.output == "-")) {
@@ -348,8 +360,12 @@ int runReportCommand(const Arguments& arguments) {
                     writeOutput(request, failureAsJson(nothing.message(), nothing.dataCheck));
                 }
                 throw;
+            } catch (...) {
+                input.settle();
+                throw;
             }
         }();
+        input.settle();
         describeColumns(*table, tallyriseTool().options, columns, report.dataCheck);
         std::string output = render(request, report, *table, columns);
         if (request.file) failIfChanged(input.watch, *request.file);
