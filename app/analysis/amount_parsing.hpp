@@ -1,7 +1,9 @@
 #pragma once
 // Reading a money amount from the text of one cell.
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tallyrise {
@@ -44,6 +46,26 @@ private:
 // the value is not finite. Never throws; allocates only for cells longer
 // than a short string.
 std::optional<double> parseAmount(std::string_view text, DecimalMark mark = DecimalMark::point);
+
+// parseAmount in one column, with its answers for texts it was given
+// before: an export's amounts are a few prices, row after row. Each text
+// has one place, found from its bytes, so a rare amount takes the place of
+// one other at most.
+class AmountReader {
+public:
+    explicit AmountReader(DecimalMark mark) : mark_(mark) {}
+    std::optional<double> operator()(std::string_view text);
+
+private:
+    static constexpr std::size_t kPlaces = 64;
+    struct Known {
+        bool filled = false;
+        std::string text;  // a copy: a row source's cells last only while a row is handed over
+        std::optional<double> answer;
+    };
+    DecimalMark mark_;
+    Known known_[kPlaces];
+};
 
 namespace detail {
 // The same by the general steps alone (clean-up, separators, prefix, value),

@@ -216,6 +216,7 @@ LargeVector<std::uint32_t> readCountedPayments(const RowSource& rows, const Ledg
     reserveLarge(customerOf, rows.rowsExpected());
     reserveLarge(counted, rows.rowsExpected());
     PeriodReader periods;
+    AmountReader amounts(mark);
     DataCheckTally& tally = found.tally;
     RowMeaning meaning(rows, columns.status, reading.statusToCheck, columns.meaning, reading.counted, mark, tally);
     forEachRow(rows, places.columns(), [&](std::span<const std::string_view> cells, std::size_t fileRow) {
@@ -246,7 +247,7 @@ LargeVector<std::uint32_t> readCountedPayments(const RowSource& rows, const Ledg
         if (!afterThrough && (!found.endMonth || month > *found.endMonth)) found.endMonth = month;
 
         const std::string_view amountText = cellAt(cells, amountAt);
-        const auto amount = parseAmount(amountText, mark);
+        const auto amount = amounts(amountText);
         const std::optional<LeftOutReason> amountProblem =
             amountText.empty() ? LeftOutReason::noAmount
             : !amount          ? LeftOutReason::badAmount
