@@ -4,11 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <system_error>
 
-#include "analysis/key_text.hpp"
 #include "analysis/text_scan.hpp"
 #include "base/text_rules.hpp"
 
@@ -218,21 +216,6 @@ std::optional<double> parseAmount(std::string_view text, DecimalMark mark) {
     text = trimText(text);
     if (const auto plain = plainAmount(text, mark)) return *plain;
     return detail::parseAmountInGeneral(text, mark);
-}
-
-std::optional<double> AmountReader::operator()(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    // The first and last eight bytes and the length pick the place.
-    std::uint64_t head = 0, tail = 0;
-    std::memcpy(&head, text.data(), std::min<std::size_t>(text.size(), 8));
-    if (text.size() > 8) std::memcpy(&tail, text.data() + text.size() - 8, 8);
-    const std::uint64_t mixed = (head ^ (tail * 0x9E3779B97F4A7C15u) ^ text.size()) * 0xBF58476D1CE4E5B9u;
-    Known& known = known_[mixed >> 58];
-    static_assert(kPlaces == 64);
-    if (known.filled && sameText(known.text, text)) return known.answer;
-    known.filled = true;
-    known.text.assign(text);
-    return known.answer = parseAmount(text, mark_);
 }
 
 namespace detail {

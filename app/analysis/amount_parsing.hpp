@@ -1,10 +1,10 @@
 #pragma once
 // Reading a money amount from the text of one cell.
 
-#include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "analysis/text_answers.hpp"
 
 namespace tallyrise {
 
@@ -47,24 +47,18 @@ private:
 // than a short string.
 std::optional<double> parseAmount(std::string_view text, DecimalMark mark = DecimalMark::point);
 
-// parseAmount in one column, with its answers for texts it was given
-// before: an export's amounts are a few prices, row after row. Each text
-// has one place, found from its bytes, so a rare amount takes the place of
-// one other at most.
+// parseAmount in one column, once per distinct text of its recent ones:
+// an export's amounts are a few prices, row after row.
 class AmountReader {
 public:
     explicit AmountReader(DecimalMark mark) : mark_(mark) {}
-    std::optional<double> operator()(std::string_view text);
+    std::optional<double> operator()(std::string_view text) {
+        return answers_(text, [this](std::string_view t) { return parseAmount(t, mark_); });
+    }
 
 private:
-    static constexpr std::size_t kPlaces = 64;
-    struct Known {
-        bool filled = false;
-        std::string text;  // a copy: a row source's cells last only while a row is handed over
-        std::optional<double> answer;
-    };
     DecimalMark mark_;
-    Known known_[kPlaces];
+    TextAnswers<std::optional<double>> answers_;
 };
 
 namespace detail {

@@ -18,6 +18,7 @@
 #include "analysis/report.hpp"
 #include "analysis/row_meaning.hpp"
 #include "analysis/row_screening.hpp"
+#include "analysis/text_answers.hpp"
 #include "analysis/text_scan.hpp"
 #include "base/huge_pages.hpp"
 
@@ -217,6 +218,7 @@ LargeVector<std::uint32_t> readCountedPayments(const RowSource& rows, const Ledg
     reserveLarge(counted, rows.rowsExpected());
     PeriodReader periods;
     AmountReader amounts(mark);
+    TextAnswers<std::optional<CalendarDate>> datesRead;
     DataCheckTally& tally = found.tally;
     RowMeaning meaning(rows, columns.status, reading.statusToCheck, columns.meaning, reading.counted, mark, tally);
     forEachRow(rows, places.columns(), [&](std::span<const std::string_view> cells, std::size_t fileRow) {
@@ -233,7 +235,7 @@ LargeVector<std::uint32_t> readCountedPayments(const RowSource& rows, const Ledg
             tally.leaveOut(LeftOutReason::noDate, fileRow, dateText);
             return true;
         }
-        const auto date = parseDate(dateText, order);
+        const auto date = datesRead(dateText, [order](std::string_view text) { return parseDate(text, order); });
         if (!date) {
             tally.leaveOut(LeftOutReason::badDate, fileRow, dateText);
             return true;
