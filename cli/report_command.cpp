@@ -236,11 +236,11 @@ std::string keyNamedBy(const LoadedTable& table, const std::string& name) {
 // The app's mapping from the column keys, then the flags on top. A flag may
 // name no column (""), but a key the table lacks is a mistake worth a message.
 OptionValues chooseColumns(const TableMap& tables, const LoadedTable& table,
-                           const OptionValues& overrides) {
+                           const OptionValues& overrides, Recognitions& recognised) {
     OptionValues values;
     for (const auto& option : tallyriseTool().options)
         if (option.kind == OptionKind::column) values[option.id] = "";
-    autoMapOptionValues(tallyriseTool().options, tables, values);
+    autoMapOptionValues(tallyriseTool().options, tables, values, recognised);
     for (const auto& [id, name] : overrides) {
         const std::string key = keyNamedBy(table, name);
         if (!key.empty() && !table.columnIndex(key)) {
@@ -335,14 +335,18 @@ int runReportCommand(const Arguments& arguments) {
         const LoadedTable* const table = &input.head();
         // The column guess takes a shared table; this one outlives the guess.
         const TableMap tables{{tallyriseTool().slots.at(0).id, LoadedTablePtr(LoadedTablePtr(), table)}};
+        // The table's columns are recognised once, for the guess and the data check.
+        Recognitions recognised;
         const OptionValues columns = [&] {
             try {
-                return chooseColumns(tables, *table, request.overrides);
+                return chooseColumns(tables, *table, request.overrides, recognised);
             } catch (...) {
                 input.settle();
                 throw;
             }
         }();
+        if (!recognised.contains(table)) recognised.emplace(table, recognizeColumns(*table, tallyriseTool().options));
+        const ColumnRecognition& recognition = recognised.at(table);
         PaymentColumns chosen = paymentColumnsOf(columns);
         chosen.through = request.through;
         chosen.dateOrder = request.dateOrder;
@@ -355,7 +359,7 @@ int runReportCommand(const Arguments& arguments) {
                 // The data check says why: JSON on standard output still
                 // carries it. A file named by -o keeps what it held.
                 if (request.format == "json" && (!request.output || *request.output == "-")) {
-                    describeColumns(*table, tallyriseTool().options, columns, nothing.dataCheck);
+                    describeColumns(*table, recognition, columns, nothing.dataCheck);
                     if (request.file) failIfChanged(input.watch, *request.file);
                     writeOutput(request, failureAsJson(nothing.message(), nothing.dataCheck));
                 }
@@ -366,7 +370,7 @@ int runReportCommand(const Arguments& arguments) {
             }
         }();
         input.settle();
-        describeColumns(*table, tallyriseTool().options, columns, report.dataCheck);
+        describeColumns(*table, recognition, columns, report.dataCheck);
         std::string output = render(request, report, *table, columns);
         if (request.file) failIfChanged(input.watch, *request.file);
         writeOutput(request, output);
