@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <utility>
 
+#include "intake/intake_failure.hpp"
 #include "intake/table_row_source.hpp"
 #include "intake/xlsx_reader.hpp"
 #include "intake/xlsx_sheet_stream.hpp"
@@ -141,9 +143,14 @@ void XlsxRowSource::settle() const {
 
 const LoadedTable& XlsxRowSource::table() const {
     sheet_.zip.extractedTotal = extractedBefore_;
-    SheetTableSink whole;
-    readSheetRows(sheet_, whole, SheetReading::scanned);
-    return table_.emplace(whole.finish(fileName_, sheet_.sheetName));
+    // Out of memory is a failed load, as for the table loaded first.
+    try {
+        SheetTableSink whole;
+        readSheetRows(sheet_, whole, SheetReading::scanned);
+        return table_.emplace(whole.finish(fileName_, sheet_.sheetName));
+    } catch (const std::bad_alloc&) {
+        throw intakeError(IntakeFailure::notEnoughMemory);
+    }
 }
 
 }  // namespace tallyrise
