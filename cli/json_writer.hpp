@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,8 +110,19 @@ private:
     // Well-formed UTF-8 without a control character, quote or backslash:
     // written as it is.
     static bool isPlain(std::string_view text) {
+        // Eight bytes at a time while they are plain ASCII, as most texts are.
+        constexpr std::uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+        const auto hasZeroByte = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+        std::size_t plain = 0;
+        for (; text.size() - plain >= 8; plain += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + plain, 8);
+            const std::uint64_t marks = (word & kHigh) | ((word - 0x20 * kOnes) & ~word & kHigh) |
+                                        hasZeroByte(word ^ ('"' * kOnes)) | hasZeroByte(word ^ ('\\' * kOnes));
+            if (marks != 0) break;
+        }
         bool ascii = true;
-        for (const char c : text) {
+        for (const char c : text.substr(plain)) {
             const auto byte = static_cast<unsigned char>(c);
             if (byte < 0x20 || c == '"' || c == '\\') return false;
             ascii = ascii && byte < 0x80;

@@ -234,6 +234,10 @@ struct ReportInput {
     const RowSource& rows() const {
         return delimited ? delimited->rows() : workbook ? workbook->rows() : *tableRows;
     }
+    // A workbook refused by its later rows is refused before anything else is said.
+    void settle() const {
+        if (workbook) workbook->settle();
+    }
 };
 
 void openInput(const ReportRequest& request, ReportInput& input) {
@@ -271,11 +275,11 @@ std::string keyNamedBy(const LoadedTable& table, const std::string& name) {
 // The app's mapping from the column keys, then the flags on top. A flag may
 // name no column (""), but a key the table lacks is a mistake worth a message.
 OptionValues chooseColumns(const TableMap& tables, const LoadedTable& table,
-                           const OptionValues& overrides) {
+                           const OptionValues& overrides, Recognitions& recognised) {
     OptionValues values;
     for (const auto& option : tallyriseTool().options)
         if (option.kind == OptionKind::column) values[option.id] = "";
-    autoMapOptionValues(tallyriseTool().options, tables, values);
+    autoMapOptionValues(tallyriseTool().options, tables, values, recognised);
     for (const auto& [id, name] : overrides) {
         const std::string key = keyNamedBy(table, name);
         if (!key.empty() && !table.columnIndex(key)) {
@@ -372,7 +376,18 @@ int runReportCommand(const Arguments& arguments) {
         const LoadedTable* const table = &input.head();
         // The column guess takes a shared table; this one outlives the guess.
         const TableMap tables{{tallyriseTool().slots.at(0).id, LoadedTablePtr(LoadedTablePtr(), table)}};
-        const OptionValues columns = chooseColumns(tables, *table, request.overrides);
+        // The table's columns are recognised once, for the guess and the data check.
+        Recognitions recognised;
+        const OptionValues columns = [&] {
+            try {
+                return chooseColumns(tables, *table, request.overrides, recognised);
+            } catch (...) {
+                input.settle();
+                throw;
+            }
+        }();
+        if (!recognised.contains(table)) recognised.emplace(table, recognizeColumns(*table, tallyriseTool().options));
+        const ColumnRecognition& recognition = recognised.at(table);
         PaymentColumns chosen = paymentColumnsOf(columns);
         chosen.through = request.through;
         chosen.dateOrder = request.dateOrder;
@@ -388,17 +403,22 @@ int runReportCommand(const Arguments& arguments) {
             try {
                 return analyzePayments(*table, input.rows(), chosen);
             } catch (NothingCounted& nothing) {
+                input.settle();
                 // The data check says why: JSON on standard output still
                 // carries it. A file named by -o keeps what it held.
                 if (request.format == "json" && (!request.output || *request.output == "-")) {
-                    describeColumns(*table, tallyriseTool().options, columns, nothing.dataCheck);
+                    describeColumns(*table, recognition, columns, nothing.dataCheck);
                     if (request.file) failIfChanged(input.watch, *request.file);
                     writeOutput(request, failureAsJson(nothing.message(), nothing.dataCheck));
                 }
                 throw;
+            } catch (...) {
+                input.settle();
+                throw;
             }
         }();
-        describeColumns(*table, tallyriseTool().options, columns, report.dataCheck);
+        input.settle();
+        describeColumns(*table, recognition, columns, report.dataCheck);
         std::string output = render(request, report, *table, columns);
         if (request.file) failIfChanged(input.watch, *request.file);
         writeOutput(request, output);

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "analysis/text_answers.hpp"
+
 namespace tallyrise {
 
 // What a lone "." or "," followed by exactly three digits is in a column:
@@ -44,6 +46,20 @@ private:
 // the value is not finite. Never throws; allocates only for cells longer
 // than a short string.
 std::optional<double> parseAmount(std::string_view text, DecimalMark mark = DecimalMark::point);
+
+// parseAmount in one column, once per distinct text of its recent ones:
+// an export's amounts are a few prices, row after row.
+class AmountReader {
+public:
+    explicit AmountReader(DecimalMark mark) : mark_(mark) {}
+    std::optional<double> operator()(std::string_view text) {
+        return answers_(text, [this](std::string_view t) { return parseAmount(t, mark_); });
+    }
+
+private:
+    DecimalMark mark_;
+    TextAnswers<std::optional<double>> answers_;
+};
 
 namespace detail {
 // The same by the general steps alone (clean-up, separators, prefix, value),

@@ -1,7 +1,7 @@
 #include "analysis/column_evidence.hpp"
 
 #include <algorithm>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -57,23 +57,36 @@ bool mostly(std::size_t part, std::size_t whole) { return whole > 0 && part * 2 
 }  // namespace
 
 ColumnCells lookAtCells(const LoadedTable& table, std::size_t column) {
+    // What one value is, read once: most columns repeat a few values, and
+    // reading a value against every word it might be costs far more than
+    // finding it again.
+    struct Kinds {
+        bool amount, date, number, email, statusWord, intervalWord;
+    };
     ColumnCells cells;
     const std::size_t rows = std::min(table.rowCount(), kEvidenceRows);
-    std::set<std::string_view> values;
+    std::map<std::string_view, Kinds> values;
     for (std::size_t r = 0; r < rows; ++r) {
         const std::string_view text = table.cell(r, column);
         if (text.empty()) continue;
         ++cells.filled;
-        values.insert(text);
-        if (parseAmount(text)) ++cells.amounts;
-        if (parseDate(text, DateOrder::dmy) || parseDate(text, DateOrder::mdy)) ++cells.dates;
-        if (isPlainNumber(text)) ++cells.numbers;
-        if (looksLikeEmail(text)) ++cells.emails;
-        // Status and interval cells repeat a few short values: reading them is cheap.
-        if (text.size() <= 64) {
-            if (holdsStem(foldHeaderText(text), kStatusStems)) ++cells.statusWords;
-            if (readPeriodMonths(text)) ++cells.intervalWords;
+        auto [known, added] = values.try_emplace(text);
+        Kinds& kinds = known->second;
+        if (added) {
+            kinds.amount = parseAmount(text).has_value();
+            kinds.date = parseDate(text, DateOrder::dmy) || parseDate(text, DateOrder::mdy);
+            kinds.number = isPlainNumber(text);
+            kinds.email = looksLikeEmail(text);
+            // Status and interval cells are a few short values: reading them is cheap.
+            kinds.statusWord = text.size() <= 64 && holdsStem(foldHeaderText(text), kStatusStems);
+            kinds.intervalWord = text.size() <= 64 && readPeriodMonths(text);
         }
+        cells.amounts += kinds.amount;
+        cells.dates += kinds.date;
+        cells.numbers += kinds.number;
+        cells.emails += kinds.email;
+        cells.statusWords += kinds.statusWord;
+        cells.intervalWords += kinds.intervalWord;
     }
     cells.distinct = values.size();
     return cells;

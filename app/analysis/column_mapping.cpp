@@ -106,8 +106,13 @@ std::vector<std::string> matchFoldedAliases(const LoadedTable& table, const std:
 }
 
 void autoMapOptionValues(const std::vector<ToolOption>& options, const TableMap& tables, OptionValues& values) {
+    Recognitions recognised;
+    autoMapOptionValues(options, tables, values, recognised);
+}
+
+void autoMapOptionValues(const std::vector<ToolOption>& options, const TableMap& tables, OptionValues& values,
+                         Recognitions& recognised) {
     // Recognised once per table, on the first option that needs it.
-    std::map<const LoadedTable*, ColumnRecognition> recognised;
     for (const auto& option : options) {
         if (option.kind != OptionKind::column) continue;
         const auto found = tables.find(option.slot);

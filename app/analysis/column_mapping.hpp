@@ -2,12 +2,14 @@
 // Guessing which column holds what, from the headers and column keys of a
 // loaded table.
 
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "intake/loaded_table.hpp"
+#include "analysis/column_roles.hpp"
 #include "analysis/tool_types.hpp"
 
 namespace tallyrise {
@@ -36,5 +38,11 @@ std::vector<std::string> matchFoldedAliases(const LoadedTable& table, const std:
 // names a column of its slot's table keeps it; an option without a table is
 // left alone; an option with no recognised column becomes "" (no column).
 void autoMapOptionValues(const std::vector<ToolOption>& options, const TableMap& tables, OptionValues& values);
+
+// Tables recognised, each once: a run that describes its columns afterwards
+// recognises them again only if the mapping did not.
+using Recognitions = std::map<const LoadedTable*, ColumnRecognition>;
+void autoMapOptionValues(const std::vector<ToolOption>& options, const TableMap& tables, OptionValues& values,
+                         Recognitions& recognised);
 
 }  // namespace tallyrise

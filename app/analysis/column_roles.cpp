@@ -319,7 +319,11 @@ std::optional<std::size_t> dateFallbackColumn(const LoadedTable& table, std::siz
 
 void describeColumns(const LoadedTable& table, std::span<const ToolOption> options, const OptionValues& values,
                      DataCheck& check) {
-    const ColumnRecognition recognition = recognizeColumns(table, options);
+    describeColumns(table, recognizeColumns(table, options), values, check);
+}
+
+void describeColumns(const LoadedTable& table, const ColumnRecognition& recognition, const OptionValues& values,
+                     DataCheck& check) {
     if (recognition.layout) check.layout = std::string(recognition.layout->name);
     check.columns.clear();
     // The currency read is the one of the amount read, which may be chosen by hand.

@@ -81,5 +81,8 @@ std::optional<std::size_t> dateFallbackColumn(const LoadedTable& table, std::siz
 // roles; and the name of the recognised layout.
 void describeColumns(const LoadedTable& table, std::span<const ToolOption> options, const OptionValues& values,
                      DataCheck& check);
+// The same from the table's recognition, made already.
+void describeColumns(const LoadedTable& table, const ColumnRecognition& recognition, const OptionValues& values,
+                     DataCheck& check);
 
 }  // namespace tallyrise

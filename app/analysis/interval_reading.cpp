@@ -1,6 +1,7 @@
 #include "analysis/interval_reading.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -140,16 +141,26 @@ const Word* lookUp(std::string_view text, std::uint8_t uses) {
     return found != words.end() && found->text == text && (found->uses & uses) ? &*found : nullptr;
 }
 
+// The words allowing each set of uses, by their first byte, in the list's
+// order: a word is looked for at every place of a longer one.
+using WordsByFirstByte = std::array<std::vector<const Word*>, 256>;
+const WordsByFirstByte& wordsByFirstByte(std::uint8_t uses) {
+    static const auto lists = [] {
+        std::array<WordsByFirstByte, 16> made;
+        for (std::size_t set = 0; set < made.size(); ++set)
+            for (const Word& word : interval::periodWords())
+                if (!word.text.empty() && (word.uses & set))
+                    made[set][static_cast<unsigned char>(word.text[0])].push_back(&word);
+        return made;
+    }();
+    return lists[uses & 15];
+}
+
 // The longest word allowing one of `uses` that the text starts with.
 const Word* longestPrefix(std::string_view text, std::uint8_t uses) {
-    const auto words = interval::periodWords();
-    // Words sharing the text's first byte are together in the ordered list.
-    auto it = std::lower_bound(words.begin(), words.end(), text.substr(0, 1),
-                               [](const Word& w, std::string_view t) { return w.text < t; });
     const Word* best = nullptr;
-    for (; it != words.end() && !it->text.empty() && it->text[0] == text[0]; ++it)
-        if ((it->uses & uses) && text.starts_with(it->text) && (!best || it->text.size() > best->text.size()))
-            best = &*it;
+    for (const Word* word : wordsByFirstByte(uses)[static_cast<unsigned char>(text[0])])
+        if (text.starts_with(word->text) && (!best || word->text.size() > best->text.size())) best = word;
     return best;
 }
 

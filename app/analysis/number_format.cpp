@@ -3,6 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace tallyrise {
@@ -30,8 +33,38 @@ void incrementLastDigit(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
+// The magnitude times 10^decimals rounded to the nearest integer, when that
+// is sure without writing out its exact value: below 2^40 the product is
+// off by less than 2^-13, so a candidate nearer than 0.499 to it is the
+// nearest integer to the exact product, and no tie. Most figures pass; they
+// are written by the hundred thousand.
+std::optional<std::uint64_t> nearestScaled(double magnitude, int decimals) {
+    constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    constexpr double kLargest = 1099511627776.0;  // 2^40
+    if (decimals < 0 || decimals > 6) return std::nullopt;
+    const double scaled = magnitude * kPowers[decimals];
+    if (!(scaled < kLargest)) return std::nullopt;
+    const double candidate = std::nearbyint(scaled);
+    // Exact: the two are within a half of each other.
+    if (!(std::fabs(scaled - candidate) < 0.499)) return std::nullopt;
+    return static_cast<std::uint64_t>(candidate);
+}
+
+// An integer count of 10^-decimals units written with `decimals` decimals.
+std::string scaledText(std::uint64_t scaled, int decimals) {
+    std::array<char, 32> digits;
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), scaled);
+    std::string text(digits.data(), written.ptr);
+    if (decimals == 0) return text;
+    const auto places = static_cast<std::size_t>(decimals);
+    if (text.size() <= places) text.insert(0, places + 1 - text.size(), '0');
+    text.insert(text.size() - places, 1, '.');
+    return text;
+}
+
 // |value| with `decimals` decimals, rounded half away from zero.
 std::string fixedMagnitude(double magnitude, int decimals) {
+    if (const auto scaled = nearestScaled(magnitude, decimals)) return scaledText(*scaled, decimals);
     // 309 integer digits, the point and the decimals fit.
     std::array<char, 400> buffer;
     const bool tie = isDecimalTie(magnitude, decimals);

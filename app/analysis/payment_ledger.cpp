@@ -18,6 +18,7 @@
 #include "analysis/report.hpp"
 #include "analysis/row_meaning.hpp"
 #include "analysis/row_screening.hpp"
+#include "analysis/text_answers.hpp"
 #include "analysis/text_scan.hpp"
 #include "base/huge_pages.hpp"
 
@@ -216,6 +217,8 @@ LargeVector<std::uint32_t> readCountedPayments(const RowSource& rows, const Ledg
     reserveLarge(customerOf, rows.rowsExpected());
     reserveLarge(counted, rows.rowsExpected());
     PeriodReader periods;
+    AmountReader amounts(mark);
+    TextAnswers<std::optional<CalendarDate>> datesRead;
     DataCheckTally& tally = found.tally;
     RowReadings* const readings = reading.readings;
     if (readings) {
@@ -239,7 +242,7 @@ LargeVector<std::uint32_t> readCountedPayments(const RowSource& rows, const Ledg
             tally.leaveOut(LeftOutReason::noDate, fileRow, dateText);
             return true;
         }
-        const auto date = parseDate(dateText, order);
+        const auto date = datesRead(dateText, [order](std::string_view text) { return parseDate(text, order); });
         if (!date) {
             tally.leaveOut(LeftOutReason::badDate, fileRow, dateText);
             return true;
@@ -254,7 +257,7 @@ LargeVector<std::uint32_t> readCountedPayments(const RowSource& rows, const Ledg
         if (!afterThrough && (!found.endMonth || month > *found.endMonth)) found.endMonth = month;
 
         const std::string_view amountText = cellAt(cells, amountAt);
-        const auto amount = parseAmount(amountText, mark);
+        const auto amount = amounts(amountText);
         if (readings && amount) readings->amounted(*amount);
         const std::optional<LeftOutReason> amountProblem =
             amountText.empty() ? LeftOutReason::noAmount

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/key_text.hpp"
 #include "analysis/text_scan.hpp"
 
 namespace tallyrise {
@@ -73,7 +74,7 @@ bool isLastDayOfMonth(CalendarDate date) {
 }
 
 void ValueTally::add(std::string_view value) {
-    if (!values_.empty() && values_[last_].value == value) {
+    if (!values_.empty() && sameText(values_[last_].value, value)) {
         ++values_[last_].rows;
         return;
     }

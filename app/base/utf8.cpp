@@ -6,13 +6,21 @@
 namespace tallyrise {
 namespace {
 
-// Bytes from p on that are plain ASCII, eight at a time: most text is.
+// Bytes from p on that are plain ASCII, 32 then eight at a time: most
+// text is, and a whole file is checked before it is read.
 std::size_t asciiRun(const char* p, const char* end) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
     const char* q = p;
+    while (end - q >= 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, q, 32);
+        if ((words[0] | words[1] | words[2] | words[3]) & kHighBits) break;
+        q += 32;
+    }
     while (end - q >= 8) {
         std::uint64_t word;
         std::memcpy(&word, q, 8);
-        if (word & 0x8080808080808080u) break;
+        if (word & kHighBits) break;
         q += 8;
     }
     while (q < end && static_cast<unsigned char>(*q) < 0x80) ++q;

@@ -7,6 +7,22 @@
 #include "intake/xlsx_sheet_stream.hpp"
 
 namespace tallyrise {
+namespace {
+
+// Thrown by the sink to end the reading once the first rows are held.
+struct HeadRead {};
+
+// The table of the sheet's first rows, the reading stopped after them.
+class HeadSink final : public SheetTableSink {
+public:
+    using SheetTableSink::SheetTableSink;
+    void row(std::size_t number, std::span<const SheetCell> cells) override {
+        SheetTableSink::row(number, cells);
+        if (holdsAllStored()) throw HeadRead{};
+    }
+};
+
+}  // namespace
 
 XlsxRows::XlsxRows(FileBytes bytes, const std::string& fileName, std::size_t headRows) : bytes_(std::move(bytes)) {
     // Out of memory is a failed load, as for the table.
@@ -21,12 +37,17 @@ void XlsxRows::open(const std::string& fileName, std::size_t headRows) {
     OpenedSheet sheet = openFirstSheet(bytes_.view());
     if (const auto entry = sheet.zip.entries.find(sheet.partName); entry != sheet.zip.entries.end()) {
         const std::uint64_t extractedBefore = sheet.zip.extractedTotal;
-        SheetTableSink first(headRows);
-        first.expectSheetBytes(entry->second.declaredSize);
+        HeadSink first(headRows);
         SheetRowReader reader(sheet.context, first);
-        if (readSheetStreamed(sheet.zip, entry->second, reader)) {
+        bool readWhole = false;
+        bool read = true;
+        try {
+            readWhole = read = readSheetStreamed(sheet.zip, entry->second, reader);
+        } catch (const HeadRead&) {
+        }
+        if (read) {
             head_.emplace(first.finish(fileName, sheet.sheetName));
-            scan_.emplace(std::move(sheet), extractedBefore, head_->headers(), first, bytes_);
+            scan_.emplace(std::move(sheet), extractedBefore, head_->headers(), first, readWhole, bytes_, fileName);
             return;
         }
     }
@@ -40,6 +61,10 @@ void XlsxRows::open(const std::string& fileName, std::size_t headRows) {
 const RowSource& XlsxRows::rows() const {
     if (scan_) return *scan_;
     return *table_;
+}
+
+void XlsxRows::settle() const {
+    if (scan_) scan_->settle();
 }
 
 }  // namespace tallyrise

@@ -2,8 +2,9 @@
 // A workbook opened for one row pass without its table: the table of its
 // first rows, from which the columns are chosen, and its sheet's rows as a
 // row source read straight from the sheet each time the pass reads them.
-// The sheet is read through once first, so that a workbook its table would
-// refuse is refused here, before any row is read, with the same error.
+// Only the first rows are read here; the pass's reading checks the rest, so
+// a workbook its table would refuse is refused with the same error, and
+// settle() makes that refusal come before any other.
 
 #include <cstddef>
 #include <optional>
@@ -29,6 +30,10 @@ public:
     // The first rows (or the whole table), with the headers, keys and lines above the header.
     const LoadedTable& head() const { return *head_; }
     const RowSource& rows() const;
+    // Reads the rest of the sheet when no reading went through it: an error
+    // found from the first rows must give way to the table's refusal.
+    // Throws FileReadError.
+    void settle() const;
 
 private:
     void open(const std::string& fileName, std::size_t headRows);

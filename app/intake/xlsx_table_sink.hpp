@@ -39,6 +39,8 @@ public:
     std::size_t rowsUpToHeader() const { return rowsUpToHeader_; }
     std::size_t dataRows() const { return rows_ - rowsUpToHeader_; }
     std::size_t linesAboveHeader() const { return linesAboveHeader_; }
+    // Whether every row it stores has come.
+    bool holdsAllStored() const { return builder_ && builder_->rowCount() >= storedRows_; }
 
 private:
     // A row seen before the header is known, its text copied.

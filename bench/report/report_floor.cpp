@@ -9,11 +9,11 @@
 //   (csv: a memchr scan of the eight fields, quoted ones included, with the
 //   amounts "$1,200.00", "-$49.00", "($49.00)" and the dates "2025-03-14
 //   09:26:53", "14/03/2025", "Mar 14, 2025" parsed; xlsx: the shared strings
-//   inflated whole by libdeflate, the sheet by zlib a window at a time (as
-//   the tool streams it; inflating it whole costs more in fresh pages than
-//   the faster decoder saves), the cells' values scanned with memmem, date
-//   serials and amounts read as numbers, the customer found by its shared
-//   string);
+//   inflated whole by libdeflate, the sheet by the tool's own decoder a
+//   window at a time (as the tool streams it; inflating it whole costs more
+//   in fresh pages than the faster decoder saves), the cells' values
+//   scanned with memmem, date serials and amounts read as numbers, the
+//   customer found by its shared string);
 // - a row counts when its amount is above 0 and its status is "Paid" (the
 //   workbook has no status column); a yearly payment is spread over 12
 //   months;
@@ -40,7 +40,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
-#include <zlib.h>
+
+#include "intake/inflate.hpp"
 
 namespace {
 
@@ -296,29 +297,21 @@ private:
     std::size_t cell_ = 0;
 };
 
-// The sheet inflated by zlib a window at a time, as the tool reads it, each
-// window's complete rows scanned before the next is made.
+// The sheet inflated a window at a time by the tool's own decoder, the
+// cheapest the tool may take, each window's complete rows scanned before
+// the next is made.
 void xlsxPass(std::string_view zip, const std::vector<std::string_view>& shared, Pass& pass) {
     const StoredPart stored = storedPart(zip, "xl/worksheets/sheet1.xml");
     pass.payments.reserve(stored.size / 120);
     SheetScan scan(shared, pass);
-    z_stream stream{};
-    inflateInit2(&stream, -15);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stored.data.data()));  // zlib never writes its input
-    stream.avail_in = static_cast<uInt>(stored.data.size());
-    std::vector<char> window(1 << 18);
-    std::size_t kept = 0;
-    int status = Z_OK;
-    while (status == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef*>(window.data() + kept);
-        stream.avail_out = static_cast<uInt>(window.size() - kept);
-        status = inflate(&stream, Z_NO_FLUSH);
-        const std::size_t filled = window.size() - stream.avail_out;
-        const std::size_t used = scan.scan(std::string_view(window.data(), filled));
-        kept = filled - used;
-        std::memmove(window.data(), window.data() + used, kept);
+    tallyrise::InflateStream stream(stored.data, tallyrise::kMaxEntryBytes, std::size_t{1} << 18);
+    for (std::size_t want = std::size_t{64} << 10;;) {
+        const bool more = stream.fill(want);
+        const std::size_t used = scan.scan(stream.pending());
+        stream.release(used);
+        if (!more) break;
+        want = used == 0 ? want * 2 : std::size_t{64} << 10;  // a row longer than the batch
     }
-    inflateEnd(&stream);
 }
 
 // Customers' MRR per month as a dense table: customer c's month m is

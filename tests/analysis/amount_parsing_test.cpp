@@ -220,6 +220,25 @@ TEST(ParseAmount, CellsReadInOnePassAsByTheGeneralSteps) {
     }
 }
 
+// A reader keeps answers by text: texts that share a length and their
+// first or last bytes, and texts met again after others took their place,
+// still read as parseAmount reads them, in either mark.
+TEST(AmountReader, ReadsEveryTextAsParseAmount) {
+    std::vector<std::string> texts = {"", "$99.00", "$49.00", "99.00", "1.250", "1,250", "$1,200.00",
+                                      "USD 1200.50 (net)", "USD 1200.50 (tax)", "abc", "-$49.00"};
+    for (int i = 0; i < 300; ++i) texts.push_back("$" + std::to_string(i * 37 % 101) + ".0" + std::to_string(i % 10));
+    for (const DecimalMark mark : {DecimalMark::point, DecimalMark::comma}) {
+        AmountReader reader(mark);
+        for (int round = 0; round < 3; ++round)
+            for (const std::string& text : texts) {
+                const auto read = reader(text);
+                const auto expected = parseAmount(text, mark);
+                ASSERT_EQ(read.has_value(), expected.has_value()) << text;
+                if (read) EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(*expected)) << text;
+            }
+    }
+}
+
 TEST(ParseAmount, LongCells) {
     // Too large to be finite: nothing. Too small to be above zero: zero.
     EXPECT_EQ(parseAmount("1" + std::string(400, '0')), std::nullopt);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -101,6 +102,29 @@ TEST(FormatFixed, DecimalsAndSigns) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatFixed(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
+}
+
+// Away from ties, a figure shows the decimals of its stored value rounded
+// to the nearest, as the C library writes them, at every size and count of
+// decimals: most take a short way there, the rest the long one.
+TEST(FormatFixed, NearestDecimalsOfTheStoredValue) {
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    const auto next = [&] {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 200'000; ++i) {
+        const int decimals = int(next() % 7);
+        const int exponent = int(next() % 70) - 25;
+        const double value = std::ldexp(double(next() >> 11) / double(1ull << 53), exponent) * (i % 2 ? -1 : 1);
+        const double scaled = std::ldexp(std::fabs(value), decimals + 1);
+        if (scaled == std::floor(scaled)) continue;  // a tie, or one decimal short of one
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
+        std::string shown = expected;
+        if (shown.find_first_not_of("-0.") == std::string::npos && shown[0] == '-') shown.erase(0, 1);
+        ASSERT_EQ(formatFixed(value, decimals), shown) << value << " at " << decimals;
+    }
 }
 
 TEST(FormatCount, GroupsOfThree) {

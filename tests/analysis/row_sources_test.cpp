@@ -168,6 +168,40 @@ TEST(RowSources, WorkbookShapesReportAlikeBothWays) {
     }
 }
 
+// Data rows 2..rows+1 after the header, more than the head's rows and the
+// stream's first batch, so that what follows them is met by the pass's own reading.
+std::string manyRows(int rows, bool withAmount = true) {
+    std::string xml = withAmount ? header(1) : row(1, {"A1=customer", "B1=date"});
+    for (int r = 2; r <= rows + 1; ++r) {
+        const std::string n = std::to_string(r);
+        xml += withAmount ? row(r, {"A" + n + "=c" + std::to_string(r % 7), "B" + n + "@" + std::to_string(45000 + r), "C" + n + "#5"})
+                          : row(r, {"A" + n + "=c", "B" + n + "@45300"});
+    }
+    return xml;
+}
+
+TEST(RowSources, WorkbookEndsTheStreamCannotReadDecideAsTheTableDoes) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool reports;
+    };
+    const std::vector<Case> cases = {
+        {"a comment after the first batch: the table's rows go on from there",
+         workbookOf(manyRows(1500) + "<!-- note -->" + row(1600, {"A1600=late", "B1600@46000", "C1600#9"})), true},
+        {"a cell the worksheet cannot have after the first rows: refused",
+         workbookOf(manyRows(1500) + "<row r=\"1600\"><v>1</v></row>"), false},
+        {"no amount column, and a refusal after the first rows: the refusal comes first",
+         workbookOf(manyRows(1500, false) + "<row r=\"1600\"><v>1</v></row>"), false},
+    };
+    for (const Case& c : cases) {
+        const auto [whole, scanned] = testing::reportsBothWays(c.bytes, "late.xlsx");
+        EXPECT_EQ(reported(whole), c.reports) << c.what;
+        EXPECT_TRUE(whole == scanned) << c.what;
+        EXPECT_TRUE(streamsItsSheet(c.bytes, "late.xlsx")) << c.what;
+    }
+}
+
 TEST(RowSources, WorkbookRowsPastTheLimitGiveTheTablesErrorBothWays) {
     std::string rows = header(1);
     for (int r = 2; r <= 200'001; ++r) {

@@ -73,7 +73,14 @@ inline std::pair<ReportOutcome, ReportOutcome> reportsBothWays(std::string_view 
         [&](auto analyze) {
             if (readsAsWorkbook(bytes, name, kUserFileMaxBytes)) {
                 const XlsxRows file(FileBytes(std::string(bytes)), name, kEvidenceRows);
-                return analyze(file.head(), file.rows());
+                try {
+                    AnalysisReport report = analyze(file.head(), file.rows());
+                    file.settle();
+                    return report;
+                } catch (...) {
+                    file.settle();
+                    throw;
+                }
             }
             const DelimitedRows file(FileBytes(std::string(bytes)), name, kEvidenceRows, kUserFileMaxBytes);
             return analyze(file.head(), file.rows());
