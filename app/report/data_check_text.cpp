@@ -4,6 +4,7 @@
 #include <span>
 
 #include "analysis/number_format.hpp"
+#include "report/report_html.hpp"
 
 namespace tallyrise {
 namespace {
@@ -30,9 +31,14 @@ std::string rowCount(const NoteWriter& say, std::size_t rows) {
     return say(rows == 1 ? "{n} row" : "{n} rows", {{"n", say.lang.count(rows)}});
 }
 
-std::string joined(const std::vector<std::string>& parts) {
+// The parts of a list with the language's separator between them.
+std::string joined(const NoteWriter& say, const std::vector<std::string>& parts) {
+    const std::string separator = say.html ? htmlEscape(say.lang.listSeparator()) : say.lang.listSeparator();
     std::string text;
-    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    for (const std::string& part : parts) {
+        if (!text.empty()) text += separator;
+        text += part;
+    }
     return text;
 }
 
@@ -41,7 +47,7 @@ std::string valueList(const NoteWriter& say, const std::vector<ValueCount>& valu
     std::vector<std::string> parts;
     for (const ValueCount& value : values)
         parts.push_back(say("{value} ({rows})", {{"value", value.value}, say.part("rows", rowCount(say, value.rows))}));
-    return joined(parts);
+    return joined(say, parts);
 }
 
 double totalAmount(const std::vector<CurrencyShare>& shares) {
@@ -67,13 +73,14 @@ std::string shareList(const NoteWriter& say, const std::vector<CurrencyShare>& s
                                                                     {"amount", amount},
                                                                     say.part("rows", rowCount(say, share.rows))}));
     }
-    return joined(parts);
+    return joined(say, parts);
 }
 
 // "rows 2, 5, 9" or "row 2".
 std::string fileRows(const NoteWriter& say, const std::vector<std::size_t>& rows) {
+    const std::string separator = say.lang.listSeparator();
     std::string list;
-    for (std::size_t i = 0; i < rows.size(); ++i) list += (i > 0 ? ", " : "") + say.lang.count(rows[i]);
+    for (std::size_t i = 0; i < rows.size(); ++i) list += (i > 0 ? separator : "") + say.lang.count(rows[i]);
     return say(rows.size() == 1 ? "row {n}" : "rows {list}", {{"n", list}, {"list", list}});
 }
 
@@ -82,7 +89,7 @@ std::string examplesText(const NoteWriter& say, const std::vector<RowExample>& e
     std::vector<std::string> parts;
     for (const RowExample& example : examples)
         parts.push_back(say("row {n} \"{text}\"", {{"n", say.lang.count(example.row)}, {"text", example.text}}));
-    return joined(parts);
+    return joined(say, parts);
 }
 
 // "\"Gold\" (12 rows, first rows 2, 5, 9, 14, 20), other texts (4 rows)".
@@ -94,7 +101,7 @@ std::string unknownIntervalList(const NoteWriter& say, const UnknownIntervals& u
                              say.part("fileRows", fileRows(say, value.firstRows))}));
     if (unknown.otherRows > 0)
         parts.push_back(say("other texts ({rows})", {say.part("rows", rowCount(say, unknown.otherRows))}));
-    return joined(parts);
+    return joined(say, parts);
 }
 
 // Whole sentences for each order and what decided it, so that a language

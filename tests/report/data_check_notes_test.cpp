@@ -1,7 +1,7 @@
 // The data check's notes in a report language: each part made first (a
 // count of rows, a list of values) goes into its sentence once, so a value
-// is escaped and isolated once, the count picks its own noun, and amounts
-// follow the language's number style.
+// is escaped and isolated once, the count picks its own noun, the list's
+// separator is the language's, and amounts follow its number style.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,6 +16,7 @@ const std::map<std::string, std::string, std::less<>> kGerman = {
     {"{n} row", "{n} Zeile"},
     {"{n} rows", "{n} Zeilen"},
     {"{value} ({rows})", "{value} ({rows})"},
+    {"{first}, {next}", "{first}; {next}"},
     {"Data ends on {date}.", "Ende {date}."},
     {"Amounts in more than one currency were added as they stand: {list}.", "Mehrere Währungen: {list}."},
     {"Test payments left out, which moved no money: {rows}, {amount}.", "Testzahlungen: {rows}, {amount}."},
@@ -55,12 +56,12 @@ TEST(DataCheckNotes, PartsGoIntoTheirSentenceOnce) {
           "Amounts in more than one currency were added as they stand: &lt;EUR&gt; (2 rows), USD (1 row).",
           "Test payments left out, which moved no money: 1 row, 12,345.50."}},
         {"German text", german(false), false,
-         {"Ende 2026-03-16.", "Mehrere Währungen: <EUR> (2 Zeilen), USD (1 Zeile).",
+         {"Ende 2026-03-16.", "Mehrere Währungen: <EUR> (2 Zeilen); USD (1 Zeile).",
           "Testzahlungen: 1 Zeile, 12.345,50."}},
         // Right to left, each value is isolated once, inside the list as well.
         {"right-to-left HTML", german(true), true,
          {"Ende <bdi>2026-03-16</bdi>.",
-          "Mehrere Währungen: <bdi>&lt;EUR&gt;</bdi> (<bdi>2</bdi> Zeilen), <bdi>USD</bdi> (<bdi>1</bdi> Zeile).",
+          "Mehrere Währungen: <bdi>&lt;EUR&gt;</bdi> (<bdi>2</bdi> Zeilen); <bdi>USD</bdi> (<bdi>1</bdi> Zeile).",
           "Testzahlungen: <bdi>1</bdi> Zeile, <bdi>12.345,50</bdi>."}},
     };
     for (const Case& c : cases) EXPECT_EQ(dataCheckNotes(check, c.lang, c.html), c.notes) << c.name;
