@@ -1,8 +1,9 @@
 #pragma once
-// The English sentences of a report's data check, shared by the tool's text
-// output and the printable report: one summary, the reasons rows were left
-// out with their first rows, the statuses and row types that left rows out
-// with their rows and amounts, and the notes that ask for a second look.
+// The sentences of a report's data check, shared by the tool's text output
+// and the printable report (in the report's language): one summary, the
+// reasons rows were left out with their first rows, the statuses and row
+// types that left rows out with their rows and amounts, and the notes that
+// ask for a second look.
 
 #include <string>
 #include <string_view>
@@ -56,8 +57,8 @@ inline constexpr std::string_view kTypeListTitle = "Row types";
 // known period, dates read in an order nothing in them decided, test
 // payments, one-off revenue, a recurring column the file does not fill,
 // payments refunded in part, counted rows with a blank status.
-// In `lang` where the app words a note alike, the others in English; as
-// HTML when `html`.
+// In `lang`, with each count, amount, month and file value put in as it
+// stands; as HTML when `html`.
 std::vector<std::string> dataCheckNotes(const DataCheck& check, const ReportLanguage& lang = {}, bool html = false);
 
 // The currency the figures are in, to show beside the headline: its code,

@@ -36,9 +36,10 @@ void appendReportCover(std::string& out, const AnalysisReport& report, std::stri
         out += lang.html("Currency: {currency}", {{"currency", report.dataCheck.currency}});
     }
     if (!report.dataCheck.columns.empty()) {
+        const std::string separator = lang.listSeparator();
         std::string columns;
         for (const ColumnUse& use : report.dataCheck.columns) {
-            if (&use != &report.dataCheck.columns.front()) columns += ", ";
+            if (&use != &report.dataCheck.columns.front()) columns += separator;
             columns += lang.text(use.role);
             columns += " (";
             columns += use.header;
@@ -77,8 +78,9 @@ void appendRetentionNotes(std::string& out, const AnalysisReport& report, const 
         std::reverse(small.begin(), small.end());  // oldest first, as a reader counts months
         std::string months = lang.htmlValue(small.front());
         if (small.size() > 1) {
+            const std::string separator = lang.listSeparator();
             std::string list = small.front();
-            for (std::size_t at = 1; at + 1 < small.size(); ++at) list += ", " + small[at];
+            for (std::size_t at = 1; at + 1 < small.size(); ++at) list += separator + small[at];
             months = lang.html("{list} and {last}", {{"list", list}, {"last", small.back()}});
         }
         out += lang.prose(" The ratios of {months} rest on a small base: a start MRR under 5% of the largest "

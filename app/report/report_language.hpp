@@ -59,6 +59,10 @@ public:
     std::string prose(std::string_view english, std::initializer_list<TextArg> args = {}) const;
     // A value as html() writes it in a text.
     std::string htmlValue(std::string_view value) const;
+    // What stands between the items of a list, as plain text: ", ", or
+    // "، " in Arabic and Urdu. The catalog words it as "{first}, {next}", so
+    // that the translator sees where it goes.
+    std::string listSeparator() const { return fill("{first}, {next}", {{"first", ""}, {"next", ""}}); }
 
     // The report's figures as text, all through here so that the language's
     // number style applies everywhere at once.

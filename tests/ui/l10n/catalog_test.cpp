@@ -177,7 +177,9 @@ QSet<QString> printableReportTexts() {
     }
     // What no fixture reaches: a group listed after the tables and cut
     // short, a short one, a table over the row cap, a finding of each
-    // severity, values counted by choice and values not listed.
+    // severity, values counted by choice and values not listed, and the
+    // notes only a choice raises (statuses warned of but not chosen, one-off
+    // revenue counted, a month-first order the user has not set).
     AnalysisReport made;
     const auto stopped = [&](std::size_t customers) {
         for (std::size_t customer = 0; customer < customers; ++customer)
@@ -193,6 +195,10 @@ QSet<QString> printableReportTexts() {
     made.dataCheck.rowsUsed = 2;
     made.dataCheck.rowMeaning.statuses.values.push_back({"Pending", "pending", LeftOutReason::notPaid, true, {3, 30}, {2, 3}});
     made.dataCheck.rowMeaning.statuses.others = {4, 40};
+    made.dataCheck.statusWarnings = {{"Pending", 3}};
+    made.dataCheck.rowMeaning.oneOff = {2, 20};
+    made.dataCheck.rowMeaning.oneOffCounted = true;
+    made.dataCheck.dateOrder = DateOrderUse{DateOrder::mdy, DateOrderSource::guess, {4, "03/04/2026"}, "2026-03-04"};
     (void)buildReportHtml(made, "Tallyrise", {2026, 3, 5}, {}, recording);
     made.findings.clear();
     stopped(3);
