@@ -264,8 +264,8 @@ std::vector<std::string> dataCheckNotes(const DataCheck& check, const ReportLang
     return notes;
 }
 
-std::string headlineCurrency(const DataCheck& check) {
-    return !check.currencyShares.empty() ? "several currencies" : check.currency;
+std::string headlineCurrency(const DataCheck& check, const ReportLanguage& lang) {
+    return !check.currencyShares.empty() ? std::string(lang.text("several currencies")) : check.currency;
 }
 
 std::string currencySentence(const DataCheck& check) {

@@ -62,8 +62,8 @@ inline constexpr std::string_view kTypeListTitle = "Row types";
 std::vector<std::string> dataCheckNotes(const DataCheck& check, const ReportLanguage& lang = {}, bool html = false);
 
 // The currency the figures are in, to show beside the headline: its code,
-// "several currencies", or empty when the amount has no currency column.
-std::string headlineCurrency(const DataCheck& check);
+// "several currencies" in `lang`, or empty when the amount has no currency column.
+std::string headlineCurrency(const DataCheck& check, const ReportLanguage& lang = {});
 
 // The same as a sentence: "Amounts in USD.", or "Amounts in several
 // currencies, added as they stand: USD 80.0%, EUR 20.0%."; empty as above.

@@ -106,7 +106,7 @@ void appendCards(std::string& out, const AnalysisReport& report, const ReportLan
         }
         out += "</p>";
     }
-    const std::string currency = headlineCurrency(report.dataCheck);
+    const std::string currency = headlineCurrency(report.dataCheck, lang);
     out += "<div class=\"m\">";
     for (const MetricCard& card : report.cards) {
         out += "<div class=\"c\">";
