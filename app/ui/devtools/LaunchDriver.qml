@@ -12,6 +12,10 @@ Item {
     property bool waitingForLoad: false
     property bool started: false
     property bool fixApplied: false
+    // After a run with a report: the next frame the window starts, then the
+    // frame it shows, the one that draws the report.
+    property bool reportFramePending: false
+    property bool reportFrameStarted: false
 
     signal readFileRequested(url url)
     signal resizeRequested(int width, int height)
@@ -133,6 +137,17 @@ Item {
             driver.start()
         }
     }
+    Connections {
+        target: driver.reportFramePending ? driver.Window.window : null
+        function onAfterAnimating() { driver.reportFrameStarted = true }
+        function onFrameSwapped() {
+            if (!driver.reportFrameStarted)
+                return
+            driver.reportFramePending = false
+            driver.reportFrameStarted = false
+            LaunchOptions.report("report shown")
+        }
+    }
 
     Connections {
         target: driver.session.analysis
@@ -148,6 +163,10 @@ Item {
         }
         function onRunFinished(produced) {
             LaunchOptions.report(produced ? "run finished with a report" : "run failed")
+            if (produced) {
+                driver.reportFrameStarted = false
+                driver.reportFramePending = true
+            }
             driver.afterRun()
         }
     }

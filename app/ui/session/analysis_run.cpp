@@ -7,7 +7,6 @@
 
 #include "analysis/nothing_counted.hpp"
 #include "intake/load_table.hpp"
-#include "ui/platform/background_run.hpp"
 
 namespace tallyrise {
 namespace {
@@ -25,6 +24,7 @@ AnalysisRun::AnalysisRun(InputState& input, TableLoader loader, QObject* parent)
     });
     connect(&input_, &InputState::optionValuesChanged, this, &AnalysisRun::updateStale);
     connect(&input_, &InputState::rerunWanted, this, &AnalysisRun::scheduleRerun);
+    connect(&input_, &InputState::tableTaken, this, &AnalysisRun::startFirstReport);
 }
 
 void AnalysisRun::scheduleRerun() {
@@ -51,6 +51,7 @@ void AnalysisRun::setBusy(bool busy, QString loadingFileName) {
 }
 
 void AnalysisRun::clear() {
+    first_.reset();
     rerunArmed_ = false;
     rerunTimer_.stop();
     ++runSerial_;  // a run of the tables before must not come back over these
@@ -109,6 +110,21 @@ void AnalysisRun::loadFile(std::string bytes, std::string fileName, std::functio
 
 void AnalysisRun::run() { run(std::function<void(bool)>{}); }
 
+void AnalysisRun::startFirstReport() {
+    auto first = std::make_shared<FirstReport>();
+    first->tables = input_.loadedTables();
+    first->options = input_.optionValues();
+    first_ = first;
+    std::function<AnalysisReportPtr()> job = [tables = first->tables, options = first->options,
+                                              analyze = input_.tool().analyze] {
+        return std::make_shared<const AnalysisReport>(analyze(tables, options));
+    };
+    runInBackground<AnalysisReportPtr>(std::move(job), this, [first](JobOutcome<AnalysisReportPtr> outcome) {
+        first->outcome = std::move(outcome);
+        if (first->whenDone) std::exchange(first->whenDone, {})(*first->outcome);
+    });
+}
+
 void AnalysisRun::run(std::function<void(bool)> onDone) {
     TableMap tables = input_.loadedTables();
     const OptionValues options = input_.optionValues();
@@ -117,39 +133,64 @@ void AnalysisRun::run(std::function<void(bool)> onDone) {
     rerunArmed_ = true;
     const int serial = ++runSerial_;
     setBusy(true);
+    // Only the first run can take the first report, and only with the
+    // tables and choices it was begun with; any later run analyses anew.
+    const std::shared_ptr<FirstReport> first = std::exchange(first_, nullptr);
+    if (!first || first->tables != tables || first->options != options) {
+        analyze(serial, std::move(tables), options, std::move(onDone));
+        return;
+    }
+    auto answer = [this, serial, options, onDone = std::move(onDone)](const JobOutcome<AnalysisReportPtr>& outcome) {
+        finishRun(serial, options, onDone, outcome);
+    };
+    // Answered from the event loop as a run on a worker is (at once in the inline test mode).
+    if (!first->outcome)
+        first->whenDone = std::move(answer);
+    else if (inlineJobsEnabled())
+        answer(*first->outcome);
+    else
+        QTimer::singleShot(0, this, [answer = std::move(answer), first] { answer(*first->outcome); });
+}
+
+void AnalysisRun::analyze(int serial, TableMap tables, OptionValues options, std::function<void(bool)> onDone) {
     std::function<AnalysisReportPtr()> job = [tables = std::move(tables), options, analyze = input_.tool().analyze] {
         return std::make_shared<const AnalysisReport>(analyze(tables, options));
     };
     runInBackground<AnalysisReportPtr>(std::move(job), this,
-                                       [this, onDone, serial, options](JobOutcome<AnalysisReportPtr> outcome) {
-        // A newer run was started meanwhile: its answer is the one to show.
-        if (serial != runSerial_) {
-            setBusy(false);
-            if (onDone) onDone(false);
-            return;
-        }
-        Snapshot answer;
-        try {
-            answer.report = outcome.value();
-            answer.reportOptions = options;
-        } catch (const NothingCounted& nothing) {
-            answer.errorText = nothing.message();
-            auto check = std::make_shared<AnalysisReport>();
-            check->dataCheck = nothing.dataCheck;
-            answer.failedCheck = std::move(check);
-        } catch (const AnalysisError& error) {
-            answer.errorText = error.message();
-        } catch (const std::exception& error) {
-            answer.errorText = std::string("Could not analyze these files: ") + error.what();
-        } catch (...) {
-            answer.errorText = "Could not analyze these files: unknown error";
-        }
-        const bool produced = answer.report != nullptr;
-        settle(std::move(answer));
-        setBusy(false);
-        Q_EMIT runFinished(produced);
-        if (onDone) onDone(produced);
+                                       [this, onDone = std::move(onDone), serial, options](JobOutcome<AnalysisReportPtr> outcome) {
+        finishRun(serial, options, onDone, outcome);
     });
+}
+
+void AnalysisRun::finishRun(int serial, const OptionValues& options, const std::function<void(bool)>& onDone,
+                            const JobOutcome<AnalysisReportPtr>& outcome) {
+    // A newer run was started meanwhile: its answer is the one to show.
+    if (serial != runSerial_) {
+        setBusy(false);
+        if (onDone) onDone(false);
+        return;
+    }
+    Snapshot answer;
+    try {
+        answer.report = outcome.value();
+        answer.reportOptions = options;
+    } catch (const NothingCounted& nothing) {
+        answer.errorText = nothing.message();
+        auto check = std::make_shared<AnalysisReport>();
+        check->dataCheck = nothing.dataCheck;
+        answer.failedCheck = std::move(check);
+    } catch (const AnalysisError& error) {
+        answer.errorText = error.message();
+    } catch (const std::exception& error) {
+        answer.errorText = std::string("Could not analyze these files: ") + error.what();
+    } catch (...) {
+        answer.errorText = "Could not analyze these files: unknown error";
+    }
+    const bool produced = answer.report != nullptr;
+    settle(std::move(answer));
+    setBusy(false);
+    Q_EMIT runFinished(produced);
+    if (onDone) onDone(produced);
 }
 
 QString AnalysisRun::errorTextForView() const { return errorText_ ? toQ(*errorText_) : QString(); }

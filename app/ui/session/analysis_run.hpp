@@ -4,6 +4,9 @@
 // of a load or run that failed, and the run that follows a changed choice
 // after a pause. Overlapping requests are numbered: only the newest run's
 // answer is shown, and a new file or "Start over" drops the runs under way.
+// A picked file's report with the columns chosen for it is begun as soon as
+// its table is in, before the lists show it: the first run with those
+// choices takes that report instead of analysing the table again.
 
 #include <QObject>
 #include <QString>
@@ -11,10 +14,13 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/report.hpp"
+#include "ui/platform/background_run.hpp"
 #include "ui/session/input_state.hpp"
 
 namespace tallyrise {
@@ -98,6 +104,21 @@ Q_SIGNALS:
     void runFinished(bool produced);
 
 private:
+    // The analysis of a picked file's table with the choices made for it,
+    // shared by the run that waits for it.
+    struct FirstReport {
+        TableMap tables;
+        OptionValues options;
+        std::optional<JobOutcome<AnalysisReportPtr>> outcome;  // once the analysis has ended
+        std::function<void(const JobOutcome<AnalysisReportPtr>&)> whenDone;  // the run waiting for it
+    };
+
+    // Begins the first report of the table just taken.
+    void startFirstReport();
+    void analyze(int serial, TableMap tables, OptionValues options, std::function<void(bool)> onDone);
+    // Shows a run's answer, unless a newer run was started meanwhile.
+    void finishRun(int serial, const OptionValues& options, const std::function<void(bool)>& onDone,
+                   const JobOutcome<AnalysisReportPtr>& outcome);
     // Runs again after the pause once a run was asked for since the file came in.
     void scheduleRerun();
     void setBusy(bool busy, QString loadingFileName = {});
@@ -107,6 +128,7 @@ private:
 
     InputState& input_;
     TableLoader loader_;
+    std::shared_ptr<FirstReport> first_;  // the newest file's, until a run takes it
     AnalysisReportPtr report_;
     OptionValues reportOptions_;  // the choices report_ was made from
     std::optional<std::string> errorText_;

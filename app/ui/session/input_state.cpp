@@ -91,6 +91,7 @@ void InputState::takeTable(LoadedTablePtr table, const QString& path) {
     clearCountedValues();
     autoMapOptionValues(tool_.options, loadedTables_, optionValues_);
     restoreColumnChoices();
+    Q_EMIT tableTaken();
     kept_.noteOpened(path);
     publishTables();
 }

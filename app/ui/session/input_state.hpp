@@ -85,6 +85,8 @@ public:
 
 Q_SIGNALS:
     void tablesChanged();
+    // A file's table came in and its columns are chosen; the lists follow.
+    void tableTaken();
     void readyChanged();
     void optionValuesChanged();
     void columnsRememberedChanged();

@@ -1,6 +1,8 @@
 // The session's behaviour table: for every operation the fields it
 // changes, the fields it leaves, and which properties it notifies how often;
 // the lists the screens show.
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -372,6 +374,103 @@ private Q_SLOTS:
         QCOMPARE(seenCustomer, std::string("before"));
         QCOMPARE(session.input()->optionValues().at("customer"), std::string("after"));
         QVERIFY(!session.analysis()->busy());
+    }
+
+    // A file's report is begun as soon as its table is in: the first run
+    // with the choices made for it takes that report, any other analyses anew.
+    void theFirstRunTakesTheReportBegunWithTheTable() {
+        std::vector<std::string> analysed;  // the customer column of each analysis
+        Session session(toolWith([&](const TableMap&, const OptionValues& options) {
+                            analysed.push_back(options.at("customer"));
+                            AnalysisReport report = test::reportWithTwoTables();
+                            report.note = options.at("customer");
+                            return report;
+                        }),
+                        fakeLoader());
+        session.analysis()->loadFile("acme", "payments.csv");
+        const std::string guessed = session.input()->optionValues().at("customer");
+        QVERIFY(guessed != "customerid");  // the choice changed below
+        QCOMPARE(analysed, std::vector<std::string>{guessed});
+        std::optional<bool> answer;
+        session.analysis()->run([&](bool produced) { answer = produced; });
+        QCOMPARE(answer, std::optional<bool>(true));
+        QCOMPARE(analysed.size(), std::size_t(1));
+        QCOMPARE(session.analysis()->note(), QString::fromStdString(guessed));
+        session.analysis()->run();
+        QCOMPARE(analysed.size(), std::size_t(2));
+
+        // A choice changed before the first run: that run reads the new choice.
+        session.analysis()->loadFile("bolt", "again.csv");
+        QCOMPARE(analysed.size(), std::size_t(3));
+        session.input()->setOption("customer", "customerid");
+        session.analysis()->run();
+        QCOMPARE(analysed.back(), std::string("customerid"));
+        QCOMPARE(session.analysis()->note(), QString("customerid"));
+
+        // "Start over" drops a report begun and not yet taken.
+        session.analysis()->loadFile("cora", "third.csv");
+        session.startOver();
+        session.undoStartOver();
+        const std::size_t before = analysed.size();
+        session.analysis()->run();
+        QCOMPARE(analysed.size(), before + 1);
+    }
+
+    // The report begun with the table is the report a run of that table
+    // gives, for a delimited file and a workbook read for real.
+    void theFirstReportIsTheTablesReport_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("delimited with left-out rows") << "data-check/left-out-rows.csv";
+        QTest::newRow("workbook") << "xlsx/openpyxl-payments.xlsx";
+        QTest::newRow("workbook of 1904 dates") << "xlsx/libreoffice-1904.xlsx";
+    }
+    void theFirstReportIsTheTablesReport() {
+        QFETCH(QString, fixture);
+        QFile file(QStringLiteral(TALLYRISE_FIXTURES "/") + fixture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        Session session(tallyriseTool());
+        session.analysis()->loadFile(file.readAll().toStdString(), QFileInfo(fixture).fileName().toStdString());
+        QVERIFY(session.input()->isReady());
+        std::optional<bool> answer;
+        session.analysis()->run([&](bool produced) { answer = produced; });
+        QCOMPARE(answer, std::optional<bool>(true));
+        QVERIFY(*session.analysis()->report() ==
+                tallyriseTool().analyze(session.input()->loadedTables(), session.input()->optionValues()));
+    }
+
+    // A column changed while the first run waits for the report begun with
+    // the table: the changed run's report is shown, the first run's dropped.
+    void aChangeWhileTheFirstReportIsUnderWayWins() {
+        RealWorkers workers;
+        Gate firstReport;
+        std::string guessed;
+        std::mutex guessedMutex;
+        Session session(toolWith([&](const TableMap&, const OptionValues& options) {
+                            {
+                                std::lock_guard lock(guessedMutex);
+                                if (guessed.empty()) guessed = options.at("customer");
+                            }
+                            if (options.at("customer") != "customerid") firstReport.wait();
+                            AnalysisReport report = test::reportWithTwoTables();
+                            report.note = options.at("customer");
+                            return report;
+                        }),
+                        fakeLoader());
+        session.analysis()->loadFile("acme", "payments.csv");
+        QTRY_VERIFY(session.input()->isReady() && !session.analysis()->busy());
+        std::vector<bool> answers;
+        session.analysis()->run([&](bool produced) { answers.push_back(produced); });
+        session.input()->setOption("customer", "customerid");
+        session.analysis()->run([&](bool produced) { answers.push_back(produced); });
+        QTRY_COMPARE(answers.size(), std::size_t(1));
+        QCOMPARE(session.analysis()->note(), QString("customerid"));
+        QVERIFY(session.analysis()->busy());  // the first run still waits
+        firstReport.open();
+        QTRY_COMPARE(answers.size(), std::size_t(2));
+        QCOMPARE(answers, (std::vector<bool>{true, false}));
+        QCOMPARE(session.analysis()->note(), QString("customerid"));
+        QVERIFY(!session.analysis()->busy());
+        QVERIFY(!session.analysis()->stale());
     }
 
     void overlappingRunsShowTheNewestWhicheverEndsLast() {
