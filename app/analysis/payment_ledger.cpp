@@ -242,7 +242,10 @@ LargeVector<std::uint32_t> readCountedPayments(const RowSource& rows, const Ledg
             tally.leaveOut(LeftOutReason::noDate, fileRow, dateText);
             return true;
         }
-        const auto date = datesRead(dateText, [order](std::string_view text) { return parseDate(text, order); });
+        // A year-first date, often with a time of day that seldom repeats,
+        // reads quicker than it is looked up.
+        const auto readDate = [order](std::string_view text) { return parseDate(text, order); };
+        const auto date = startsWithDigitDate(dateText) ? readDate(dateText) : datesRead(dateText, readDate);
         if (!date) {
             tally.leaveOut(LeftOutReason::badDate, fileRow, dateText);
             return true;
