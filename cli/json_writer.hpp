@@ -66,7 +66,8 @@ public:
     }
 
     void item() {
-        out_ += first_.back() ? "\n" : ",\n";
+        if (!first_.back()) out_.push_back(',');
+        out_.push_back('\n');
         first_.back() = false;
         out_.append(2 * first_.size(), ' ');
     }
@@ -74,7 +75,7 @@ public:
     void key(std::string_view name) {
         item();
         string(name);
-        out_ += ": ";
+        out_.append(": ", 2);
     }
 
     void close(char bracket) {

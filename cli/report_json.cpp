@@ -1,6 +1,7 @@
 #include "report_json.hpp"
 
 #include <charconv>
+#include <string>
 #include <string_view>
 
 #include "analysis/customer_table.hpp"
@@ -320,12 +321,18 @@ std::string reportAsJson(const AnalysisReport& report) {
     json.member("note", report.note);
     json.key("findings");
     json.open('[');
+    std::string filled;  // each finding's title, then its detail: one buffer for thousands of findings
     for (const Finding& finding : report.findings) {
         json.item();
         json.open('{');
         json.member("severity", severityName(finding.severity));
-        json.member("title", findingTitle(finding));
-        json.member("detail", findingDetail(finding));
+        const FindingTexts texts = findingTexts(finding.kind);
+        filled.clear();
+        appendFilledText(filled, texts.title, finding.args);
+        json.member("title", filled);
+        filled.clear();
+        appendFilledText(filled, texts.detail, finding.args);
+        json.member("detail", filled);
         if (finding.amount) {
             json.member("amount", cellText(*finding.amount));
         }

@@ -92,6 +92,17 @@ ColumnCells lookAtCells(const LoadedTable& table, std::size_t column) {
     return cells;
 }
 
+bool mostlyEmails(const LoadedTable& table, std::size_t column) {
+    std::size_t filled = 0, emails = 0;
+    for (std::size_t r = 0, rows = std::min(table.rowCount(), kEvidenceRows); r < rows; ++r) {
+        const std::string_view text = table.cell(r, column);
+        if (text.empty()) continue;
+        ++filled;
+        emails += looksLikeEmail(text);
+    }
+    return mostly(emails, filled);
+}
+
 bool cellsSuit(ColumnRole role, const ColumnCells& cells) {
     if (cells.filled == 0) return false;
     switch (role) {

@@ -28,6 +28,11 @@ struct ColumnCells {
 
 ColumnCells lookAtCells(const LoadedTable& table, std::size_t column);
 
+// cellsSuit(ColumnRole::email, lookAtCells(table, column)), counting the
+// addresses alone: reading every other kind of value costs far more, and
+// an address column holds as many values as rows.
+bool mostlyEmails(const LoadedTable& table, std::size_t column);
+
 // Whether the cells suit the role; a column without filled cells suits no
 // role. Amount: mostly amounts. Date: mostly dates. Interval: not mostly
 // dates or numbers. Status: mostly status words.

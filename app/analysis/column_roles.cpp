@@ -178,7 +178,7 @@ std::optional<std::size_t> emailColumn(const LoadedTable& table, const std::vect
                                        std::optional<std::size_t> except) {
     for (const std::string& key : matchFoldedAliases(table, headers, foldedHeaderAliases(ColumnRole::email))) {
         const std::size_t column = *table.columnIndex(key);
-        if (column != except && cellsSuit(ColumnRole::email, lookAtCells(table, column))) return column;
+        if (column != except && mostlyEmails(table, column)) return column;
     }
     return std::nullopt;
 }

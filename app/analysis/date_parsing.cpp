@@ -1,5 +1,7 @@
 #include "analysis/date_parsing.hpp"
 
+#include <algorithm>
+
 #include "analysis/text_scan.hpp"
 #include "base/text_rules.hpp"
 
@@ -36,9 +38,10 @@ public:
         return take(run < max ? run : max);
     }
 
-    // One character of the ASCII set.
+    // One character of the ASCII set. The sets are a few characters: a
+    // loop the compiler unrolls beats a library search per date.
     void oneOf(std::string_view set) {
-        if (ok_ && at_ < text_.size() && set.find(text_[at_]) != std::string_view::npos)
+        if (ok_ && at_ < text_.size() && std::find(set.begin(), set.end(), text_[at_]) != set.end())
             ++at_;
         else
             ok_ = false;
@@ -124,14 +127,10 @@ bool hasThreeLetters(std::string_view text) {
 // ^\d{4}[-/.]\d{2}[-/.]\d{2}, a prefix, as year, month and day (unchecked);
 // nothing for any other shape.
 std::optional<CalendarDate> isoDigitsDate(std::string_view text) {
-    if (text.size() < 10) return std::nullopt;
-    const auto digit = [&](std::size_t at) { return static_cast<unsigned>(text[at] - '0'); };
-    const auto separator = [&](std::size_t at) { return text[at] == '-' || text[at] == '/' || text[at] == '.'; };
-    for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (digit(at) > 9) return std::nullopt;
-    if (!separator(4) || !separator(7)) return std::nullopt;
-    return CalendarDate{static_cast<int>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3)),
-                        static_cast<int>(digit(5) * 10 + digit(6)), static_cast<int>(digit(8) * 10 + digit(9))};
+    if (!startsWithDigitDate(text)) return std::nullopt;
+    const auto digit = [&](std::size_t at) { return static_cast<int>(text[at] - '0'); };
+    return CalendarDate{digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3), digit(5) * 10 + digit(6),
+                        digit(8) * 10 + digit(9)};
 }
 
 // ^(\d{1,2})[-\s]([A-Za-z]{3,9})\.?[-\s,]+(\d{2,4})$ : day, month name, year.
@@ -228,7 +227,7 @@ DateEvidence dateOrderEvidence(std::string_view cell) {
     // digits and a separator can start the pattern.
     const std::size_t separator = text.size() > 1 && scan::isDigit(text[1]) ? 2 : 1;
     if (text.size() <= separator || !scan::isDigit(text[0]) ||
-        std::string_view("/.-").find(text[separator]) == std::string_view::npos)
+        (text[separator] != '/' && text[separator] != '.' && text[separator] != '-'))
         return DateEvidence::none;
     // ^(\d{1,2})[/.\-](\d{1,2})[/.\-](\d{2,4}), a prefix: a time may follow.
     Matcher m(text);

@@ -5,6 +5,7 @@
 // yields nothing and the caller skips it.
 
 #include <compare>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -62,6 +63,16 @@ private:
     bool dayFirst_ = false;
     bool monthFirst_ = false;
 };
+
+// Whether the text starts ^\d{4}[-/.]\d{2}[-/.]\d{2}: parseDate reads such a
+// date in a few steps, quicker than finding it among texts read before.
+inline bool startsWithDigitDate(std::string_view text) {
+    if (text.size() < 10) return false;
+    for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (static_cast<unsigned>(text[at] - '0') > 9) return false;
+    const auto separator = [&](std::size_t at) { return text[at] == '-' || text[at] == '/' || text[at] == '.'; };
+    return separator(4) && separator(7);
+}
 
 // Reads one date cell; `order` is the column's order from detectDateOrder.
 // Accepted, in this order: year first (2024-01-05, 2024/1/5, with anything

@@ -51,6 +51,11 @@ FindingTexts findingTexts(FindingKind kind) {
 std::string filledText(std::string_view text, const std::vector<FindingArg>& args) {
     std::string filled;
     filled.reserve(text.size() + 16);
+    appendFilledText(filled, text, args);
+    return filled;
+}
+
+void appendFilledText(std::string& filled, std::string_view text, const std::vector<FindingArg>& args) {
     // One pass from the left: an argument's own text is never read again, so
     // a customer key holding "{mrr}" stays as it is.
     for (std::size_t at = 0; at < text.size();) {
@@ -69,7 +74,6 @@ std::string filledText(std::string_view text, const std::vector<FindingArg>& arg
             filled.append(cellText(arg->value));
         at = close + 1;
     }
-    return filled;
 }
 
 std::string findingTitle(const Finding& finding) { return filledText(findingTexts(finding.kind).title, finding.args); }

@@ -25,6 +25,9 @@ FindingTexts findingTexts(FindingKind kind);
 // The text with each {name} of the arguments replaced by the argument as the
 // outputs write it; placeholders without an argument stay as they are.
 std::string filledText(std::string_view text, const std::vector<FindingArg>& args);
+// filledText added to the end of `out`: a writer of thousands of findings
+// fills one buffer rather than a string each.
+void appendFilledText(std::string& out, std::string_view text, const std::vector<FindingArg>& args);
 
 // The finding's title and detail in the source language, as the outputs
 // write them.

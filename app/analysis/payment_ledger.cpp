@@ -236,13 +236,21 @@ LargeVector<std::uint32_t> readCountedPayments(const RowSource& rows, const Ledg
         const std::size_t keyHashed = found.customers.hashOf(key);
         found.customers.prefetch(keyHashed);
         std::string_view dateText = cellAt(cells, dateAt);
-        if (deciding) deciding->see(dateText, fileRow);
-        if (dateText.empty()) dateText = cellAt(cells, dateFallbackAt);
+        // A year-first date says nothing of the order of day and month, and,
+        // often with a time of day that seldom repeats, reads quicker than
+        // it is looked up.
+        bool yearFirst = startsWithDigitDate(dateText);
+        if (deciding && !yearFirst) deciding->see(dateText, fileRow);
+        if (dateText.empty()) {
+            dateText = cellAt(cells, dateFallbackAt);
+            yearFirst = startsWithDigitDate(dateText);
+        }
         if (dateText.empty()) {
             tally.leaveOut(LeftOutReason::noDate, fileRow, dateText);
             return true;
         }
-        const auto date = datesRead(dateText, [order](std::string_view text) { return parseDate(text, order); });
+        const auto readDate = [order](std::string_view text) { return parseDate(text, order); };
+        const auto date = yearFirst ? readDate(dateText) : datesRead(dateText, readDate);
         if (!date) {
             tally.leaveOut(LeftOutReason::badDate, fileRow, dateText);
             return true;

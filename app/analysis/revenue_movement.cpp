@@ -47,10 +47,17 @@ std::vector<Cohort> computeCohorts(const PaymentLedger& ledger) {
         const MonthIndex first = ledger.firstMonth(c);
         Cohort& cohort = cohorts.try_emplace(first, Cohort{first, 0, {}}).first->second;
         ++cohort.size;
+        // The customer's months ascend, one entry each: the months after the
+        // first are found by walking on from the one before.
+        const auto months = ledger.revenue(c);
+        auto at = months.begin();
         for (int q = 1; q <= 6; ++q) {
-            if (first + q > ledger.endMonth()) break;
+            const MonthIndex month = first + q;
+            if (month > ledger.endMonth()) break;
+            while (at != months.end() && at->month < month) ++at;
+            const bool paying = at != months.end() && at->month == month && at->mrr > 0;
             auto& retained = cohort.retained[std::size_t(q - 1)];
-            retained = retained.value_or(0) + (ledger.mrrIn(c, first + q) > 0 ? 1 : 0);
+            retained = retained.value_or(0) + (paying ? 1 : 0);
         }
     }
     std::vector<Cohort> ordered;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "analysis/key_text.hpp"
 #include "analysis/text_scan.hpp"
 
 namespace tallyrise {
@@ -73,11 +72,7 @@ bool isLastDayOfMonth(CalendarDate date) {
     return date.day == days;
 }
 
-void ValueTally::add(std::string_view value) {
-    if (!values_.empty() && sameText(values_[last_].value, value)) {
-        ++values_[last_].rows;
-        return;
-    }
+void ValueTally::addOther(std::string_view value) {
     auto found = index_.find(value);
     if (found == index_.end()) {
         found = index_.emplace(std::string(value), values_.size()).first;
@@ -99,12 +94,6 @@ void DataCheckTally::leaveOut(LeftOutReason reason, std::size_t fileRow, std::st
     rows.reason = reason;
     if (rows.count++ < kLeftOutExamples) rows.examples.push_back({fileRow, std::string(text)});
     if (readings_) readings_->leftOut(reason);
-}
-
-void DataCheckTally::count(std::string_view customer, std::string_view currency) {
-    ++used_;
-    if (customer.empty()) ++blankCustomer_;
-    if (!currency.empty()) currencies_.add(currency);
 }
 
 DataCheck DataCheckTally::finish(std::size_t rowsRead) const {

@@ -13,6 +13,7 @@
 
 #include "analysis/data_check.hpp"
 #include "analysis/date_parsing.hpp"
+#include "analysis/key_text.hpp"
 #include "analysis/row_reading.hpp"
 #include "intake/loaded_table.hpp"
 
@@ -37,12 +38,20 @@ bool isLastDayOfMonth(CalendarDate date);
 // Counts of distinct cell texts in the order first seen.
 class ValueTally {
 public:
-    void add(std::string_view value);
+    // Inline for the common case, the value of the row before.
+    void add(std::string_view value) {
+        if (!values_.empty() && sameText(values_[last_].value, value))
+            ++values_[last_].rows;
+        else
+            addOther(value);
+    }
     std::size_t distinct() const { return values_.size(); }
     // Most rows first; equal counts in the order first seen.
     std::vector<ValueCount> mostRowsFirst() const;
 
 private:
+    void addOther(std::string_view value);
+
     // value -> position in values_; ordered, as a file can be made to pile
     // its texts on one bucket of a hash table whose hash is known.
     std::map<std::string, std::size_t, std::less<>> index_;
@@ -58,7 +67,11 @@ public:
     // A row left out, with its number in the file and the deciding cell.
     void leaveOut(LeftOutReason reason, std::size_t fileRow, std::string_view text);
     // A row counted as a payment.
-    void count(std::string_view customer, std::string_view currency);
+    void count(std::string_view customer, std::string_view currency) {
+        ++used_;
+        if (customer.empty()) ++blankCustomer_;
+        if (!currency.empty()) currencies_.add(currency);
+    }
     // A counted row whose customer came from the fallback column.
     void countCustomerFallback() { ++customerFallback_; }
     // A status that means not paid, on a row with a date and an amount above 0.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analysis/column_evidence.hpp"
 #include "analysis/column_mapping.hpp"
 #include "analysis/column_roles.hpp"
 #include "analysis/header_folding.hpp"
@@ -130,6 +131,31 @@ TEST(RecognizeColumns, MendsAGuessThatTheCellsShowPlainlyWrong) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(mapped(c.csv), c.expected);
+    }
+}
+
+// The e-mail check counts addresses alone; it must agree with the full look
+// at a column's cells, blanks, near-addresses and the rows it reads included.
+TEST(MostlyEmails, AgreesWithTheFullLookAtCells) {
+    std::string late = "Email\n";
+    for (int r = 0; r < 300; ++r) late += r < 130 ? "none\n" : "a@x.io\n";
+    const struct {
+        const char* name;
+        std::string csv;
+        bool expected;
+    } cases[] = {
+        {"addresses", "Email,N\na@x.io,1\nb@x.io,2\n", true},
+        {"half", "Email,N\na@x.io,1\nb,2\nb@x.io,3\nc,4\n", false},
+        {"blanks do not count", "Email,N\na@x.io,1\n,2\n,3\nb@x.io,4\nc,5\n", true},
+        {"near addresses", "Email,N\na@xio,1\n@x.io,2\na b@x.io,3\n", false},
+        {"no filled cells", "Email,N\n,1\n,2\n", false},
+        {"only the first rows", late, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoadedTablePtr table = tableOf(c.csv);
+        EXPECT_EQ(mostlyEmails(*table, 0), c.expected);
+        EXPECT_EQ(mostlyEmails(*table, 0), cellsSuit(ColumnRole::email, lookAtCells(*table, 0)));
     }
 }
 

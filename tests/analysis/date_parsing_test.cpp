@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallyrise {
@@ -120,6 +121,24 @@ TEST(ParseDate, YearFirst) {
         {"2024:01:05", dmy, none},
         {"2024-01-0", dmy, none},
     });
+}
+
+// The pass reads these texts without looking them up and without a vote on
+// the order of day and month: they must be year first, and vote nothing.
+TEST(StartsWithDigitDate, YearFirstShapesOnly) {
+    const struct {
+        std::string_view text;
+        bool digitDate;
+    } cases[] = {
+        {"2024-01-05", true},      {"2024/01/05 10:00", true}, {"2024.12.31T23:59", true},
+        {"2024-01-051", true},     {"2024-1-05", false},       {"2024-01-5", false},
+        {"05-01-2024", false},     {"12/11/2024", false},      {"2024-01-0", false},
+        {" 2024-01-05", false},    {"2024:01:05", false},      {"", false},
+    };
+    for (const auto& [text, digitDate] : cases) {
+        EXPECT_EQ(startsWithDigitDate(text), digitDate) << text;
+        if (digitDate) EXPECT_EQ(dateOrderEvidence(text), DateEvidence::none) << text;
+    }
 }
 
 TEST(ParseDate, NumbersOnlyTheValueBeatsTheColumn) {
