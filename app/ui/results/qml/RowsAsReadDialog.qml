@@ -156,6 +156,10 @@ Dialog {
                                         horizontalAlignment: Text.AlignLeft
                                         textFormat: Text.PlainText
                                         text: headerCell.fileColumn ? headerCell.title : I18n.tr(headerCell.title)
+                                        // A long translated heading ("Betrag wie gelesen") takes a
+                                        // second line where the chosen role's name is not shown.
+                                        wrapMode: headerCell.chosen ? Text.NoWrap : Text.Wrap
+                                        maximumLineCount: headerCell.chosen ? 1 : 2
                                         elide: Text.ElideRight
                                         font.pixelSize: Theme.bodySmall
                                         font.weight: 700
