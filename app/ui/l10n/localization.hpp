@@ -38,8 +38,8 @@ inline constexpr const char* kLanguageKey = "kv.lang.v1";
 // it is.
 // With markValues, each value stands between left-to-right marks: in a right-to-left
 // sentence the digit runs of a month such as 2026-06 or a figure such as -7.9% are
-// otherwise reordered ("06-2026"). Qt's text layout does not keep direction isolates
-// apart from the digits around them, so marks it is.
+// otherwise reordered ("06-2026"). Marks rather than isolates, because they ask
+// nothing of a text engine beyond the basic bidirectional rules.
 QString fillPlaceholders(QString text, const PlaceholderValues& values, bool markValues = false);
 
 // A catalog from the text of a catalog file: the members whose value is a
