@@ -8,11 +8,10 @@
 #include "report/figure_display.hpp"
 #include "report/finding_groups.hpp"
 #include "ui/l10n/localization.hpp"
+#include "ui/platform/utf8_text.hpp"
 
 namespace tallyrise {
 namespace {
-
-QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // In the interface language's number style, like the cards the panel explains.
 QString money(double amount) { return toQ(figureForDisplay(Cell::money(amount), shownNumberStyle())); }

@@ -10,11 +10,10 @@
 #include "base/printable_text.hpp"
 #include "report/data_check_text.hpp"
 #include "ui/l10n/localization.hpp"
+#include "ui/platform/utf8_text.hpp"
 
 namespace tallyrise {
 namespace {
-
-QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 int toInt(std::size_t count) { return static_cast<int>(std::min<std::size_t>(count, INT_MAX)); }
 

@@ -6,11 +6,10 @@
 #include <QStringList>
 
 #include "analysis/export_layouts.hpp"
+#include "ui/platform/utf8_text.hpp"
 
 namespace tallyrise {
 namespace {
-
-QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString kindName(OptionKind kind) {
     return kind == OptionKind::choice ? QStringLiteral("choice") : QStringLiteral("column");

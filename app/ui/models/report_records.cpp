@@ -8,13 +8,9 @@
 #include "report/finding_groups.hpp"
 #include "report/report_charts.hpp"
 #include "ui/models/retention_bands.hpp"
+#include "ui/platform/utf8_text.hpp"
 
 namespace tallyrise {
-namespace {
-
-QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 QHash<int, QByteArray> CardRecord::roleNames() {
     return {{LabelRole, "label"}, {ValueRole, "value"}, {ToneRole, "tone"}, {JudgedRole, "judged"}};

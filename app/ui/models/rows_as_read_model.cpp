@@ -6,21 +6,19 @@
 #include "analysis/customer_ledger.hpp"
 #include "analysis/month_index.hpp"
 #include "analysis/number_format.hpp"
+#include "analysis/text_scan.hpp"
 #include "report/data_check_text.hpp"
 #include "ui/l10n/localization.hpp"
+#include "ui/platform/utf8_text.hpp"
 
 namespace tallyrise {
 namespace {
-
-QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 // Whether `text` holds `needle`, which is folded already.
 bool holds(std::string_view text, const std::string& needle) {
     if (needle.size() > text.size()) return false;
     return std::search(text.begin(), text.end(), needle.begin(), needle.end(),
-                       [](char a, char b) { return foldAscii(a) == b; }) != text.end();
+                       [](char a, char b) { return scan::toLowerAscii(a) == b; }) != text.end();
 }
 
 std::string monthText(CalendarDate date) { return monthKey(monthIndex(date.year, date.month)); }

@@ -2,13 +2,9 @@
 
 #include "report/finding_groups.hpp"
 #include "ui/l10n/localization.hpp"
+#include "ui/platform/utf8_text.hpp"
 
 namespace tallyrise {
-namespace {
-
-QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 FindingsView::FindingsView(QObject* parent)
     : QObject(parent), severityCounts_(this), findings_(this), findingGroups_(this) {}

@@ -2,11 +2,10 @@
 
 #include "report/partial_month.hpp"
 #include "ui/l10n/localization.hpp"
+#include "ui/platform/utf8_text.hpp"
 
 namespace tallyrise {
 namespace {
-
-QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 PartialMonthView partialMonthView(const AnalysisReport* report) {
     const std::optional<PartialMonth> partial = report ? partialMonthOf(*report, shownNumberStyle()) : std::nullopt;

@@ -4,13 +4,9 @@
 
 #include "analysis/retention.hpp"
 #include "ui/l10n/localization.hpp"
+#include "ui/platform/utf8_text.hpp"
 
 namespace tallyrise {
-namespace {
-
-QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 TablesView::TablesView(QObject* parent) : QObject(parent), tables_(this), rows_(this), shownTable_(this) {
     connect(&shownTable_, &ShownTable::rowsReordered, this, &TablesView::listRows);

@@ -7,13 +7,9 @@
 
 #include "analysis/nothing_counted.hpp"
 #include "intake/load_table.hpp"
+#include "ui/platform/utf8_text.hpp"
 
 namespace tallyrise {
-namespace {
-
-QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 AnalysisRun::AnalysisRun(InputState& input, TableLoader loader, QObject* parent)
     : QObject(parent), input_(input), loader_(std::move(loader)) {

@@ -4,13 +4,9 @@
 
 #include "analysis/column_mapping.hpp"
 #include "intake/load_table.hpp"
+#include "ui/platform/utf8_text.hpp"
 
 namespace tallyrise {
-namespace {
-
-QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 InputState::InputState(const ToolDefinition& tool, KeptChoices& kept, QObject* parent)
     : QObject(parent), tool_(tool), kept_(kept), fileSlots_(this), shownOptions_(this) {

@@ -13,11 +13,10 @@
 #include "ui/l10n/localization.hpp"
 #include "ui/platform/background_run.hpp"
 #include "ui/session/input_state.hpp"
+#include "ui/platform/utf8_text.hpp"
 
 namespace tallyrise {
 namespace {
-
-QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 using ReadingPtr = std::shared_ptr<const RowsAsRead>;
 
